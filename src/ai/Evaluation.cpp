@@ -1,0 +1,137 @@
+#include "ai/Evaluation.h"
+
+#include "core/Sides.h"
+
+#include <array>
+
+namespace gobang {
+
+namespace {
+
+// A half line is at most four points beyond the point scored. Each of them is one of four
+// kinds, so a half line is one of 256 patterns, and what it adds to a side's score depends on
+// nothing else. The pass therefore reads each half once and looks both sides up in a table.
+enum Cell : std::uint8_t { Empty = 0, StoneOfSide0 = 1, StoneOfSide1 = 2, OffBoard = 3 };
+constexpr int Reach = 4;
+
+struct HalfScore {
+    std::int16_t sum;  // 100 per own stone of the run next to the point, 1 per step taken
+    std::int16_t open; // 10 per empty point from the neighbour on, until the first non-empty
+};
+
+constexpr HalfScore scoreHalf(int pattern, int side)
+{
+    const Cell own = side == 0 ? StoneOfSide0 : StoneOfSide1;
+    const Cell other = side == 0 ? StoneOfSide1 : StoneOfSide0;
+    HalfScore result{0, 0};
+    bool run = true;
+    bool gap = true;
+    for (int step = 0; step < Reach; ++step) {
+        const auto cell = static_cast<Cell>((pattern >> (2 * step)) & 3);
+        if (cell == OffBoard || cell == other)
+            break;
+        if (run && cell == own)
+            result.sum += 100;
+        else
+            run = false;
+        if (!run && gap && cell == Empty)
+            result.open += 10;
+        else
+            gap = false;
+        result.sum += 1;
+    }
+    return result;
+}
+
+constexpr std::array<std::array<HalfScore, 256>, 2> makeHalfScores()
+{
+    std::array<std::array<HalfScore, 256>, 2> table{};
+    for (int side = 0; side < 2; ++side)
+        for (int pattern = 0; pattern < 256; ++pattern)
+            table[side][pattern] = scoreHalf(pattern, side);
+    return table;
+}
+
+constexpr auto HalfScores = makeHalfScores();
+
+// The board with a border of Reach off-board cells on every side, so that walks need no tests.
+constexpr int PaddedSize = BoardSize + 2 * Reach;
+
+struct PaddedBoard {
+    std::array<std::uint8_t, PaddedSize * PaddedSize> cells;
+
+    static constexpr int index(int x, int y) { return (x - 1 + Reach) * PaddedSize + (y - 1 + Reach); }
+
+    explicit PaddedBoard(const Board &board)
+    {
+        cells.fill(OffBoard);
+        for (int x = 1; x <= BoardSize; ++x)
+            for (int y = 1; y <= BoardSize; ++y) {
+                const std::int32_t v = board.at(x, y);
+                cells[index(x, y)] = v == 0 ? Empty : (v == SideStone[1] ? StoneOfSide1 : StoneOfSide0);
+            }
+    }
+
+    int pattern(int at, int step) const
+    {
+        return cells[at + step] | cells[at + 2 * step] << 2 | cells[at + 3 * step] << 4 | cells[at + 4 * step] << 6;
+    }
+};
+
+constexpr std::array<int, 4> stepOffsets()
+{
+    std::array<int, 4> offsets{};
+    for (std::size_t d = 0; d < Directions.size(); ++d)
+        offsets[d] = Directions[d].dx * PaddedSize + Directions[d].dy;
+    return offsets;
+}
+
+constexpr auto StepOffsets = stepOffsets();
+
+constexpr std::int32_t directionScore(const HalfScore &negative, const HalfScore &positive)
+{
+    std::int32_t sum = negative.sum + positive.sum;
+    if (negative.open != 0 && positive.open != 0)
+        sum += negative.open + positive.open;
+    return sum > 500 ? 0 : sum;
+}
+
+} // namespace
+
+void EvaluateBoard(const Board &board, Evaluation &evaluation)
+{
+    const PaddedBoard padded(board);
+    std::int32_t best[2] = {0, 0};
+    std::int32_t count[2] = {0, 0};
+    for (int x = 1; x <= BoardSize; ++x) {
+        for (int y = 1; y <= BoardSize; ++y) {
+            const int at = PaddedBoard::index(x, y);
+            const std::uint8_t cell = padded.cells[at];
+            for (int side = 0; side < 2; ++side) {
+                for (std::size_t d = 0; d < Directions.size(); ++d) {
+                    std::int32_t &score = evaluation.DirScore[side][d][x - 1][y - 1];
+                    if (cell != Empty) {
+                        const bool own = cell == (side == 0 ? StoneOfSide0 : StoneOfSide1);
+                        score = own ? -2 : -1;
+                        continue;
+                    }
+                    const int step = StepOffsets[d];
+                    score = directionScore(HalfScores[side][padded.pattern(at, -step)],
+                                           HalfScores[side][padded.pattern(at, step)]);
+                    if (score > best[side]) {
+                        best[side] = score;
+                        count[side] = 1;
+                    } else if (score == best[side]) {
+                        ++count[side];
+                    }
+                }
+            }
+        }
+    }
+    for (int side = 0; side < 2; ++side) {
+        evaluation.BestScore[side] = best[side];
+        evaluation.BestCount[side] = count[side];
+    }
+}
+
+} // namespace gobang

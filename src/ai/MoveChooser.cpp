@@ -1,0 +1,33 @@
+#include "ai/MoveChooser.h"
+
+namespace gobang {
+
+Point randomOpening(Random &random)
+{
+    const int row = static_cast<int>(random.NextInt(9));
+    const int column = static_cast<int>(random.NextInt(9));
+    return {column + 4, row + 4};
+}
+
+std::optional<Point> chooseMove(const Evaluation &evaluation, int side, int moveCount, Random &random)
+{
+    if (moveCount == 0 && side != 0)
+        return randomOpening(random);
+    const int opponent = 1 - side;
+    const bool defend = evaluation.BestScore[opponent] >= evaluation.BestScore[side] && evaluation.BestScore[side] < 400;
+    const int target = defend ? opponent : side;
+    const std::int32_t best = evaluation.BestScore[target];
+    std::uint32_t remaining = random.NextInt(static_cast<std::uint32_t>(evaluation.BestCount[target]));
+    for (int y = 1; y <= BoardSize; ++y)
+        for (int x = 1; x <= BoardSize; ++x)
+            for (int d = 0; d < 4; ++d) {
+                if (evaluation.score(target, d, x, y) < best)
+                    continue;
+                if (remaining == 0)
+                    return Point{x, y};
+                --remaining;
+            }
+    return std::nullopt;
+}
+
+} // namespace gobang

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "game/Color.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace gobang {
+
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class MessageIcon { Information, Question, Stop };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
+
+// A modal message box. Texts are UTF-8; "\r" breaks a line.
+struct MessageRequest {
+    std::string_view text;
+    std::string_view caption;
+    MessageButtons buttons;
+    MessageIcon icon;
+    MessageAnswer defaultAnswer;
+};
+
+// What a file dialog shows and what it leaves: a filter such as "Bmp(*.BMP)|*.BMP" (description,
+// bar, pattern), the folder it opens in and the file name, which holds the chosen full path
+// after the user has chosen. Texts and paths are UTF-8.
+struct FileDialog {
+    std::string title;
+    std::string filter;
+    std::string initialFolder;
+    std::string fileName;
+};
+
+enum class FileDialogKind { Open, Save };
+
+struct LocalDate {
+    int year;
+    int month;
+    int day;
+};
+
+// Everything the game asks of the platform. The window implements it; tests use a fake.
+// Operations that fail throw GameError with the message the user is to see. The game tells
+// nothing of its own state changes: the window shows the game's state anew after every call
+// into it and before it opens a modal box or dialog, which keep the timers ticking.
+class Frontend {
+public:
+    virtual ~Frontend() = default;
+
+    // Repaints the whole board image from the game's Board with the grid in grid.
+    virtual void drawBoard(Color grid) = 0;
+    // Draws image index of the image list with its top-left corner at pixel (left, top) of the board image.
+    virtual void drawBoardImage(int left, int top, int index) = 0;
+    virtual void beep() = 0;
+    virtual MessageAnswer showMessage(const MessageRequest &request) = 0;
+    // Shows the dialog; true when the user chose a file, whose full path is then in dialog.fileName.
+    virtual bool executeFileDialog(FileDialogKind kind, FileDialog &dialog) = 0;
+    // Shows the colour chooser opened with initial; the confirmed colour, none when cancelled.
+    virtual std::optional<Color> executeColorDialog(Color initial) = 0;
+
+    virtual bool fileExists(const std::string &path) = 0;
+    // Reads the file for reading only, letting others read it meanwhile. Returns at most
+    // limit + 1 bytes, so that a larger file is known to be too large without reading it whole.
+    virtual std::string readFile(const std::string &path, std::size_t limit) = 0;
+    // Writes bytes as the file's whole content; the previous content stays unless all was written.
+    virtual void writeFile(const std::string &path, std::string_view bytes) = 0;
+    // Shows the picture file stretched behind the whole window.
+    virtual void loadBackgroundPicture(const std::string &path) = 0;
+    virtual LocalDate today() = 0;
+
+    virtual void setReplayTimer(bool on) = 0;
+    virtual void focusMoveList() = 0;
+    // Selects length bytes of the move list's text from byte offset start and scrolls to them.
+    virtual void selectMoveListBytes(int start, int length) = 0;
+    virtual void showAbout(std::string_view applicationText, std::string_view furtherText) = 0;
+    // Hands a link to the desktop; a failure is not reported.
+    virtual void openUrl(const std::string &url) = 0;
+};
+
+} // namespace gobang

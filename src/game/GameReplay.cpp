@@ -1,0 +1,130 @@
+#include "game/Game.h"
+
+#include "core/GameError.h"
+#include "core/MoveLine.h"
+#include "core/Sides.h"
+
+#include <algorithm>
+
+namespace gobang {
+
+namespace {
+
+constexpr std::string_view RunningReplayCaption = "暂停";
+constexpr std::string_view ReplayQuestion = "结束回放 请按[是]\r以当前棋局开始 请按[否]\r继续回放 请按[取消]";
+
+} // namespace
+
+void Game::setReplayTimer(bool on)
+{
+    m_frontend.setReplayTimer(on);
+    m_replayTimerOn = on;
+}
+
+void Game::setReplayCaption(std::string_view caption)
+{
+    m_controls.replayCaption = caption;
+}
+
+void Game::enableAfterReplayStep()
+{
+    m_controls.autoLabelEnabled = !m_replayTimerOn;
+    m_controls.recordButtonsEnabled = m_controls.autoLabelEnabled;
+}
+
+void Game::endReplay()
+{
+    setReplayCaption(IdleReplayCaption);
+    setReplayTimer(false);
+    m_controls.boardEnabled = true;
+    m_controls.autoLabelEnabled = true;
+    m_controls.recordButtonsEnabled = true;
+}
+
+void Game::endReplayIfRunning()
+{
+    if (!replayIdle())
+        endReplay();
+}
+
+void Game::FlatButton7Click()
+{
+    if (m_moveList.count() == 0)
+        return;
+    if (replayIdle()) {
+        // Auto-play and the replay would both write to the board.
+        switchAutoPlayOff();
+        m_board.clear();
+        m_replayIndex = 0;
+        m_frontend.focusMoveList();
+        setReplayTimer(true);
+        m_controls.boardEnabled = false;
+        setReplayCaption(RunningReplayCaption);
+    } else {
+        setReplayTimer(false);
+        const MessageAnswer answer = m_frontend.showMessage(
+            {ReplayQuestion, "提问", MessageButtons::YesNoCancel, MessageIcon::Question, MessageAnswer::Cancel});
+        if (answer == MessageAnswer::Yes) {
+            answerReplayWithWholeGame();
+        } else if (answer == MessageAnswer::No) {
+            answerReplayWithShownPosition();
+        } else {
+            setReplayTimer(true);
+            return;
+        }
+    }
+    enableAfterReplayStep();
+}
+
+void Game::putReplayLine(std::string_view line)
+{
+    const int side = MoveLine::hasMark(line, 0) ? 0 : 1;
+    const int x = MoveLine::column(line);
+    const int y = MoveLine::row(line);
+    m_board.set(x, y, SideStone[side]);
+}
+
+void Game::answerReplayWithWholeGame()
+{
+    m_moveCount = m_moveList.count();
+    for (int index = std::max(m_replayIndex - 1, 0); index < m_moveCount; ++index)
+        putReplayLine(m_moveList.line(index));
+    m_frontend.drawBoard(m_boardColor);
+    m_controls.boardEnabled = true;
+    setReplayCaption(IdleReplayCaption);
+}
+
+void Game::answerReplayWithShownPosition()
+{
+    setReplayCaption(IdleReplayCaption);
+    setBoardEnabledWithUndo(true);
+    m_moveCount = m_replayIndex;
+    for (int index = m_moveList.count() - 1; index >= m_replayIndex; --index)
+        m_moveList.deleteLine(index);
+    // The side to move follows the lines kept, as after a stone played; with none kept the
+    // game begins again with the side that opens it.
+    m_curSide = m_moveList.count() > 0 ? sideOfLastLine() : (m_options.computerFirst ? 1 : 0);
+    EvaluateBoard();
+    if (m_options.versusComputer && m_curSide != 0)
+        ComputerMove();
+}
+
+void Game::Timer2Timer()
+{
+    const std::string_view line = m_moveList.line(m_replayIndex);
+    const int length = static_cast<int>(line.size());
+    m_frontend.selectMoveListBytes((length + 2) * m_replayIndex + 2, length - 2);
+    try {
+        putReplayLine(line);
+    } catch (const GameError &) {
+        // Shown once: the replay ends rather than failing on the same line every tick.
+        endReplay();
+        throw;
+    }
+    m_frontend.drawBoard(m_boardColor);
+    if (m_replayIndex == m_moveList.count() - 1)
+        endReplay();
+    ++m_replayIndex;
+}
+
+} // namespace gobang

@@ -1,0 +1,86 @@
+#include "game/Game.h"
+
+#include <cstdio>
+
+namespace gobang {
+
+namespace {
+
+constexpr std::string_view FeedbackAddress = "feedback@example.com";
+constexpr std::string_view FeedbackSubject = "Mirel五子棋使用后感受                         ";
+constexpr std::string_view AboutApplicationText = "    vizE1.7 ";
+constexpr std::string_view AboutFurtherText = "五子棋: 17 路棋盘上先连成五子者胜。";
+constexpr std::string_view PictureFilter = "Bmp(*.BMP)|*.BMP";
+
+// Percent-encodes every byte of text outside the unreserved characters of a URL.
+std::string percentEncoded(std::string_view text)
+{
+    std::string encoded;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9')
+            || byte == '-' || byte == '.' || byte == '_' || byte == '~';
+        if (unreserved) {
+            encoded.push_back(c);
+        } else {
+            char escape[4];
+            std::snprintf(escape, sizeof escape, "%%%02X", byte);
+            encoded += escape;
+        }
+    }
+    return encoded;
+}
+
+} // namespace
+
+bool Game::FormClose()
+{
+    const MessageAnswer answer = m_frontend.showMessage(
+        {"不是真的要闪吧?", "退出", MessageButtons::YesNo, MessageIcon::Question, MessageAnswer::No});
+    return answer == MessageAnswer::Yes;
+}
+
+void Game::N3Click()
+{
+    m_openDialog.initialFolder = m_saveDialog.initialFolder;
+    m_openDialog.filter = PictureFilter;
+    if (!m_frontend.executeFileDialog(FileDialogKind::Open, m_openDialog))
+        return;
+    m_frontend.loadBackgroundPicture(m_openDialog.fileName);
+    m_openDialog.fileName.clear();
+}
+
+void Game::PanelBColorSelClick()
+{
+    const auto chosen = m_frontend.executeColorDialog(m_colorDialogColor);
+    if (!chosen)
+        return;
+    m_colorDialogColor = *chosen;
+    m_backgroundColor = *chosen;
+}
+
+void Game::PanelGColorSelClick()
+{
+    const auto chosen = m_frontend.executeColorDialog(m_colorDialogColor);
+    if (!chosen)
+        return;
+    m_colorDialogColor = *chosen;
+    m_boardColor = *chosen;
+    m_frontend.drawBoard(m_boardColor);
+}
+
+void Game::FlatButton4Click()
+{
+    m_frontend.showAbout(AboutApplicationText, AboutFurtherText);
+}
+
+void Game::N12Click()
+{
+    std::string link = "mailto:";
+    link += FeedbackAddress;
+    link += "?subject=";
+    link += percentEncoded(FeedbackSubject);
+    m_frontend.openUrl(link);
+}
+
+} // namespace gobang

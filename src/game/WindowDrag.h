@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/Sides.h"
+
+#include <optional>
+
+namespace gobang {
+
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+
+// Moving the borderless window by its background. Each step moves the window by the cursor's
+// movement since the previous step, within the primary screen: not past its left or top edge,
+// the right edge at most on the screen's right edge, and at least 30 pixels free below.
+class WindowDrag {
+public:
+    // Image1MouseDown: any button starts a drag from the cursor's screen position.
+    void press(Point cursor);
+    // Image1MouseMove: the window's new top-left corner, or none when no drag is in progress.
+    std::optional<Point> move(Point cursor, Point windowTopLeft, Size window, Size screen);
+    // Image1MouseUp: any button ends the drag.
+    void release() { m_dragging = false; }
+
+    bool Dragging() const { return m_dragging; }
+    Point DragPoint() const { return m_dragPoint; }
+
+private:
+    bool m_dragging = false;
+    Point m_dragPoint;
+};
+
+} // namespace gobang
