@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Set-up, build and run of the game.
+#   ./gobang.sh run      install what is missing, build a release and start the game
+#   ./gobang.sh test     install what is missing, build with sanitizers and run every test
+#   ./gobang.sh bench    install what is missing, build a release and run the benchmarks
+#   ./gobang.sh fuzz [seconds]   run each fuzz target for a while (60 s each by default)
+#   ./gobang.sh package  build the Debian package of the game
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(
+  # building
+  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
+  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-image-formats-plugins libgl-dev libwmf-dev
+  fonts-arphic-uming
+  # testing and measuring
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth xdotool x11-utils imagemagick
+  # packaging
+  dpkg-dev file desktop-file-utils appstream
+)
+
+install_missing() {
+  local missing=()
+  for package in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build() {
+  cmake --preset "$1" >/dev/null
+  shift
+  cmake --build --preset "$@"
+}
+
+fuzz_all() {
+  local seconds=$1
+  build fuzz fuzz
+  for target in build/fuzz/bin/fuzz_*; do
+    local name corpus
+    name=$(basename "$target")
+    corpus=$(mktemp -d)
+    cp fuzz/corpus/"${name#fuzz_}"/* "$corpus"/
+    echo "== $name for ${seconds}s"
+    "$target" -max_total_time="$seconds" -timeout=5 -print_final_stats=1 "$corpus"
+    rm -rf "$corpus"
+  done
+}
+
+case "${1:-}" in
+  run)
+    install_missing
+    build release release --target gobang
+    exec build/release/bin/gobang
+    ;;
+  test)
+    install_missing
+    build release release --target gobang
+    build test test
+    fuzz_all 15
+    ctest --preset test
+    ;;
+  bench)
+    install_missing
+    build release release --target gobang gobang_bench
+    build/release/bin/gobang_bench "${@:2}"
+    ;;
+  fuzz)
+    install_missing
+    fuzz_all "${2:-60}"
+    ;;
+  package)
+    install_missing
+    build release release
+    (cd build/release && cpack -G DEB)
+    ;;
+  *)
+    echo "usage: $0 run | test | bench | fuzz [seconds] | package" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,110 @@
+#include "ai/MoveChooser.h"
+
+#include <gtest/gtest.h>
+
+namespace gobang {
+namespace {
+
+TEST(Random, StepsTheLinearCongruentialSequence)
+{
+    Random random;
+    EXPECT_EQ(random.NextInt(9), 0u);
+    EXPECT_EQ(random.GenSeed, 1u);
+    EXPECT_EQ(random.NextInt(9), (134775813ull + 1) * 9 >> 32);
+    EXPECT_EQ(random.GenSeed, 134775814u);
+    random.GenSeed = 0xFFFFFFFFu;
+    EXPECT_EQ(random.NextInt(0), 0u);
+    EXPECT_EQ(random.GenSeed, 0xFFFFFFFFu * 134775813u + 1u);
+    random.GenSeed = 0xFFFFFFFFu;
+    const double fraction = random.NextFraction();
+    EXPECT_GE(fraction, 0.0);
+    EXPECT_LT(fraction, 1.0);
+    EXPECT_DOUBLE_EQ(fraction, random.GenSeed / 4294967296.0);
+}
+
+// An evaluation with nothing to choose but the pairs given.
+struct Scores {
+    Evaluation evaluation{};
+    Scores(int best0, int best1)
+    {
+        for (auto &side : evaluation.DirScore)
+            for (auto &direction : side)
+                for (auto &column : direction)
+                    for (auto &score : column)
+                        score = -1;
+        evaluation.BestScore[0] = best0;
+        evaluation.BestScore[1] = best1;
+    }
+    void add(int side, int d, int x, int y)
+    {
+        evaluation.DirScore[side][d][x - 1][y - 1] = evaluation.BestScore[side];
+        ++evaluation.BestCount[side];
+    }
+};
+
+TEST(ChooseMove, OpensAtRandomNearTheCentreRowFirst)
+{
+    for (std::uint32_t seed : {0u, 7u, 123456789u, 0xFFFFFFFFu}) {
+        Random random{seed};
+        Random draws{seed};
+        const std::uint32_t row = draws.NextInt(9);
+        const std::uint32_t column = draws.NextInt(9);
+        const auto point = chooseMove(Scores(0, 0).evaluation, 1, 0, random);
+        ASSERT_TRUE(point);
+        EXPECT_EQ(*point, (Point{static_cast<int>(column) + 4, static_cast<int>(row) + 4}));
+        EXPECT_EQ(random.GenSeed, draws.GenSeed);
+    }
+}
+
+TEST(ChooseMove, DefendsOnEqualScoresAndAttacksAtFourHundred)
+{
+    struct Case {
+        int ownBest;
+        int opponentBest;
+        bool defends;
+    };
+    const Case cases[] = {{88, 88, true}, {308, 308, true}, {108, 208, true}, {208, 108, false},
+                          {408, 408, false}, {400, 404, false}, {399, 399, true}};
+    for (const int side : {0, 1}) {
+        for (const Case &c : cases) {
+            Scores scores(side == 0 ? c.ownBest : c.opponentBest, side == 0 ? c.opponentBest : c.ownBest);
+            scores.add(side, 0, 3, 3);
+            scores.add(1 - side, 0, 14, 14);
+            Random random;
+            const auto point = chooseMove(scores.evaluation, side, 5, random);
+            ASSERT_TRUE(point);
+            EXPECT_EQ(*point, c.defends ? (Point{14, 14}) : (Point{3, 3})) << c.ownBest << " vs " << c.opponentBest;
+        }
+    }
+}
+
+TEST(ChooseMove, PlaysTheKthBestPairInRowMajorOrderCountingEachDirection)
+{
+    Scores scores(0, 300);
+    // Row-major: (9, 2) before (2, 5); (2, 5) counts twice, once per direction.
+    scores.add(1, 1, 2, 5);
+    scores.add(1, 3, 2, 5);
+    scores.add(1, 0, 9, 2);
+    scores.add(1, 2, 17, 17);
+    const Point expected[] = {{9, 2}, {2, 5}, {2, 5}, {17, 17}};
+    int seen = 0;
+    for (std::uint32_t seed = 0; seed < 64 && seen != 0xF; ++seed) {
+        Random random{seed};
+        const auto k = Random{seed}.NextInt(4);
+        const auto point = chooseMove(scores.evaluation, 1, 3, random);
+        ASSERT_TRUE(point);
+        EXPECT_EQ(*point, expected[k]) << "k = " << k;
+        seen |= 1 << k;
+    }
+    EXPECT_EQ(seen, 0xF);
+}
+
+TEST(ChooseMove, PlaysNothingWhenNoPairIsLeft)
+{
+    Random random;
+    EXPECT_FALSE(chooseMove(Scores(0, 0).evaluation, 0, 289, random));
+    EXPECT_EQ(random.GenSeed, 1u); // NextInt(0) still draws
+}
+
+} // namespace
+} // namespace gobang

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "game/Frontend.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gobang::test {
+
+struct ShownMessage {
+    std::string text;
+    std::string caption;
+    MessageButtons buttons;
+    MessageIcon icon;
+    MessageAnswer defaultAnswer;
+};
+
+struct DrawnImage {
+    int left;
+    int top;
+    int index;
+    bool operator==(const DrawnImage &) const = default;
+};
+
+// A platform that records what the game asks of it and answers from a script.
+class FakeFrontend : public Frontend {
+public:
+    // Answers given to message boxes in order; a box with no answer left fails the test.
+    std::deque<MessageAnswer> answers;
+    // Runs while a message box is open, as a timer tick would.
+    std::function<void(const ShownMessage &)> whileMessageShown;
+    // Paths the file dialogs return in order; none means the user cancelled.
+    std::deque<std::optional<std::string>> chosenFiles;
+    std::deque<std::optional<Color>> chosenColors;
+    std::map<std::string, std::string> files;
+    std::optional<std::string> failingWritePath;
+    std::optional<std::string> failingPicturePath;
+    LocalDate date{2026, 12, 13};
+
+    std::vector<Color> drawnBoards;
+    std::vector<DrawnImage> drawnImages;
+    std::vector<ShownMessage> messages;
+    std::vector<FileDialog> fileDialogsShown;
+    std::vector<Color> colorDialogsOpenedWith;
+    std::vector<std::string> pictures;
+    std::vector<std::pair<int, int>> selections;
+    std::vector<std::string> urls;
+    std::vector<std::string> aboutTexts;
+    int beeps = 0;
+    int moveListFocused = 0;
+    bool replayTimerOn = false;
+
+    void drawBoard(Color grid) override;
+    void drawBoardImage(int left, int top, int index) override;
+    void beep() override { ++beeps; }
+    MessageAnswer showMessage(const MessageRequest &request) override;
+    bool executeFileDialog(FileDialogKind kind, FileDialog &dialog) override;
+    std::optional<Color> executeColorDialog(Color initial) override;
+    bool fileExists(const std::string &path) override { return files.contains(path); }
+    std::string readFile(const std::string &path, std::size_t limit) override;
+    void writeFile(const std::string &path, std::string_view bytes) override;
+    void loadBackgroundPicture(const std::string &path) override;
+    LocalDate today() override { return date; }
+    void setReplayTimer(bool on) override { replayTimerOn = on; }
+    void focusMoveList() override { ++moveListFocused; }
+    void selectMoveListBytes(int start, int length) override { selections.emplace_back(start, length); }
+    void showAbout(std::string_view applicationText, std::string_view furtherText) override;
+    void openUrl(const std::string &url) override { urls.push_back(url); }
+};
+
+} // namespace gobang::test

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/FakeFrontend.h"
+#include "game/Game.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gobang::test {
+
+// Text with the marks "●" and "○" written in UTF-8, turned into the game's ANSI code page.
+inline std::string gbk(std::string_view utf8)
+{
+    std::string text(utf8);
+    for (const auto &[from, to] : {std::pair<std::string_view, std::string_view>{"●", "\xA1\xF1"}, {"○", "\xA1\xF0"}})
+        for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+    return text;
+}
+
+// A game on a fake platform, started as the window's first activation starts it.
+class GameFixture : public ::testing::Test {
+protected:
+    FakeFrontend frontend;
+    Random random;
+    Game game{frontend, random, "/games/"};
+
+    void start() { game.FormActivate(); }
+
+    // A left press on the middle of point (x, y).
+    void press(int x, int y) { game.ImageGobangMouseDown(MouseButton::Left, (x - 1) * 25 + 12, (y - 1) * 25 + 12); }
+
+    std::vector<std::string> lines() const
+    {
+        std::vector<std::string> result;
+        for (int i = 0; i < game.moveList().count(); ++i)
+            result.emplace_back(game.moveList().line(i));
+        return result;
+    }
+
+    std::string lastLine() const { return std::string(game.moveList().lastLine()); }
+};
+
+} // namespace gobang::test

@@ -1,0 +1,196 @@
+#include "game/GameFixture.h"
+
+#include "core/MoveLine.h"
+#include "core/Sides.h"
+
+namespace gobang::test {
+namespace {
+
+class PlayTest : public GameFixture {};
+
+TEST_F(PlayTest, TurnsAPressIntoThePointUnderIt)
+{
+    game.LabelDuiZhanClick(); // two people at the board
+    start();
+    const struct {
+        int x, y;
+        Point point;
+    } presses[] = {{0, 0, {1, 1}}, {24, 24, {1, 1}}, {25, 49, {2, 2}}, {424, 424, {17, 17}}, {424, 0, {17, 1}}};
+    for (const auto &press : presses) {
+        game.FlatButton1Click();
+        game.ImageGobangMouseDown(MouseButton::Left, press.x, press.y);
+        EXPECT_EQ(game.board().at(press.point.x, press.point.y), SideStone[0]) << press.x << "," << press.y;
+        EXPECT_EQ(game.moveCount(), 1);
+    }
+}
+
+TEST_F(PlayTest, IgnoresTheRightButtonAndPressesOffTheBoard)
+{
+    start();
+    game.ImageGobangMouseDown(MouseButton::Right, 100, 100);
+    game.ImageGobangMouseDown(MouseButton::Left, 425, 10);
+    game.ImageGobangMouseDown(MouseButton::Left, 10, 430);
+    EXPECT_EQ(game.moveCount(), 0);
+    EXPECT_EQ(frontend.beeps, 0);
+    game.ImageGobangMouseDown(MouseButton::Middle, 100, 100);
+    EXPECT_EQ(game.board().at(5, 5), SideStone[0]);
+}
+
+TEST_F(PlayTest, OnePressAgainstTheComputerAddsABlackAndAWhiteLine)
+{
+    start();
+    press(8, 8);
+    ASSERT_EQ(lines().size(), 2u);
+    EXPECT_EQ(lines()[0], gbk("●08-08"));
+    EXPECT_EQ(lines()[1].substr(0, 2), gbk("○"));
+    EXPECT_EQ(game.moveCount(), 2);
+    EXPECT_EQ(game.curSide(), 0);
+    EXPECT_EQ(game.board().at(game.lastX(), game.lastY()), SideStone[1]);
+    EXPECT_EQ(game.moveList().text().size(), 18u);
+    EXPECT_EQ(frontend.drawnBoards.back(), game.boardColor());
+}
+
+TEST_F(PlayTest, AnOccupiedPointOnlyBeeps)
+{
+    start();
+    press(8, 8);
+    const std::string text = game.moveList().text();
+    const std::size_t draws = frontend.drawnBoards.size();
+    press(8, 8);
+    EXPECT_EQ(frontend.beeps, 1);
+    EXPECT_EQ(game.moveList().text(), text);
+    EXPECT_EQ(game.moveCount(), 2);
+    EXPECT_EQ(game.curSide(), 0);
+    EXPECT_EQ(frontend.drawnBoards.size(), draws);
+}
+
+TEST_F(PlayTest, PlaceStoneRefusesAnOccupiedPointWithoutAutoPlay)
+{
+    game.LabelDuiZhanClick();
+    start();
+    press(8, 8);
+    game.PlaceStone(8, 8);
+    EXPECT_EQ(game.board().at(8, 8), SideStone[0]);
+    EXPECT_EQ(game.moveCount(), 1);
+    EXPECT_EQ(game.curSide(), 1);
+}
+
+TEST_F(PlayTest, TwoPeopleAlternateMarks)
+{
+    game.LabelDuiZhanClick();
+    start();
+    press(1, 1);
+    press(2, 2);
+    press(3, 3);
+    EXPECT_EQ(lines(), (std::vector<std::string>{gbk("●01-01"), gbk("○02-02"), gbk("●03-03")}));
+    EXPECT_EQ(game.curSide(), 1);
+}
+
+TEST_F(PlayTest, AWinDrawsTheEndColourAnnouncesItAndLocksTheBoard)
+{
+    game.LabelDuiZhanClick();
+    start();
+    for (int x = 1; x <= 4; ++x) {
+        press(x, 1);
+        press(x, 2);
+    }
+    press(5, 1);
+    ASSERT_EQ(frontend.messages.size(), 1u);
+    const ShownMessage &notice = frontend.messages[0];
+    EXPECT_EQ(notice.text, "恭喜...\r\r你赢了:)");
+    EXPECT_EQ(notice.caption, "提示");
+    EXPECT_EQ(notice.buttons, MessageButtons::Ok);
+    EXPECT_EQ(notice.icon, MessageIcon::Information);
+    EXPECT_EQ(frontend.drawnBoards.back(), Game::EndGridColor);
+    EXPECT_FALSE(game.controls().boardEnabled);
+    EXPECT_FALSE(game.controls().undoEnabled);
+    EXPECT_EQ(game.controls().startCaption, "重来");
+    EXPECT_EQ(game.moveCount(), 9);
+    EXPECT_EQ(lastLine(), gbk("●05-01"));
+
+    const std::string text = game.moveList().text();
+    press(9, 9);
+    game.FlatButton2Click();
+    EXPECT_EQ(game.moveList().text(), text);
+    EXPECT_EQ(frontend.beeps, 0);
+}
+
+TEST_F(PlayTest, AWinOfTheSecondSideIsTheFirstPlayersLoss)
+{
+    game.LabelDuiZhanClick();
+    start();
+    press(9, 9);
+    for (int y = 1; y <= 4; ++y) {
+        press(1, y);
+        press(3, y);
+    }
+    press(1, 5);
+    ASSERT_EQ(frontend.messages.size(), 1u);
+    EXPECT_EQ(frontend.messages[0].text, "你输了:(\r\r再接再励吧!");
+    EXPECT_EQ(game.curSide(), 0);
+}
+
+TEST_F(PlayTest, AFullBoardWithoutFiveEndsNothing)
+{
+    game.LabelDuiZhanClick();
+    start();
+    // Diagonal bands that never line up five: 145 black and 144 white points, pressed in turn.
+    const auto side = [](int x, int y) { return (x + 3 * y) / 3 % 2; };
+    for (int stone = 0; stone < 17 * 17; ++stone) {
+        bool pressed = false;
+        for (int y = 1; y <= 17 && !pressed; ++y)
+            for (int x = 1; x <= 17 && !pressed; ++x)
+                if (game.board().at(x, y) == 0 && side(x, y) == game.curSide()) {
+                    press(x, y);
+                    pressed = true;
+                }
+        ASSERT_TRUE(pressed) << stone;
+    }
+    EXPECT_TRUE(frontend.messages.empty());
+    EXPECT_EQ(game.moveCount(), 289);
+    EXPECT_EQ(game.evaluation().BestCount[0], 0);
+    EXPECT_TRUE(game.controls().boardEnabled);
+}
+
+TEST_F(PlayTest, TheStartCommandRunsOnceAtTheFirstActivation)
+{
+    EXPECT_EQ(game.controls().startCaption, "开始");
+    EXPECT_TRUE(frontend.drawnBoards.empty());
+    start();
+    EXPECT_EQ(game.controls().startCaption, "重来");
+    EXPECT_EQ(game.controls().startMenuCaption, "重来");
+    EXPECT_EQ(frontend.drawnBoards.size(), 1u);
+    press(8, 8);
+    start();
+    EXPECT_EQ(game.moveCount(), 2);
+}
+
+TEST_F(PlayTest, AutoPlayedGamesAreReproducedExactlyFromTheSameSeed)
+{
+    const auto playOut = [](std::uint32_t seed) {
+        FakeFrontend frontend;
+        Random random{seed};
+        Game game(frontend, random, "/games/");
+        game.FormActivate();
+        game.LabelAutoChessClick();
+        for (int tick = 0; tick < 200 && game.options().autoPlay; ++tick)
+            game.Timer1Timer();
+        // A game ends with a five, or runs on over a full board, where a tick plays nothing.
+        const bool won = !game.options().autoPlay;
+        EXPECT_EQ(frontend.messages.size(), won ? 1u : 0u) << "seed " << seed;
+        EXPECT_EQ(game.moveCount() == 17 * 17, !won) << "seed " << seed;
+        // Against the computer every tick plays black and its white answer.
+        for (int i = 0; i < game.moveList().count(); ++i)
+            EXPECT_TRUE(MoveLine::hasMark(game.moveList().line(i), i % 2)) << i;
+        return game.moveList().text();
+    };
+    for (const std::uint32_t seed : {0u, 1u, 42u, 987654321u}) {
+        const std::string first = playOut(seed);
+        EXPECT_EQ(playOut(seed), first);
+        EXPECT_GE(first.size(), 9u * 9u);
+    }
+    EXPECT_NE(playOut(1), playOut(2));
+}
+
+} // namespace
+} // namespace gobang::test

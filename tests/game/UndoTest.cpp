@@ -1,0 +1,104 @@
+#include "game/GameFixture.h"
+
+#include "core/GameError.h"
+#include "core/Sides.h"
+
+namespace gobang::test {
+namespace {
+
+class UndoTest : public GameFixture {};
+
+TEST_F(UndoTest, TakesBackTheHumanStoneAndTheReply)
+{
+    start();
+    press(8, 8);
+    const Board afterFirst = game.board();
+    const std::string textAfterFirst = game.moveList().text();
+    press(3, 3);
+    ASSERT_EQ(game.moveCount(), 4);
+    game.FlatButton2Click();
+    EXPECT_EQ(game.moveCount(), 2);
+    EXPECT_EQ(game.board(), afterFirst);
+    EXPECT_EQ(game.moveList().text(), textAfterFirst);
+    EXPECT_EQ(frontend.drawnBoards.back(), game.boardColor());
+    game.FlatButton2Click();
+    EXPECT_EQ(game.moveCount(), 0);
+    EXPECT_EQ(game.board(), Board{});
+    EXPECT_EQ(game.moveList().text(), "");
+    EXPECT_EQ(game.curSide(), 0);
+}
+
+TEST_F(UndoTest, DoesNothingAtNoneOrOneStone)
+{
+    game.LabelDuiZhanClick();
+    start();
+    const std::size_t draws = frontend.drawnBoards.size();
+    game.FlatButton2Click();
+    press(5, 5);
+    game.FlatButton2Click();
+    EXPECT_EQ(game.moveCount(), 1);
+    EXPECT_EQ(game.board().at(5, 5), SideStone[0]);
+    EXPECT_EQ(frontend.drawnBoards.size(), draws + 1);
+}
+
+TEST_F(UndoTest, KeepsTheComputersOpeningStone)
+{
+    start();
+    frontend.answers.push_back(MessageAnswer::Yes);
+    game.LabelJiXianClick();
+    ASSERT_EQ(game.moveCount(), 1);
+    press(1, 1);
+    ASSERT_EQ(game.moveCount(), 3);
+    game.FlatButton2Click();
+    EXPECT_EQ(game.moveCount(), 1);
+    game.FlatButton2Click();
+    EXPECT_EQ(game.moveCount(), 1);
+    EXPECT_EQ(lines()[0].substr(0, 2), gbk("○"));
+}
+
+TEST_F(UndoTest, StopsHalfWayAtALineThatDoesNotConvert)
+{
+    game.LabelDuiZhanClick();
+    start();
+    press(1, 1);
+    press(2, 2);
+    press(3, 3);
+    game.setMoveListText(gbk("●01-01\r\n○0?-02\r\n●03-03\r\n"));
+    const std::size_t draws = frontend.drawnBoards.size();
+    try {
+        game.FlatButton2Click();
+        ADD_FAILURE() << "no error";
+    } catch (const GameError &error) {
+        EXPECT_STREQ(error.what(), "'0?' is not a valid integer value");
+    }
+    EXPECT_EQ(game.board().at(3, 3), 0);
+    EXPECT_EQ(game.board().at(2, 2), SideStone[1]);
+    EXPECT_EQ(game.moveCount(), 2);
+    EXPECT_EQ(lines().size(), 2u);
+    EXPECT_EQ(frontend.drawnBoards.size(), draws);
+}
+
+TEST_F(UndoTest, RefusesACoordinateOffTheBoardBeforeTouchingTheBoard)
+{
+    game.LabelDuiZhanClick();
+    start();
+    press(1, 1);
+    press(2, 2);
+    game.setMoveListText(gbk("●01-01\r\n○02-18\r\n"));
+    const Board before = game.board();
+    EXPECT_THROW(game.FlatButton2Click(), GameError);
+    EXPECT_EQ(game.board(), before);
+    EXPECT_EQ(game.moveCount(), 2);
+}
+
+TEST_F(UndoTest, DoesNothingWhileAutoPlayRuns)
+{
+    start();
+    press(8, 8);
+    game.LabelAutoChessClick();
+    game.FlatButton2Click();
+    EXPECT_EQ(game.moveCount(), 2);
+}
+
+} // namespace
+} // namespace gobang::test
