@@ -103,28 +103,32 @@ void EvaluateBoard(const Board &board, Evaluation &evaluation)
     const PaddedBoard padded(board);
     std::int32_t best[2] = {0, 0};
     std::int32_t count[2] = {0, 0};
+    const auto tally = [&best, &count](int side, std::int32_t score) {
+        if (score > best[side]) {
+            best[side] = score;
+            count[side] = 1;
+        } else if (score == best[side]) {
+            ++count[side];
+        }
+    };
     for (int x = 1; x <= BoardSize; ++x) {
         for (int y = 1; y <= BoardSize; ++y) {
             const int at = PaddedBoard::index(x, y);
             const std::uint8_t cell = padded.cells[at];
-            for (int side = 0; side < 2; ++side) {
-                for (std::size_t d = 0; d < Directions.size(); ++d) {
-                    std::int32_t &score = evaluation.DirScore[side][d][x - 1][y - 1];
-                    if (cell != Empty) {
-                        const bool own = cell == (side == 0 ? StoneOfSide0 : StoneOfSide1);
-                        score = own ? -2 : -1;
-                        continue;
-                    }
-                    const int step = StepOffsets[d];
-                    score = directionScore(HalfScores[side][padded.pattern(at, -step)],
-                                           HalfScores[side][padded.pattern(at, step)]);
-                    if (score > best[side]) {
-                        best[side] = score;
-                        count[side] = 1;
-                    } else if (score == best[side]) {
-                        ++count[side];
-                    }
+            for (std::size_t d = 0; d < Directions.size(); ++d) {
+                std::int32_t &score0 = evaluation.DirScore[0][d][x - 1][y - 1];
+                std::int32_t &score1 = evaluation.DirScore[1][d][x - 1][y - 1];
+                if (cell != Empty) {
+                    score0 = cell == StoneOfSide0 ? -2 : -1;
+                    score1 = cell == StoneOfSide1 ? -2 : -1;
+                    continue;
                 }
+                const int negative = padded.pattern(at, -StepOffsets[d]);
+                const int positive = padded.pattern(at, StepOffsets[d]);
+                score0 = directionScore(HalfScores[0][negative], HalfScores[0][positive]);
+                score1 = directionScore(HalfScores[1][negative], HalfScores[1][positive]);
+                tally(0, score0);
+                tally(1, score1);
             }
         }
     }

@@ -1,0 +1,130 @@
+#include "AllocationCounter.h"
+
+#include "ai/Evaluation.h"
+#include "ai/MoveChooser.h"
+#include "game/Game.h"
+
+#include <benchmark/benchmark.h>
+
+namespace gobang::bench {
+namespace {
+
+// A platform that does nothing, so that only the game's own work is measured.
+class SilentFrontend : public Frontend {
+public:
+    void drawBoard(Color) override {}
+    void drawBoardImage(int, int, int) override {}
+    void beep() override {}
+    MessageAnswer showMessage(const MessageRequest &) override { return MessageAnswer::Ok; }
+    bool executeFileDialog(FileDialogKind, FileDialog &) override { return false; }
+    std::optional<Color> executeColorDialog(Color) override { return std::nullopt; }
+    bool fileExists(const std::string &) override { return false; }
+    std::string readFile(const std::string &, std::size_t) override { return {}; }
+    void writeFile(const std::string &, std::string_view) override {}
+    void loadBackgroundPicture(const std::string &) override {}
+    LocalDate today() override { return {2026, 1, 1}; }
+    void setReplayTimer(bool) override {}
+    void focusMoveList() override {}
+    void selectMoveListBytes(int, int) override {}
+    void showAbout(std::string_view, std::string_view) override {}
+    void openUrl(const std::string &) override {}
+};
+
+// Reports the heap allocations made while the benchmark loop ran, per iteration.
+class AllocationReport {
+public:
+    explicit AllocationReport(benchmark::State &state) : m_state(state), m_before(allocationCount()) {}
+    ~AllocationReport()
+    {
+        m_state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(allocationCount() - m_before),
+                                                            benchmark::Counter::kAvgIterations);
+    }
+
+private:
+    benchmark::State &m_state;
+    std::size_t m_before;
+};
+
+Board boardWithStones(int stones)
+{
+    Board board;
+    Random random{12345};
+    for (int placed = 0; placed < stones;) {
+        const int x = static_cast<int>(random.NextInt(BoardSize)) + 1;
+        const int y = static_cast<int>(random.NextInt(BoardSize)) + 1;
+        if (board.at(x, y) == 0)
+            board.set(x, y, placed++ % 2 ? 1 : -1);
+    }
+    return board;
+}
+
+void BM_EvaluateBoard(benchmark::State &state)
+{
+    const Board board = boardWithStones(static_cast<int>(state.range(0)));
+    Evaluation evaluation{};
+    AllocationReport report(state);
+    for (auto _ : state) {
+        EvaluateBoard(board, evaluation);
+        benchmark::DoNotOptimize(evaluation);
+    }
+}
+BENCHMARK(BM_EvaluateBoard)->Arg(0)->Arg(60)->Arg(BoardSize * BoardSize)->ArgName("stones");
+
+void BM_ChooseMove(benchmark::State &state)
+{
+    Evaluation evaluation{};
+    EvaluateBoard(boardWithStones(60), evaluation);
+    Random random;
+    AllocationReport report(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(chooseMove(evaluation, 1, 60, random));
+}
+BENCHMARK(BM_ChooseMove);
+
+// The computer's turn as the game plays it: evaluation after the human's stone, then the choice.
+void BM_ComputerMove(benchmark::State &state)
+{
+    SilentFrontend frontend;
+    Random random;
+    Game game(frontend, random, "/");
+    game.LabelDuiZhanClick();
+    game.FormActivate();
+    for (int x = 1; x <= 6; ++x)
+        for (int y = 6; y <= 10; ++y)
+            game.PlaceStone(x * 2, y);
+    AllocationReport report(state);
+    for (auto _ : state) {
+        game.EvaluateBoard();
+        game.ComputerMove();
+        state.PauseTiming();
+        game.FlatButton2Click();
+        game.PlaceStone(game.lastX(), game.lastY());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ComputerMove);
+
+// A whole game of the computer against itself, from the empty board to its end.
+void BM_AutoPlayedGame(benchmark::State &state)
+{
+    SilentFrontend frontend;
+    Random random;
+    Game game(frontend, random, "/");
+    game.FormActivate();
+    std::int64_t stones = 0;
+    AllocationReport report(state);
+    for (auto _ : state) {
+        game.FlatButton1Click();
+        game.LabelAutoChessClick();
+        while (game.options().autoPlay && game.moveCount() < BoardSize * BoardSize)
+            game.Timer1Timer();
+        stones += game.moveCount();
+        if (game.options().autoPlay)
+            game.LabelAutoChessClick();
+    }
+    state.counters["stones/game"] = benchmark::Counter(static_cast<double>(stones), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_AutoPlayedGame);
+
+} // namespace
+} // namespace gobang::bench
