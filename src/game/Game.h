@@ -8,6 +8,7 @@
 #include "game/Frontend.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -123,6 +124,8 @@ private:
     void answerReplayWithWholeGame();
     void answerReplayWithShownPosition();
     void putReplayLine(std::string_view line);
+    // The colour dialog, opened with the colour last confirmed in it.
+    std::optional<Color> askColor();
 
     Frontend &m_frontend;
     Random &m_random;

@@ -50,21 +50,25 @@ void Game::N3Click()
     m_openDialog.fileName.clear();
 }
 
-void Game::PanelBColorSelClick()
+std::optional<Color> Game::askColor()
 {
     const auto chosen = m_frontend.executeColorDialog(m_colorDialogColor);
-    if (!chosen)
-        return;
-    m_colorDialogColor = *chosen;
-    m_backgroundColor = *chosen;
+    if (chosen)
+        m_colorDialogColor = *chosen;
+    return chosen;
+}
+
+void Game::PanelBColorSelClick()
+{
+    if (const auto chosen = askColor())
+        m_backgroundColor = *chosen;
 }
 
 void Game::PanelGColorSelClick()
 {
-    const auto chosen = m_frontend.executeColorDialog(m_colorDialogColor);
+    const auto chosen = askColor();
     if (!chosen)
         return;
-    m_colorDialogColor = *chosen;
     m_boardColor = *chosen;
     m_frontend.drawBoard(m_boardColor);
 }

@@ -33,6 +33,18 @@ protected:
     // A left press on the middle of point (x, y).
     void press(int x, int y) { game.ImageGobangMouseDown(MouseButton::Left, (x - 1) * 25 + 12, (y - 1) * 25 + 12); }
 
+    // Two people at the board; black completes five along row 1 with its ninth stone.
+    void winAsBlackInTheTopRow()
+    {
+        game.LabelDuiZhanClick();
+        start();
+        for (int x = 1; x <= 4; ++x) {
+            press(x, 1);
+            press(x, 2);
+        }
+        press(5, 1);
+    }
+
     std::vector<std::string> lines() const
     {
         std::vector<std::string> result;

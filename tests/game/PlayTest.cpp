@@ -88,13 +88,7 @@ TEST_F(PlayTest, TwoPeopleAlternateMarks)
 
 TEST_F(PlayTest, AWinDrawsTheEndColourAnnouncesItAndLocksTheBoard)
 {
-    game.LabelDuiZhanClick();
-    start();
-    for (int x = 1; x <= 4; ++x) {
-        press(x, 1);
-        press(x, 2);
-    }
-    press(5, 1);
+    winAsBlackInTheTopRow();
     ASSERT_EQ(frontend.messages.size(), 1u);
     const ShownMessage &notice = frontend.messages[0];
     EXPECT_EQ(notice.text, "恭喜...\r\r你赢了:)");

@@ -89,13 +89,7 @@ TEST_F(WindowCommandsTest, ColourDialogsShareTheLastConfirmedColour)
 
 TEST_F(WindowCommandsTest, TheBoardColourRedrawsAWonGame)
 {
-    game.LabelDuiZhanClick();
-    start();
-    for (int x = 1; x <= 4; ++x) {
-        press(x, 1);
-        press(x, 2);
-    }
-    press(5, 1);
+    winAsBlackInTheTopRow();
     ASSERT_EQ(frontend.drawnBoards.back(), Game::EndGridColor);
     frontend.chosenColors = {Color::rgb(0, 128, 0)};
     game.PanelGColorSelClick();
