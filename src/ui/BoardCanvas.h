@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/Board.h"
+
+#include <QColor>
+#include <QImage>
+
+#include <vector>
+
+// What has been drawn into the board image, kept as a short list of drawing operations in
+// logical pixels so that the image can be rendered crisply at any device pixel ratio: the last
+// full repaint (grid colours and stones) and the stone images drawn over it since. An image
+// drawn over a stone image at the same place hides it completely, so only the last one there
+// is kept and the list never grows beyond one entry per point.
+class BoardCanvas {
+public:
+    static constexpr int LogicalSize = 425;
+
+    // DrawBoard: white fill, the grid in grid with its shadow in shadow, every stone of board.
+    void drawBoard(const QColor &grid, const QColor &shadow, const gobang::Board &board);
+    // One image of the image list with its top-left corner at (left, top).
+    void drawImage(int left, int top, int index);
+
+    // Nothing has been drawn yet: the image does not exist and shows nothing.
+    bool isBlank() const { return !m_drawn; }
+    // The image at dpr; the white fill is made transparent, as the colour key shows it.
+    QImage render(qreal dpr) const;
+
+private:
+    struct ImageOp {
+        int left;
+        int top;
+        int index;
+    };
+
+    bool m_drawn = false;
+    QColor m_grid;
+    QColor m_shadow;
+    gobang::Board m_board;
+    std::vector<ImageOp> m_images;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/BoardCanvas.h"
+
+#include <QWidget>
+
+// ImageGobang: the board image. It shows what has been drawn into its canvas; the white fill
+// is see-through, so the window's colour or picture shows between the lines.
+class BoardImage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit BoardImage(QWidget *parent = nullptr);
+
+    BoardCanvas &canvas() { return m_canvas; }
+    const BoardCanvas &canvas() const { return m_canvas; }
+    // Call after drawing into the canvas.
+    void canvasChanged();
+
+signals:
+    // A press on the board at a pixel of the image.
+    void pressed(Qt::MouseButton button, int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    BoardCanvas m_canvas;
+    QImage m_rendered;
+};

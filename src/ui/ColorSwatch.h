@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/Color.h"
+
+#include <QTimer>
+#include <QWidget>
+
+// A colour swatch panel: a caption centred on the colour, a raised outer and a lowered inner
+// bevel, and a hint shown 500 ms after the mouse has come to rest on it, for 5000 ms.
+class ColorSwatch : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int HintPause = 500;
+    static constexpr int HintHidePause = 5000;
+
+    ColorSwatch(const QString &caption, const QString &hint, QWidget *parent = nullptr);
+
+    void setColor(gobang::Color color);
+    gobang::Color color() const { return m_color; }
+    void setCaptionColor(const QColor &color);
+    QString caption() const { return m_caption; }
+    QString hint() const { return m_hint; }
+
+signals:
+    void clicked();
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    void showHint();
+
+    QString m_caption;
+    QString m_hint;
+    gobang::Color m_color = gobang::Color::rgb(0, 0, 0);
+    QColor m_captionColor;
+    QTimer m_hintTimer;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The file operations the game asks of the platform. Paths are UTF-8; failures throw
+// gobang::GameError with the text the user is to see.
+class FileAccess {
+public:
+    // True for an existing file; a folder is no file.
+    static bool fileExists(const std::string &path);
+    // At most limit + 1 bytes from the start of the file.
+    static std::string readFile(const std::string &path, std::size_t limit);
+    // Replaces the file's whole content, or leaves the previous file untouched when the
+    // new content cannot be written completely.
+    static void writeFile(const std::string &path, std::string_view bytes);
+};

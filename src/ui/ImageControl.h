@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ui/ClickLabel.h"
+
+// One of the option boxes' images: a 16 x 16 icon of a ticked or an empty box, clicked like
+// the option's label.
+class ImageControl : public ClickLabel {
+    Q_OBJECT
+
+public:
+    ImageControl(bool ticked, QWidget *parent = nullptr);
+
+    bool ticked() const { return m_ticked; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_ticked;
+};
