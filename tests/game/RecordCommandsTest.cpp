@@ -1,0 +1,695 @@
+// Saving the move list to a record file and loading a record back into the game.
+
+#include "game/BoardStones.h"
+#include "game/GameFixture.h"
+
+#include "core/GameError.h"
+#include "core/MoveLine.h"
+#include "core/MoveList.h"
+#include "core/Sides.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace gobang::test {
+namespace {
+
+const std::string RecordPath = "/games/20261213.GBW";
+
+// A record whose last stone, black's, completes five on row 8.
+const std::string BlackWinsRecord = gbk("●08-08\r\n○01-01\r\n●09-08\r\n○01-03\r\n●10-08\r\n"
+                                        "○01-05\r\n●11-08\r\n○01-07\r\n●12-08\r\n");
+// A record whose last stone, white's, completes five on row 8.
+const std::string WhiteWinsRecord = gbk("●01-01\r\n○08-08\r\n●01-03\r\n○09-08\r\n●01-05\r\n"
+                                        "○10-08\r\n●01-07\r\n○11-08\r\n●16-16\r\n○12-08\r\n");
+
+std::string repeated(std::string_view piece, std::size_t times)
+{
+    std::string text;
+    text.reserve(piece.size() * times);
+    for (std::size_t i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+template <typename Action>
+std::string errorOf(Action &&action)
+{
+    try {
+        action();
+    } catch (const GameError &error) {
+        return error.what();
+    }
+    return "(no error)";
+}
+
+class RecordFixture : public GameFixture {
+protected:
+    void SetUp() override { start(); }
+
+    void twoPeopleAtTheBoard() { game.LabelDuiZhanClick(); }
+
+    void save(const std::string &path = RecordPath)
+    {
+        frontend.chosenFiles.push_back(path);
+        game.FlatButton6Click();
+    }
+
+    void load(const std::string &bytes, const std::string &path = RecordPath)
+    {
+        frontend.files[path] = bytes;
+        frontend.chosenFiles.push_back(path);
+        game.FlatButton5Click();
+    }
+
+    void cancelLoad()
+    {
+        frontend.chosenFiles.push_back(std::nullopt);
+        game.FlatButton5Click();
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Save
+
+using RecordSaveTest = RecordFixture;
+
+TEST_F(RecordSaveTest, TwoStonesPlayedInTurnAreSavedAsTheEighteenBytesOfTheirLines)
+{
+    twoPeopleAtTheBoard();
+    press(8, 8);
+    press(9, 9);
+
+    save();
+
+    const std::string expected("\xA1\xF1"
+                               "08-08\r\n"
+                               "\xA1\xF0"
+                               "09-09\r\n",
+                               18);
+    ASSERT_TRUE(frontend.files.contains(RecordPath));
+    EXPECT_EQ(frontend.files.at(RecordPath), expected);
+    EXPECT_EQ(game.saveDialog().fileName, "") << "the dialog's file name is cleared after the write";
+}
+
+TEST_F(RecordSaveTest, GameAgainstTheComputerIsSavedAsNineBytesPerStoneWithMarksInTurn)
+{
+    const std::vector<Point> presses{{2, 2}, {16, 16}, {2, 16}};
+    for (const Point &point : presses) {
+        ASSERT_EQ(game.board().at(point.x, point.y), 0) << "the computer took a point this test presses";
+        press(point.x, point.y);
+    }
+    ASSERT_EQ(game.moveList().count(), 6);
+
+    save();
+
+    const std::string &file = frontend.files.at(RecordPath);
+    ASSERT_EQ(file.size(), 9u * 6u);
+    EXPECT_EQ(file, game.moveList().text());
+    for (std::size_t i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(file.substr(9 * i, 2), SideMark[i % 2]);
+        EXPECT_EQ(file.substr(9 * i + 7, 2), "\r\n");
+    }
+    EXPECT_EQ(file.substr(0, 7), gbk("●02-02"));
+    EXPECT_EQ(file.substr(18, 7), gbk("●16-16"));
+    EXPECT_EQ(file.substr(36, 7), gbk("●02-16"));
+}
+
+TEST_F(RecordSaveTest, EmptyMoveListOpensNoDialogAndWritesNothing)
+{
+    game.FlatButton6Click();
+    game.setMoveListText("");
+    game.FlatButton6Click();
+
+    EXPECT_TRUE(frontend.fileDialogsShown.empty());
+    EXPECT_TRUE(frontend.files.empty());
+    EXPECT_TRUE(frontend.messages.empty());
+}
+
+TEST_F(RecordSaveTest, DialogProposesTodaysDateAsTheFileNameInTheProgramFolder)
+{
+    struct Case {
+        LocalDate date;
+        std::string proposed;
+    };
+    const std::vector<Case> cases{
+        {{2026, 12, 13}, "20261213.GBW"},
+        {{2031, 1, 5}, "20310105.GBW"},
+        {{987, 10, 9}, "09871009.GBW"},
+    };
+    press(8, 8);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.proposed);
+        frontend.date = c.date;
+        frontend.chosenFiles.push_back(std::nullopt);
+        game.FlatButton6Click();
+        ASSERT_FALSE(frontend.fileDialogsShown.empty());
+        const FileDialog &shown = frontend.fileDialogsShown.back();
+        EXPECT_EQ(shown.fileName, c.proposed);
+        EXPECT_EQ(shown.title, "保存当前棋局");
+        EXPECT_EQ(shown.filter, "历史棋局数据(*.GBW)|*.GBW");
+        EXPECT_EQ(shown.initialFolder, "/games/");
+    }
+    EXPECT_TRUE(frontend.files.empty()) << "a cancelled dialog writes nothing";
+}
+
+TEST_F(RecordSaveTest, NameTypedWithoutExtensionIsWrittenAsTyped)
+{
+    press(8, 8);
+    save("/games/mine");
+
+    EXPECT_EQ(frontend.files.size(), 1u);
+    EXPECT_EQ(frontend.files.count("/games/mine"), 1u);
+    EXPECT_EQ(frontend.files["/games/mine"], game.moveList().text());
+}
+
+TEST_F(RecordSaveTest, OverwriteQuestionAnsweredNoLeavesTheFileAsItWas)
+{
+    press(8, 8);
+    frontend.files[RecordPath] = "older record";
+    frontend.answers.push_back(MessageAnswer::No);
+
+    save();
+
+    ASSERT_EQ(frontend.messages.size(), 1u);
+    const ShownMessage &question = frontend.messages[0];
+    EXPECT_EQ(question.text, "覆盖 /games/20261213.GBW 吗?");
+    EXPECT_EQ(question.caption, "警告");
+    EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(question.icon, MessageIcon::Question);
+    EXPECT_EQ(question.defaultAnswer, MessageAnswer::No);
+    EXPECT_EQ(frontend.files[RecordPath], "older record");
+    EXPECT_EQ(frontend.fileDialogsShown.size(), 1u) << "the dialog is not shown again";
+}
+
+TEST_F(RecordSaveTest, OverwriteQuestionAnsweredYesReplacesTheWholeFile)
+{
+    press(8, 8);
+    frontend.files[RecordPath] = std::string(100, 'x');
+    frontend.answers.push_back(MessageAnswer::Yes);
+
+    save();
+
+    EXPECT_EQ(frontend.files[RecordPath], game.moveList().text());
+    EXPECT_EQ(game.saveDialog().fileName, "");
+}
+
+TEST_F(RecordSaveTest, SaveWritesTheStonesThatAutoPlayAddedWhileTheQuestionWasOpen)
+{
+    game.LabelAutoChessClick();
+    ASSERT_EQ(game.moveList().count(), 2);
+    frontend.files[RecordPath] = "older record";
+    frontend.answers.push_back(MessageAnswer::Yes);
+    frontend.whileMessageShown = [this](const ShownMessage &) { game.Timer1Timer(); };
+
+    save();
+
+    ASSERT_EQ(game.moveList().count(), 4) << "one tick during the question plays a stone and its answer";
+    EXPECT_EQ(frontend.files[RecordPath], game.moveList().text());
+}
+
+TEST_F(RecordSaveTest, FailedWriteKeepsTheOldFileAndTheDialogsFileName)
+{
+    press(8, 8);
+    frontend.files[RecordPath] = "older record";
+    frontend.failingWritePath = RecordPath;
+    frontend.answers.push_back(MessageAnswer::Yes);
+
+    const std::string error = errorOf([&] { save(); });
+
+    EXPECT_EQ(error.rfind("Cannot create file \"/games/20261213.GBW\"", 0), 0u) << error;
+    EXPECT_EQ(frontend.files[RecordPath], "older record");
+    EXPECT_EQ(game.saveDialog().fileName, RecordPath);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load: what a record holds and how it is read
+
+using RecordLoadTest = RecordFixture;
+
+TEST_F(RecordLoadTest, OpenDialogStartsInTheSaveDialogsFolderWithTheRecordFilter)
+{
+    load(gbk("●08-08\r\n"));
+
+    ASSERT_EQ(frontend.fileDialogsShown.size(), 1u);
+    const FileDialog &shown = frontend.fileDialogsShown[0];
+    EXPECT_EQ(shown.title, "载入历史棋局");
+    EXPECT_EQ(shown.filter, "历史棋局数据(*.GBW)|*.GBW");
+    EXPECT_EQ(shown.initialFolder, "/games/");
+    EXPECT_EQ(game.openDialog().fileName, "") << "cleared once the file has been read";
+}
+
+struct LineEndCase {
+    std::string name;
+    std::string bytes;
+    std::string savedAgain;
+    friend void PrintTo(const LineEndCase &c, std::ostream *out) { *out << c.name; }
+};
+
+class RecordLineEndsTest : public RecordFixture, public ::testing::WithParamInterface<LineEndCase> {};
+
+TEST_P(RecordLineEndsTest, EveryKindOfLineEndLoadsTheSameStonesAndSavesAsCrLf)
+{
+    twoPeopleAtTheBoard();
+    load(GetParam().bytes);
+
+    EXPECT_EQ(lines(), (std::vector<std::string>{gbk("●08-08"), gbk("○09-09"), gbk("●10-10")}));
+    EXPECT_EQ(stonesOn(game.board()), stones({{8, 8, Black}, {9, 9, White}, {10, 10, Black}}));
+    EXPECT_EQ(game.moveCount(), 3);
+    EXPECT_EQ(game.curSide(), 1);
+    EXPECT_FALSE(game.loading());
+
+    save("/games/again.GBW");
+    EXPECT_EQ(frontend.files["/games/again.GBW"], GetParam().savedAgain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineEnds, RecordLineEndsTest,
+    ::testing::Values(LineEndCase{"CrLf", gbk("●08-08\r\n○09-09\r\n●10-10\r\n"), gbk("●08-08\r\n○09-09\r\n●10-10\r\n")},
+                      LineEndCase{"CrOnly", gbk("●08-08\r○09-09\r●10-10\r"), gbk("●08-08\r\n○09-09\r\n●10-10\r\n")},
+                      LineEndCase{"LfOnly", gbk("●08-08\n○09-09\n●10-10\n"), gbk("●08-08\r\n○09-09\r\n●10-10\r\n")},
+                      LineEndCase{"Mixed", gbk("●08-08\r○09-09\r\n●10-10\n"), gbk("●08-08\r\n○09-09\r\n●10-10\r\n")},
+                      LineEndCase{"NoFinalLineEnd", gbk("●08-08\n○09-09\r●10-10"), gbk("●08-08\r\n○09-09\r\n●10-10")}),
+    [](const auto &info) { return info.param.name; });
+
+TEST_F(RecordLoadTest, StonesPlayedAfterARecordWithoutFinalLineEndArePrecededByCrLf)
+{
+    twoPeopleAtTheBoard();
+    load(gbk("●08-08\r\n○09-09"));
+    press(10, 10);
+    press(11, 11);
+
+    save("/games/continued.GBW");
+
+    EXPECT_EQ(frontend.files["/games/continued.GBW"], gbk("●08-08\r\n○09-09\r\n●10-10\r\n○11-11"));
+}
+
+TEST_F(RecordLoadTest, CoordinatesAreReadFromCharactersTwoToThreeAndFiveToSixWhateverSurroundsThem)
+{
+    struct Case {
+        std::string line;
+        int x;
+        int y;
+    };
+    const std::vector<Case> cases{
+        {"●08x08", 8, 8},          // character 4 is not looked at
+        {"●08-08 black", 8, 8},    // nor anything after character 6
+        {"● 8- 9", 8, 9},          // leading blanks
+        {"●+8-+9", 8, 9},          // a sign
+        {"●$A-$b", 10, 11},        // hexadecimal after "$"
+        {"●x9-X9", 9, 9},          // hexadecimal after "x" and "X"
+        {"●08-1", 8, 1},           // a row of one character
+    };
+    twoPeopleAtTheBoard();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line);
+        load(gbk(c.line));
+        EXPECT_EQ(stonesOn(game.board()), stones({{c.x, c.y, Black}}));
+        EXPECT_EQ(game.lastX(), c.x);
+        EXPECT_EQ(game.lastY(), c.y);
+        EXPECT_FALSE(game.loading());
+    }
+}
+
+TEST_F(RecordLoadTest, StonesAlternateFromTheFirstMarkWhateverTheLaterMarksSay)
+{
+    load(gbk("●08-08\r\n●09-09\r\n"));
+
+    EXPECT_EQ(stonesOn(game.board()), stones({{8, 8, Black}, {9, 9, White}}));
+    EXPECT_EQ(game.curSide(), 0);
+    EXPECT_EQ(game.moveList().count(), 2) << "black is to move, so the computer does not play";
+}
+
+TEST_F(RecordLoadTest, FirstMarkDecidesTheOpeningSideAndTheComputerFirstOption)
+{
+    struct Case {
+        std::string record;
+        bool computerFirst;
+        int firstStone;
+    };
+    const std::vector<Case> cases{
+        {gbk("○08-08\r\n"), true, White},
+        {gbk("●08-08\r\n"), false, Black},
+        {"A08-08\r\n", true, White}, // any other first character counts as white's
+        {gbk("●08-08\r\n"), false, Black},
+    };
+    twoPeopleAtTheBoard();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.record);
+        load(c.record);
+        EXPECT_EQ(game.options().computerFirst, c.computerFirst);
+        EXPECT_EQ(stonesOn(game.board()), stones({{8, 8, c.firstStone}}));
+        EXPECT_EQ(game.curSide(), c.firstStone == Black ? 1 : 0);
+    }
+    EXPECT_TRUE(frontend.messages.empty()) << "the option is set without its question";
+}
+
+TEST_F(RecordLoadTest, RecordThatNamesAPointTwiceKeepsTheLaterStoneAndCountsBothLines)
+{
+    twoPeopleAtTheBoard();
+    load(gbk("●08-08\r\n○08-08\r\n"));
+
+    EXPECT_EQ(stonesOn(game.board()), stones({{8, 8, White}}));
+    EXPECT_EQ(game.moveCount(), 2);
+}
+
+TEST_F(RecordLoadTest, ComputerAnswersAtOnceWhenTheRecordLeavesWhiteToMove)
+{
+    load(gbk("●08-08\r\n"));
+
+    ASSERT_EQ(game.moveList().count(), 2);
+    EXPECT_EQ(game.moveCount(), 2);
+    EXPECT_EQ(game.curSide(), 0);
+    const std::string answer = lastLine();
+    ASSERT_EQ(answer.substr(0, 2), SideMark[1]);
+    EXPECT_EQ(game.board().at(game.lastX(), game.lastY()), White);
+    EXPECT_EQ(answer, MoveLine::format(1, game.lastX(), game.lastY()));
+}
+
+TEST_F(RecordLoadTest, WithoutTheComputerTheRecordLeavesWhiteToMoveAndNothingIsPlayed)
+{
+    twoPeopleAtTheBoard();
+    load(gbk("●08-08\r\n"));
+
+    EXPECT_EQ(game.moveList().count(), 1);
+    EXPECT_EQ(game.curSide(), 1);
+    press(9, 9);
+    EXPECT_EQ(lastLine(), gbk("○09-09"));
+}
+
+TEST_F(RecordLoadTest, EmptyFileOpensANewGameForWhite)
+{
+    struct Case {
+        bool versusComputer;
+        int linesAfter;
+    };
+    for (const Case c : {Case{false, 0}, Case{true, 1}}) {
+        SCOPED_TRACE(c.versusComputer);
+        if (game.options().versusComputer != c.versusComputer)
+            game.LabelDuiZhanClick();
+        press(3, 3);
+        const std::size_t drawnBefore = frontend.drawnBoards.size();
+
+        load("");
+
+        EXPECT_TRUE(game.options().computerFirst);
+        ASSERT_EQ(game.moveList().count(), c.linesAfter);
+        ASSERT_GT(frontend.drawnBoards.size(), drawnBefore);
+        EXPECT_EQ(frontend.drawnBoards[drawnBefore], game.boardColor());
+        EXPECT_TRUE(frontend.messages.empty());
+        if (c.linesAfter == 0) {
+            EXPECT_TRUE(stonesOn(game.board()).empty());
+            EXPECT_EQ(game.moveCount(), 0);
+            EXPECT_EQ(game.curSide(), 1);
+        } else {
+            // The computer's random opening.
+            EXPECT_EQ(lastLine().substr(0, 2), SideMark[1]);
+            EXPECT_GE(game.lastX(), 4);
+            EXPECT_LE(game.lastX(), 12);
+            EXPECT_GE(game.lastY(), 4);
+            EXPECT_LE(game.lastY(), 12);
+            EXPECT_EQ(stonesOn(game.board()), stones({{game.lastX(), game.lastY(), White}}));
+            EXPECT_EQ(game.moveCount(), 1);
+            EXPECT_EQ(game.curSide(), 0);
+        }
+    }
+}
+
+TEST_F(RecordLoadTest, LoadingSwitchesAutoPlayOffWithoutPlayingIntoTheRecord)
+{
+    game.LabelAutoChessClick();
+    ASSERT_TRUE(game.options().autoPlay);
+    ASSERT_FALSE(game.controls().boardEnabled);
+
+    load(gbk("●08-08\r\n○09-09\r\n"));
+
+    EXPECT_FALSE(game.options().autoPlay);
+    EXPECT_TRUE(game.controls().boardEnabled);
+    EXPECT_TRUE(game.controls().replayButtonEnabled);
+    EXPECT_EQ(lines(), (std::vector<std::string>{gbk("●08-08"), gbk("○09-09")}));
+    game.Timer1Timer();
+    EXPECT_EQ(game.moveList().count(), 2) << "the tick no longer plays";
+}
+
+TEST_F(RecordLoadTest, LoadingWhileAutoPlayRunsOnANewGamePlaysNoOpeningStoneIntoTheRecord)
+{
+    // After a restart with auto-play on no stone is counted, so the toggle would open the game.
+    twoPeopleAtTheBoard();
+    game.LabelAutoChessClick();
+    game.FlatButton1Click();
+    ASSERT_TRUE(game.options().autoPlay);
+    ASSERT_EQ(game.moveCount(), 0);
+
+    load(gbk("○08-08\r\n"));
+
+    EXPECT_FALSE(game.options().autoPlay);
+    EXPECT_EQ(lines(), (std::vector<std::string>{gbk("○08-08")}));
+    EXPECT_EQ(stonesOn(game.board()), stones({{8, 8, White}}));
+}
+
+struct WonRecordCase {
+    std::string name;
+    std::string record;
+    std::string notice;
+    friend void PrintTo(const WonRecordCase &c, std::ostream *out) { *out << c.name; }
+};
+
+class RecordWonTest : public RecordFixture, public ::testing::WithParamInterface<WonRecordCase> {};
+
+TEST_P(RecordWonTest, WonRecordShowsTheNoticeAndStaysOpenToPlayAndUndo)
+{
+    // Begin from a board locked by a win in play; the load opens it again.
+    winAsBlackInTheTopRow();
+    game.LabelDuiZhanClick(); // the computer plays again
+    ASSERT_FALSE(game.controls().boardEnabled);
+    frontend.messages.clear();
+    const std::size_t drawnBefore = frontend.drawnBoards.size();
+    const int lineCount = static_cast<int>(std::count(GetParam().record.begin(), GetParam().record.end(), '\n'));
+
+    load(GetParam().record);
+
+    ASSERT_EQ(frontend.messages.size(), 1u);
+    EXPECT_EQ(frontend.messages[0].text, GetParam().notice);
+    EXPECT_EQ(frontend.messages[0].caption, "提示");
+    EXPECT_EQ(frontend.messages[0].buttons, MessageButtons::Ok);
+    EXPECT_EQ(std::vector<Color>(frontend.drawnBoards.begin() + static_cast<std::ptrdiff_t>(drawnBefore), frontend.drawnBoards.end()),
+              (std::vector<Color>{game.boardColor(), Game::EndGridColor}));
+    EXPECT_EQ(game.controls().startCaption, "重来");
+    EXPECT_TRUE(game.controls().boardEnabled);
+    EXPECT_TRUE(game.controls().undoEnabled);
+    EXPECT_EQ(game.moveList().count(), lineCount) << "the computer does not play after a won record";
+    EXPECT_EQ(game.curSide(), lastLine().substr(0, 2) == SideMark[1] ? 0 : 1);
+
+    game.FlatButton2Click();
+    EXPECT_EQ(game.moveList().count(), lineCount - 2);
+    EXPECT_EQ(frontend.drawnBoards.back(), game.boardColor());
+}
+
+INSTANTIATE_TEST_SUITE_P(Won, RecordWonTest,
+                         ::testing::Values(WonRecordCase{"BlackFive", BlackWinsRecord, "恭喜...\r\r你赢了:)"},
+                                           WonRecordCase{"WhiteFive", WhiteWinsRecord, "你输了:(\r\r再接再励吧!"}),
+                         [](const auto &info) { return info.param.name; });
+
+TEST_F(RecordLoadTest, PressAfterAWonRecordGoesOnWithTheGame)
+{
+    twoPeopleAtTheBoard();
+    load(BlackWinsRecord);
+    press(16, 16);
+
+    EXPECT_EQ(lastLine(), gbk("○16-16"));
+    EXPECT_EQ(game.moveCount(), 10);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load: failures
+
+TEST_F(RecordLoadTest, CancelledDialogChangesNothing)
+{
+    press(8, 8);
+    const std::vector<std::string> before = lines();
+    const std::size_t drawnBefore = frontend.drawnBoards.size();
+
+    cancelLoad();
+
+    EXPECT_EQ(lines(), before);
+    EXPECT_EQ(frontend.drawnBoards.size(), drawnBefore);
+    EXPECT_EQ(stonesOn(game.board()).size(), 2u);
+}
+
+TEST_F(RecordLoadTest, MissingFileShowsTheOpenErrorAndChangesNothing)
+{
+    press(8, 8);
+    const std::vector<std::string> before = lines();
+
+    frontend.chosenFiles.push_back("/games/none.GBW");
+    const std::string error = errorOf([&] { game.FlatButton5Click(); });
+
+    EXPECT_EQ(error.rfind("Cannot open file \"/games/none.GBW\"", 0), 0u) << error;
+    EXPECT_EQ(lines(), before);
+    EXPECT_FALSE(game.loading());
+    EXPECT_EQ(game.openDialog().fileName, "/games/none.GBW") << "the dialog keeps the name";
+    cancelLoad();
+    EXPECT_EQ(lines(), before) << "nothing is pending after the open error";
+}
+
+struct FailedLoadCase {
+    std::string name;
+    std::string record;
+    std::string error;
+    std::vector<Stone> applied;
+    int lastX;
+    int lastY;
+    int curSide;
+    friend void PrintTo(const FailedLoadCase &c, std::ostream *out) { *out << c.name; }
+};
+
+class RecordFailedLoadTest : public RecordFixture, public ::testing::WithParamInterface<FailedLoadCase> {};
+
+TEST_P(RecordFailedLoadTest, LoadStopsAtTheLineWithTheStateItReached)
+{
+    const FailedLoadCase &c = GetParam();
+    twoPeopleAtTheBoard();
+    press(3, 3);
+    press(4, 4);
+    const std::size_t drawnBefore = frontend.drawnBoards.size();
+    Evaluation evaluationBefore;
+    std::memcpy(&evaluationBefore, &game.evaluation(), sizeof evaluationBefore);
+
+    EXPECT_EQ(errorOf([&] { load(c.record); }), c.error);
+
+    EXPECT_TRUE(game.loading());
+    MoveList wholeFile;
+    wholeFile.setText(c.record);
+    EXPECT_EQ(game.moveList().text(), wholeFile.text()) << "the move list holds the whole file";
+    EXPECT_EQ(game.moveCount(), game.moveList().count());
+    EXPECT_EQ(stonesOn(game.board()), stones(c.applied));
+    EXPECT_EQ(game.lastX(), c.lastX);
+    EXPECT_EQ(game.lastY(), c.lastY);
+    EXPECT_EQ(game.curSide(), c.curSide);
+    EXPECT_EQ(frontend.drawnBoards.size(), drawnBefore) << "the board image keeps the previous position";
+    EXPECT_EQ(std::memcmp(&evaluationBefore, &game.evaluation(), sizeof evaluationBefore), 0) << "nothing is evaluated";
+
+    // The next load applies the move list again even when its dialog is cancelled.
+    EXPECT_EQ(errorOf([&] { cancelLoad(); }), c.error);
+    EXPECT_TRUE(game.loading());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, RecordFailedLoadTest,
+    ::testing::Values(
+        FailedLoadCase{"ColumnOfOneDigit", gbk("●08-08\r\n●8-8\r\n"), "'8-' is not a valid integer value", {{8, 8, Black}}, 8, 8, 1},
+        FailedLoadCase{"RowNotANumber", gbk("●08-08\r\n○09-zz\r\n"), "'zz' is not a valid integer value", {{8, 8, Black}}, 9, 8, 1},
+        FailedLoadCase{"FirstLineFails", gbk("○zz-01\r\n●08-08\r\n"), "'zz' is not a valid integer value", {}, 4, 4, 1},
+        FailedLoadCase{"ExtraEmptyLineAtTheEnd", gbk("●08-08\r\n○09-09\r\n\r\n"), "'' is not a valid integer value",
+                       {{8, 8, Black}, {9, 9, White}}, 9, 9, 0},
+        FailedLoadCase{"LfThenCrMakesAnEmptyLine", gbk("●08-08\n\r○09-09\n"), "'' is not a valid integer value", {{8, 8, Black}}, 8, 8, 1},
+        FailedLoadCase{"ColumnOffTheBoard", gbk("●08-08\r\n○18-01\r\n"), "'18' is not a board coordinate from 1 to 17",
+                       {{8, 8, Black}}, 8, 8, 1},
+        FailedLoadCase{"ColumnZero", gbk("●00-05\r\n"), "'00' is not a board coordinate from 1 to 17", {}, 4, 4, 0},
+        FailedLoadCase{"NegativeRow", gbk("●08-08\r\n○09--1\r\n"), "'-1' is not a board coordinate from 1 to 17",
+                       {{8, 8, Black}}, 9, 8, 1}),
+    [](const auto &info) { return info.param.name; });
+
+TEST_F(RecordLoadTest, CancelledLoadAfterAFailureAppliesTheMoveListAsItThenStands)
+{
+    twoPeopleAtTheBoard();
+    ASSERT_NE(errorOf([&] { load(gbk("●08-08\r\n●8-8\r\n")); }), "(no error)");
+    const std::size_t drawnBefore = frontend.drawnBoards.size();
+
+    game.setMoveListText(gbk("●08-08\r\n○08-09\r\n●08-10\r\n"));
+    cancelLoad();
+
+    EXPECT_FALSE(game.loading());
+    EXPECT_EQ(stonesOn(game.board()), stones({{8, 8, Black}, {8, 9, White}, {8, 10, Black}}));
+    EXPECT_EQ(game.moveCount(), 3);
+    EXPECT_EQ(frontend.drawnBoards.size(), drawnBefore + 1);
+    cancelLoad();
+    EXPECT_EQ(frontend.drawnBoards.size(), drawnBefore + 1) << "once applied, a cancelled load does nothing";
+}
+
+TEST_F(RecordLoadTest, FailedLoadLeavesALockedBoardLockedUntilAnApplyRunsToItsEnd)
+{
+    winAsBlackInTheTopRow();
+    ASSERT_FALSE(game.controls().boardEnabled);
+
+    ASSERT_NE(errorOf([&] { load(gbk("●08-08\r\nbad\r\n")); }), "(no error)");
+    EXPECT_FALSE(game.controls().boardEnabled);
+    EXPECT_FALSE(game.controls().undoEnabled);
+
+    game.setMoveListText(gbk("●08-08\r\n"));
+    cancelLoad();
+    EXPECT_TRUE(game.controls().boardEnabled);
+    EXPECT_TRUE(game.controls().undoEnabled);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load: what the move-list box cannot hold
+
+struct CapacityCase {
+    std::string name;
+    std::string record;
+    bool refused;
+    friend void PrintTo(const CapacityCase &c, std::ostream *out) { *out << c.name; }
+};
+
+class RecordCapacityTest : public RecordFixture, public ::testing::WithParamInterface<CapacityCase> {};
+
+TEST_P(RecordCapacityTest, RecordLargerThanTheBoxTakesIsRefusedAndNothingChanges)
+{
+    const CapacityCase &c = GetParam();
+    twoPeopleAtTheBoard();
+    press(3, 3);
+    const std::string textBefore = game.moveList().text();
+    const std::vector<Stone> stonesBefore = stonesOn(game.board());
+    const std::size_t drawnBefore = frontend.drawnBoards.size();
+
+    const std::string error = errorOf([&] { load(c.record); });
+
+    if (c.refused) {
+        EXPECT_EQ(error, "Text exceeds memo capacity");
+        EXPECT_EQ(game.moveList().text(), textBefore);
+        EXPECT_EQ(stonesOn(game.board()), stonesBefore);
+        EXPECT_EQ(frontend.drawnBoards.size(), drawnBefore);
+        EXPECT_FALSE(game.loading());
+        EXPECT_FALSE(game.options().computerFirst);
+        EXPECT_EQ(game.openDialog().fileName, RecordPath);
+    } else {
+        EXPECT_EQ(error, "(no error)");
+        EXPECT_FALSE(game.loading());
+        EXPECT_EQ(game.lastX(), 8);
+        EXPECT_EQ(game.lastY(), 8);
+        EXPECT_EQ(game.moveCount(), game.moveList().count());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Capacity, RecordCapacityTest,
+    ::testing::Values(CapacityCase{"Lines65535", repeated(gbk("●08-08\r\n"), 65535), false},
+                      CapacityCase{"Lines65536", repeated(gbk("●08-08\r\n"), 65536), true},
+                      CapacityCase{"Lines65535AndAnEmptyOne", repeated(gbk("●08-08\r\n"), 65535) + "\r\n", true},
+                      CapacityCase{"Lines65536WithoutFinalLineEnd", repeated(gbk("●08-08\n"), 65535) + gbk("●08-08"), true},
+                      CapacityCase{"OneMebibyte", gbk("●08-08") + std::string(1024 * 1024 - 7, 'x'), false},
+                      CapacityCase{"OneMebibyteAndAByte", gbk("●08-08") + std::string(1024 * 1024 - 6, 'x'), true}),
+    [](const auto &info) { return info.param.name; });
+
+TEST_F(RecordLoadTest, RefusedRecordDoesNotApplyAMoveListLeftPendingByAFailure)
+{
+    twoPeopleAtTheBoard();
+    ASSERT_NE(errorOf([&] { load(gbk("●08-08\r\n●8-8\r\n")); }), "(no error)");
+    const std::size_t drawnBefore = frontend.drawnBoards.size();
+
+    EXPECT_EQ(errorOf([&] { load(repeated(gbk("●08-08\r\n"), 65536)); }), "Text exceeds memo capacity");
+
+    EXPECT_EQ(frontend.drawnBoards.size(), drawnBefore);
+    EXPECT_EQ(lines(), (std::vector<std::string>{gbk("●08-08"), gbk("●8-8")}));
+    EXPECT_TRUE(game.loading());
+}
+
+} // namespace
+} // namespace gobang::test

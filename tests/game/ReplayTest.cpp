@@ -1,0 +1,568 @@
+// Replaying the move list stone by stone, and the question that ends, cuts or continues a replay.
+
+#include "game/BoardStones.h"
+#include "game/GameFixture.h"
+
+#include "core/GameError.h"
+#include "core/Sides.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace gobang::test {
+namespace {
+
+const std::string ReplayQuestion = "结束回放 请按[是]\r以当前棋局开始 请按[否]\r继续回放 请按[取消]";
+
+// The record most replays below show, as two people play it.
+const std::vector<std::string> RecordLines{gbk("●08-08"), gbk("○09-09"), gbk("●08-12"), gbk("○10-10"), gbk("●07-07")};
+const std::vector<Stone> RecordStones{{8, 8, Black}, {9, 9, White}, {8, 12, Black}, {10, 10, White}, {7, 7, Black}};
+
+std::string textOf(const std::vector<std::string> &lines)
+{
+    std::string text;
+    for (const std::string &line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+template <typename Action>
+std::string errorOf(Action &&action)
+{
+    try {
+        action();
+    } catch (const GameError &error) {
+        return error.what();
+    }
+    return "(no error)";
+}
+
+enum class ReplayState { Idle, Running, Asking };
+
+class ReplayFixture : public GameFixture {
+protected:
+    void SetUp() override { start(); }
+
+    // Two people play the record: ●08-08 ○09-09 ●08-12 ○10-10 ●07-07; white is to move after it.
+    void playRecord()
+    {
+        game.LabelDuiZhanClick();
+        for (const Stone &stone : RecordStones)
+            press(stone.x, stone.y);
+        ASSERT_EQ(lines(), RecordLines);
+    }
+
+    void replay() { game.FlatButton7Click(); }
+
+    void tick(int count = 1)
+    {
+        for (int i = 0; i < count; ++i)
+            game.Timer2Timer();
+    }
+
+    void stopAndAnswer(MessageAnswer answer)
+    {
+        frontend.answers.push_back(answer);
+        game.FlatButton7Click();
+    }
+
+    static std::vector<Stone> firstStones(std::size_t count)
+    {
+        return stones(std::vector<Stone>(RecordStones.begin(), RecordStones.begin() + static_cast<std::ptrdiff_t>(count)));
+    }
+
+    void expectState(ReplayState state) const
+    {
+        const bool idle = state == ReplayState::Idle;
+        EXPECT_EQ(game.controls().replayCaption, idle ? "回放" : "暂停");
+        EXPECT_EQ(game.replayTimerOn(), state == ReplayState::Running);
+        EXPECT_EQ(frontend.replayTimerOn, state == ReplayState::Running);
+        EXPECT_EQ(game.controls().boardEnabled, idle);
+        EXPECT_EQ(game.controls().autoLabelEnabled, idle);
+        EXPECT_EQ(game.controls().recordButtonsEnabled, idle);
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Running a replay
+
+using ReplayTest = ReplayFixture;
+
+TEST_F(ReplayTest, EmptyMoveListMakesTheCommandDoNothing)
+{
+    replay();
+
+    expectState(ReplayState::Idle);
+    EXPECT_EQ(frontend.moveListFocused, 0);
+    EXPECT_TRUE(frontend.messages.empty());
+}
+
+TEST_F(ReplayTest, StartEmptiesTheBoardButLeavesItsImageUntilTheFirstTick)
+{
+    playRecord();
+    const std::size_t drawnBefore = frontend.drawnBoards.size();
+
+    replay();
+
+    EXPECT_TRUE(stonesOn(game.board()).empty());
+    EXPECT_EQ(frontend.drawnBoards.size(), drawnBefore);
+    EXPECT_EQ(game.replayIndex(), 0);
+    EXPECT_EQ(frontend.moveListFocused, 1);
+    expectState(ReplayState::Running);
+    EXPECT_TRUE(game.controls().undoEnabled) << "the undo controls keep their state";
+    EXPECT_EQ(game.moveCount(), 5);
+    EXPECT_EQ(game.curSide(), 1);
+
+    press(1, 1);
+    game.FlatButton2Click();
+    EXPECT_EQ(lines(), RecordLines) << "neither a press nor undo acts during a replay";
+}
+
+TEST_F(ReplayTest, EachTickShowsOneMoreLineAndTheLastTickEndsTheReplay)
+{
+    playRecord();
+    replay();
+    const std::size_t drawnBefore = frontend.drawnBoards.size();
+
+    for (std::size_t shown = 1; shown <= RecordLines.size(); ++shown) {
+        SCOPED_TRACE(shown);
+        tick();
+        EXPECT_EQ(stonesOn(game.board()), firstStones(shown));
+        EXPECT_EQ(frontend.drawnBoards.size(), drawnBefore + shown);
+        EXPECT_EQ(frontend.drawnBoards.back(), game.boardColor());
+        expectState(shown < RecordLines.size() ? ReplayState::Running : ReplayState::Idle);
+    }
+
+    EXPECT_EQ(game.replayIndex(), 5);
+    EXPECT_EQ(lines(), RecordLines);
+    EXPECT_EQ(game.moveCount(), 5);
+    EXPECT_EQ(game.curSide(), 1);
+    EXPECT_EQ(game.lastX(), 7);
+    EXPECT_EQ(game.lastY(), 7);
+    press(16, 16);
+    EXPECT_EQ(lastLine(), gbk("○16-16")) << "play goes on from the end of the record";
+}
+
+TEST_F(ReplayTest, SelectionCoversTheShownLineWithoutItsMark)
+{
+    playRecord();
+    replay();
+
+    for (int index = 0; index < 5; ++index) {
+        SCOPED_TRACE(index);
+        tick();
+        ASSERT_EQ(frontend.selections.size(), static_cast<std::size_t>(index + 1));
+        const auto [start, length] = frontend.selections.back();
+        EXPECT_EQ(start, 9 * index + 2);
+        EXPECT_EQ(length, 5);
+        EXPECT_EQ(game.moveList().text().substr(static_cast<std::size_t>(start), static_cast<std::size_t>(length)),
+                  RecordLines[static_cast<std::size_t>(index)].substr(2));
+    }
+    EXPECT_EQ(game.moveList().text().substr(9 * 2 + 2, 5), "08-12");
+}
+
+TEST_F(ReplayTest, SelectionOffsetsAreCountedInBytesFromTheShownLinesLength)
+{
+    // Offsets follow from the length of the line being shown, as if every line before it had that length.
+    game.setMoveListText(gbk("●08-08 first\r\n○09-09\r\n"));
+    replay();
+    tick(2);
+
+    EXPECT_EQ(frontend.selections, (std::vector<std::pair<int, int>>{{2, 11}, {11, 5}}));
+}
+
+TEST_F(ReplayTest, EachLinesOwnMarkDecidesItsColour)
+{
+    game.setMoveListText(gbk("●08-08\r\n●09-09\r\nZ10-10\r\n"));
+    replay();
+    tick(3);
+
+    EXPECT_EQ(stonesOn(game.board()), stones({{8, 8, Black}, {9, 9, Black}, {10, 10, White}}));
+}
+
+TEST_F(ReplayTest, LaterLineOnTheSamePointReplacesTheEarlierStone)
+{
+    game.setMoveListText(gbk("●08-08\r\n○08-08\r\n"));
+    replay();
+
+    tick();
+    EXPECT_EQ(stonesOn(game.board()), stones({{8, 8, Black}}));
+    tick();
+    EXPECT_EQ(stonesOn(game.board()), stones({{8, 8, White}}));
+}
+
+TEST_F(ReplayTest, ReplayOfAWonGameIsDrawnInTheLiveColourAndEndsOpenToPlay)
+{
+    game.LabelDuiZhanClick();
+    frontend.chosenFiles.push_back("/games/won.GBW");
+    frontend.files["/games/won.GBW"] =
+        gbk("●08-08\r\n○01-01\r\n●09-08\r\n○01-03\r\n●10-08\r\n○01-05\r\n●11-08\r\n○01-07\r\n●12-08\r\n");
+    game.FlatButton5Click();
+    ASSERT_EQ(frontend.drawnBoards.back(), Game::EndGridColor);
+    const std::size_t drawnBefore = frontend.drawnBoards.size();
+
+    replay();
+    tick(9);
+
+    EXPECT_EQ(std::vector<Color>(frontend.drawnBoards.begin() + static_cast<std::ptrdiff_t>(drawnBefore), frontend.drawnBoards.end()),
+              std::vector<Color>(9, game.boardColor()));
+    expectState(ReplayState::Idle);
+    press(16, 16);
+    EXPECT_EQ(game.moveList().count(), 10);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Stopping at the question
+
+class ReplayCancelTest : public ReplayFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ReplayCancelTest, CancelGoesOnWithTheNextLine)
+{
+    const int shown = GetParam();
+    playRecord();
+    replay();
+    tick(shown);
+    std::optional<bool> timerOnDuringQuestion;
+    frontend.whileMessageShown = [this, &timerOnDuringQuestion](const ShownMessage &) {
+        timerOnDuringQuestion = frontend.replayTimerOn;
+        if (frontend.replayTimerOn)
+            tick();
+    };
+
+    stopAndAnswer(MessageAnswer::Cancel);
+
+    ASSERT_EQ(frontend.messages.size(), 1u);
+    const ShownMessage &question = frontend.messages[0];
+    EXPECT_EQ(question.text, ReplayQuestion);
+    EXPECT_EQ(question.caption, "提问");
+    EXPECT_EQ(question.buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(question.icon, MessageIcon::Question);
+    EXPECT_EQ(question.defaultAnswer, MessageAnswer::Cancel);
+    EXPECT_EQ(timerOnDuringQuestion, false) << "no line is shown while the question is open";
+
+    expectState(ReplayState::Running);
+    EXPECT_EQ(game.replayIndex(), shown);
+    EXPECT_EQ(stonesOn(game.board()), firstStones(static_cast<std::size_t>(shown)));
+
+    int ticksToEnd = 0;
+    while (frontend.replayTimerOn && ticksToEnd < 10) {
+        tick();
+        ++ticksToEnd;
+        EXPECT_EQ(stonesOn(game.board()), firstStones(static_cast<std::size_t>(shown + ticksToEnd)));
+    }
+    EXPECT_EQ(ticksToEnd, 5 - shown) << "no line is skipped or shown twice";
+    expectState(ReplayState::Idle);
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterLinesShown, ReplayCancelTest, ::testing::Values(0, 1, 3, 4));
+
+class ReplayYesTest : public ReplayFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ReplayYesTest, YesShowsTheWholeGameWithoutAnAnswerFromTheComputer)
+{
+    const int shown = GetParam();
+    playRecord();
+    // A typed sixth line, so that the move count (5) differs from the number of lines.
+    game.setMoveListText(game.moveList().text() + gbk("○11-11\r\n"));
+    game.LabelDuiZhanClick(); // the computer plays white, which is to move
+    replay();
+    tick(shown);
+    const std::size_t drawnBefore = frontend.drawnBoards.size();
+
+    stopAndAnswer(MessageAnswer::Yes);
+
+    std::vector<Stone> all = RecordStones;
+    all.push_back({11, 11, White});
+    EXPECT_EQ(stonesOn(game.board()), stones(all));
+    EXPECT_EQ(game.moveCount(), 6);
+    ASSERT_EQ(frontend.drawnBoards.size(), drawnBefore + 1);
+    EXPECT_EQ(frontend.drawnBoards.back(), game.boardColor());
+    expectState(ReplayState::Idle);
+    EXPECT_EQ(game.moveList().count(), 6) << "the computer does not move";
+    EXPECT_EQ(game.curSide(), 1);
+    EXPECT_EQ(game.lastX(), 7);
+    EXPECT_EQ(game.lastY(), 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterLinesShown, ReplayYesTest, ::testing::Values(0, 1, 2, 5));
+
+struct NoCase {
+    std::string name;
+    int shown;
+    bool versusComputer;
+    bool computerFirst;
+    bool computerAnswers;
+    int curSide;
+    friend void PrintTo(const NoCase &c, std::ostream *out) { *out << c.name; }
+};
+
+class ReplayNoTest : public ReplayFixture, public ::testing::WithParamInterface<NoCase> {};
+
+TEST_P(ReplayNoTest, NoKeepsTheLinesShownAndHandsTheTurnToTheSideAfterThem)
+{
+    const NoCase &c = GetParam();
+    game.LabelDuiZhanClick();
+    if (c.computerFirst) {
+        frontend.answers.push_back(MessageAnswer::Yes);
+        game.LabelJiXianClick();
+    }
+    game.setMoveListText(textOf(RecordLines));
+    if (c.versusComputer)
+        game.LabelDuiZhanClick();
+    replay();
+    tick(c.shown);
+    const std::size_t drawnBefore = frontend.drawnBoards.size();
+
+    stopAndAnswer(MessageAnswer::No);
+
+    std::vector<std::string> expectedLines(RecordLines.begin(), RecordLines.begin() + c.shown);
+    std::vector<Stone> expectedStones = firstStones(static_cast<std::size_t>(c.shown));
+    if (c.computerAnswers) {
+        ASSERT_EQ(game.moveList().count(), c.shown + 1);
+        EXPECT_EQ(lastLine().substr(0, 2), SideMark[1]);
+        expectedLines.push_back(lastLine());
+        expectedStones.push_back({game.lastX(), game.lastY(), White});
+    } else {
+        EXPECT_EQ(frontend.drawnBoards.size(), drawnBefore) << "the answer does not redraw the board";
+    }
+    EXPECT_EQ(lines(), expectedLines);
+    EXPECT_EQ(game.moveCount(), static_cast<int>(expectedLines.size()));
+    EXPECT_EQ(stonesOn(game.board()), stones(expectedStones));
+    EXPECT_EQ(game.curSide(), c.curSide);
+    expectState(ReplayState::Idle);
+    EXPECT_TRUE(game.controls().undoEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ReplayNoTest,
+    ::testing::Values(NoCase{"BeforeTheFirstTick", 0, true, false, false, 0},
+                      NoCase{"BeforeTheFirstTickTheComputerOpens", 0, true, true, true, 0},
+                      NoCase{"BeforeTheFirstTickWhiteOpensByHand", 0, false, true, false, 1},
+                      NoCase{"AfterBlackTheComputerAnswers", 1, true, false, true, 0},
+                      NoCase{"AfterWhiteBlackIsToMove", 2, true, false, false, 0},
+                      NoCase{"AfterBlackOfThreeTheComputerAnswers", 3, true, false, true, 0},
+                      NoCase{"AfterBlackWhiteIsToMoveByHand", 3, false, false, false, 1},
+                      NoCase{"AfterFourLines", 4, true, false, false, 0}),
+    [](const auto &info) { return info.param.name; });
+
+TEST_F(ReplayTest, AfterNoTheNextPressPlaysTheSideAfterTheKeptLines)
+{
+    playRecord();
+    replay();
+    tick(3);
+    stopAndAnswer(MessageAnswer::No);
+
+    press(16, 16);
+
+    EXPECT_EQ(lastLine(), gbk("○16-16"));
+    EXPECT_EQ(game.curSide(), 0);
+}
+
+TEST_F(ReplayTest, AfterNoUndoWorksOnTheKeptLinesEvenAfterAWonGame)
+{
+    winAsBlackInTheTopRow();
+    ASSERT_FALSE(game.controls().undoEnabled);
+    replay();
+    tick(4);
+    stopAndAnswer(MessageAnswer::No);
+    EXPECT_TRUE(game.controls().undoEnabled);
+
+    game.FlatButton2Click();
+
+    EXPECT_EQ(lines(), (std::vector<std::string>{gbk("●01-01"), gbk("○01-02")}));
+    EXPECT_EQ(stonesOn(game.board()), stones({{1, 1, Black}, {1, 2, White}}));
+    EXPECT_EQ(game.moveCount(), 2);
+}
+
+TEST_F(ReplayTest, YesThatMeetsABadLineStopsThereAndTheQuestionComesAgain)
+{
+    game.LabelDuiZhanClick();
+    game.setMoveListText(gbk("●08-08\r\n○09-09\r\n●zz-01\r\n"));
+    replay();
+    tick();
+
+    frontend.answers.push_back(MessageAnswer::Yes);
+    EXPECT_EQ(errorOf([&] { game.FlatButton7Click(); }), "'zz' is not a valid integer value");
+    expectState(ReplayState::Asking);
+    EXPECT_EQ(game.moveCount(), 3);
+    EXPECT_EQ(stonesOn(game.board()), stones({{8, 8, Black}, {9, 9, White}}));
+
+    stopAndAnswer(MessageAnswer::No);
+    EXPECT_EQ(frontend.messages.size(), 2u);
+    EXPECT_EQ(lines(), (std::vector<std::string>{gbk("●08-08")}));
+    expectState(ReplayState::Idle);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lines that cannot be shown, and what ends a replay from outside
+
+struct BadTickCase {
+    std::string name;
+    std::string record;
+    int failingIndex;
+    std::string error;
+    friend void PrintTo(const BadTickCase &c, std::ostream *out) { *out << c.name; }
+};
+
+class ReplayBadTickTest : public ReplayFixture, public ::testing::WithParamInterface<BadTickCase> {};
+
+TEST_P(ReplayBadTickTest, TickThatCannotShowItsLineReportsOnceAndEndsTheReplay)
+{
+    const BadTickCase &c = GetParam();
+    game.setMoveListText(c.record);
+    replay();
+    tick(c.failingIndex);
+    const std::vector<Stone> shownBefore = stonesOn(game.board());
+    const std::size_t drawnBefore = frontend.drawnBoards.size();
+
+    EXPECT_EQ(errorOf([&] { tick(); }), c.error);
+
+    EXPECT_EQ(frontend.selections.size(), static_cast<std::size_t>(c.failingIndex + 1)) << "the selection has moved";
+    EXPECT_EQ(stonesOn(game.board()), shownBefore);
+    EXPECT_EQ(frontend.drawnBoards.size(), drawnBefore);
+    EXPECT_EQ(game.replayIndex(), c.failingIndex);
+    expectState(ReplayState::Idle);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadLines, ReplayBadTickTest,
+    ::testing::Values(BadTickCase{"ColumnNotANumber", gbk("●08-08\r\n○zz-01\r\n●10-10\r\n"), 1, "'zz' is not a valid integer value"},
+                      BadTickCase{"EmptyLine", gbk("●08-08\r\n\r\n●10-10\r\n"), 1, "'' is not a valid integer value"},
+                      BadTickCase{"FirstLine", "bad\r\n", 0, "'ad' is not a valid integer value"},
+                      BadTickCase{"RowOffTheBoard", gbk("●08-08\r\n○09-18\r\n"), 1, "'18' is not a board coordinate from 1 to 17"},
+                      BadTickCase{"ColumnZero", gbk("●00-08\r\n"), 0, "'00' is not a board coordinate from 1 to 17"}),
+    [](const auto &info) { return info.param.name; });
+
+TEST_F(ReplayTest, RestartEndsARunningReplay)
+{
+    playRecord();
+    replay();
+    tick(2);
+
+    game.FlatButton1Click();
+
+    expectState(ReplayState::Idle);
+    EXPECT_TRUE(lines().empty());
+    replay();
+    expectState(ReplayState::Idle);
+    EXPECT_EQ(frontend.moveListFocused, 1) << "with the list emptied the command does nothing";
+}
+
+TEST_F(ReplayTest, LoadDuringAReplayEndsItBeforeApplyingTheRecord)
+{
+    playRecord();
+    replay();
+    tick(2);
+
+    frontend.files["/games/other.GBW"] = gbk("○08-08\r\n");
+    frontend.chosenFiles.push_back("/games/other.GBW");
+    game.FlatButton5Click();
+
+    expectState(ReplayState::Idle);
+    EXPECT_EQ(lines(), (std::vector<std::string>{gbk("○08-08")}));
+    EXPECT_EQ(stonesOn(game.board()), stones({{8, 8, White}}));
+}
+
+TEST_F(ReplayTest, LoadThatFailsOnALineDuringAReplayStillEndsTheReplay)
+{
+    playRecord();
+    replay();
+    tick(2);
+
+    frontend.files["/games/bad.GBW"] = gbk("●08-08\r\n●8-8\r\n");
+    frontend.chosenFiles.push_back("/games/bad.GBW");
+    EXPECT_EQ(errorOf([&] { game.FlatButton5Click(); }), "'8-' is not a valid integer value");
+
+    expectState(ReplayState::Idle);
+}
+
+TEST_F(ReplayTest, RefusedLoadDuringAReplayLeavesItRunning)
+{
+    playRecord();
+    replay();
+    tick(2);
+
+    std::string huge;
+    for (int i = 0; i < 65536; ++i)
+        huge += gbk("●08-08\r\n");
+    frontend.files["/games/huge.GBW"] = huge;
+    frontend.chosenFiles.push_back("/games/huge.GBW");
+    EXPECT_EQ(errorOf([&] { game.FlatButton5Click(); }), "Text exceeds memo capacity");
+
+    expectState(ReplayState::Running);
+    tick();
+    EXPECT_EQ(stonesOn(game.board()), firstStones(3));
+}
+
+struct TypedDuringReplayCase {
+    std::string name;
+    std::size_t linesLeft;
+    bool ends;
+    friend void PrintTo(const TypedDuringReplayCase &c, std::ostream *out) { *out << c.name; }
+};
+
+class ReplayTypedTextTest : public ReplayFixture, public ::testing::WithParamInterface<TypedDuringReplayCase> {};
+
+TEST_P(ReplayTypedTextTest, TextTypedDuringAReplayEndsItWhenFewerLinesRemainThanWereShown)
+{
+    const TypedDuringReplayCase &c = GetParam();
+    playRecord();
+    replay();
+    tick(3);
+
+    game.setMoveListText(textOf(std::vector<std::string>(RecordLines.begin(), RecordLines.begin() + static_cast<std::ptrdiff_t>(c.linesLeft))));
+
+    if (c.ends) {
+        expectState(ReplayState::Idle);
+    } else {
+        expectState(ReplayState::Running);
+        tick();
+        EXPECT_EQ(stonesOn(game.board()), firstStones(4));
+        expectState(ReplayState::Idle);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, ReplayTypedTextTest,
+                         ::testing::Values(TypedDuringReplayCase{"TwoLinesLeft", 2, true},
+                                           TypedDuringReplayCase{"AsManyLinesAsShown", 3, true},
+                                           TypedDuringReplayCase{"OneLineMoreThanShown", 4, false}),
+                         [](const auto &info) { return info.param.name; });
+
+TEST_F(ReplayTest, ReplayStartedDuringAutoPlaySwitchesItOffWithoutAStone)
+{
+    game.LabelAutoChessClick();
+    ASSERT_TRUE(game.options().autoPlay);
+    const std::vector<std::string> before = lines();
+
+    replay();
+
+    EXPECT_FALSE(game.options().autoPlay);
+    EXPECT_EQ(lines(), before);
+    EXPECT_TRUE(game.controls().replayButtonEnabled) << "the button must stop the replay";
+    expectState(ReplayState::Running);
+    game.Timer1Timer();
+    EXPECT_EQ(lines(), before) << "the one-second tick no longer plays";
+}
+
+TEST_F(ReplayTest, ReplayOfTypedLinesDuringAutoPlayOnANewGamePlaysNoOpeningStone)
+{
+    // After a restart with auto-play on no stone is counted, so the toggle would open the game.
+    game.LabelDuiZhanClick();
+    game.LabelAutoChessClick();
+    game.FlatButton1Click();
+    ASSERT_TRUE(game.options().autoPlay);
+    game.setMoveListText(textOf(RecordLines));
+
+    replay();
+
+    EXPECT_FALSE(game.options().autoPlay);
+    EXPECT_EQ(lines(), RecordLines);
+    EXPECT_TRUE(stonesOn(game.board()).empty());
+}
+
+} // namespace
+} // namespace gobang::test
