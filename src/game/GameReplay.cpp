@@ -113,7 +113,12 @@ void Game::Timer2Timer()
 {
     const std::string_view line = m_moveList.line(m_replayIndex);
     const int length = static_cast<int>(line.size());
-    m_frontend.selectMoveListBytes((length + 2) * m_replayIndex + 2, length - 2);
+    // The offset assumes every earlier line as long as this one; with a long line far down a
+    // record it lies past the end of the text, where the box would put it anyway, and past
+    // what an int holds.
+    const long long start = std::min(static_cast<long long>(length + 2) * m_replayIndex + 2,
+                                     static_cast<long long>(m_moveList.text().size()));
+    m_frontend.selectMoveListBytes(static_cast<int>(start), length - 2);
     try {
         putReplayLine(line);
     } catch (const GameError &) {

@@ -175,6 +175,31 @@ TEST_F(ReplayTest, SelectionOffsetsAreCountedInBytesFromTheShownLinesLength)
     EXPECT_EQ(frontend.selections, (std::vector<std::pair<int, int>>{{2, 11}, {11, 5}}));
 }
 
+TEST_F(ReplayTest, SelectionOfALongLineFarDownTheRecordStaysWithinTheText)
+{
+    // The largest record a load takes: the offset that the last line's length gives lies far
+    // beyond the text and beyond what an int holds.
+    std::string record;
+    for (int i = 0; i < 65534; ++i)
+        record += gbk("●01-01\r\n");
+    record += gbk("●01-01") + std::string(1024 * 1024 - record.size() - 7, 'x');
+    game.LabelDuiZhanClick();
+    frontend.files["/games/long.GBW"] = record;
+    frontend.chosenFiles.push_back("/games/long.GBW");
+    game.FlatButton5Click();
+    ASSERT_EQ(game.moveList().count(), 65535);
+    replay();
+
+    tick(65535);
+
+    expectState(ReplayState::Idle);
+    ASSERT_EQ(frontend.selections.size(), 65535u);
+    const auto [start, length] = frontend.selections.back();
+    EXPECT_GE(start, 0);
+    EXPECT_LE(start, static_cast<int>(game.moveList().text().size()));
+    EXPECT_EQ(length, static_cast<int>(game.moveList().lastLine().size()) - 2);
+}
+
 TEST_F(ReplayTest, EachLinesOwnMarkDecidesItsColour)
 {
     game.setMoveListText(gbk("●08-08\r\n●09-09\r\nZ10-10\r\n"));
