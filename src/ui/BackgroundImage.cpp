@@ -23,7 +23,7 @@ void BackgroundImage::paintEvent(QPaintEvent *)
         p.drawImage(rect(), m_picture);
         return;
     }
-    const QRect frame = rect().adjusted(0, 0, -1, -1);
+    const QRect frame = rect();
     p.setPen(QColor(255, 255, 255));
     p.drawLine(frame.topLeft(), frame.topRight());
     p.drawLine(frame.topLeft(), frame.bottomLeft());

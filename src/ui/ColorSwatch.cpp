@@ -56,7 +56,7 @@ void ColorSwatch::paintEvent(QPaintEvent *)
         p.drawLine(box.bottomLeft(), box.bottomRight());
         p.drawLine(box.topRight(), box.bottomRight());
     };
-    const QRect outer = r.adjusted(0, 0, -1, -1);
+    const QRect outer = r;
     bevel(outer, light, shadow);
     bevel(outer.adjusted(1, 1, -1, -1), shadow, light);
     p.setPen(m_captionColor);

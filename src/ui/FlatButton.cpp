@@ -30,7 +30,7 @@ void FlatButton::paintEvent(QPaintEvent *)
     const QColor light(255, 255, 255);
     const bool down = isDown();
     const bool hovered = isEnabled() && underMouse();
-    const QRect frame = r.adjusted(0, 0, -1, -1);
+    const QRect frame = r;
     if (down || hovered) {
         p.setPen(down ? shadow : light);
         p.drawLine(frame.topLeft(), frame.topRight());
@@ -40,7 +40,7 @@ void FlatButton::paintEvent(QPaintEvent *)
         p.drawLine(frame.topRight(), frame.bottomRight());
     } else {
         p.setPen(shadow);
-        p.drawRect(frame);
+        p.drawRect(frame.adjusted(0, 0, -1, -1));
     }
 
     QRect textRect = r;

@@ -11,6 +11,8 @@ QFont songFont()
                       QStringLiteral("Source Han Serif SC"), QStringLiteral("WenQuanYi Zen Hei")});
     font.setPixelSize(12);
     font.setStyleHint(QFont::Serif);
+    // SimSun draws its 12-pixel glyphs from crisp bitmaps; smoothing would grey them.
+    font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
 

@@ -1,0 +1,330 @@
+#include "WindowFixture.h"
+
+#include "ui/Artwork.h"
+#include "ui/BoardCanvas.h"
+#include "ui/BoardImage.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+const QColor Grid(0, 0, 0);
+const QColor Shadow(128, 128, 128);
+const QColor Amber(255, 192, 0);
+
+bool transparent(const QImage &image, int x, int y)
+{
+    return qAlpha(image.pixel(x, y)) == 0;
+}
+
+// The colour at logical pixel (x, y) of an image rendered at dpr: every device pixel inside it.
+QList<QColor> deviceColours(const QImage &image, int x, int y, qreal dpr)
+{
+    QList<QColor> colours;
+    const int from = static_cast<int>(std::ceil(x * dpr - 1e-9));
+    const int to = static_cast<int>(std::ceil((x + 1) * dpr - 1e-9));
+    for (int dx = from; dx < to; ++dx) {
+        const int fy = static_cast<int>(std::ceil(y * dpr - 1e-9));
+        const int ty = static_cast<int>(std::ceil((y + 1) * dpr - 1e-9));
+        for (int dy = fy; dy < ty; ++dy)
+            colours.append(image.pixelColor(dx, dy));
+    }
+    return colours;
+}
+
+gobang::Board boardWith(std::initializer_list<std::tuple<int, int, int>> stones)
+{
+    gobang::Board board;
+    for (const auto &[x, y, value] : stones)
+        board.set(x, y, value);
+    return board;
+}
+
+} // namespace
+
+class BoardDrawingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theGridIsEmbossedLinesFrom11To411_data();
+    void theGridIsEmbossedLinesFrom11To411();
+    void stonesSitOnTheirCrossings_data();
+    void stonesSitOnTheirCrossings();
+    void theStoneImagesShareOneDisc();
+    void renderingStaysCrispAtEveryPixelRatio_data();
+    void renderingStaysCrispAtEveryPixelRatio();
+    void blinkImagesOnlyKeepTheLastAtAPoint();
+    void theWhiteFillShowsTheWindowBeneath();
+    void aWinDrawsTheGridInTheEndColour();
+    void theLastStoneBlinksBetweenItsTwoLooks();
+    void nothingIsDrawnBeforeTheFirstActivation();
+};
+
+void BoardDrawingTest::theGridIsEmbossedLinesFrom11To411_data()
+{
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<QString>("expected"); // "C", "S" or "-" (see-through)
+
+    const auto row = [](const char *name, QPoint p, const char *what) { QTest::newRow(name) << p << what; };
+    row("inner vertical line", {36, 100}, "C");
+    row("its shadow to the right", {37, 100}, "S");
+    row("beside the shadow", {38, 100}, "-");
+    row("last inner vertical", {386, 200}, "C");
+    row("inner horizontal line", {100, 36}, "C");
+    row("its shadow below", {100, 37}, "S");
+    row("crossing: the horizontal line lies on top", {37, 36}, "C");
+    row("crossing: the horizontal shadow on top", {36, 37}, "S");
+    row("inner line starts at 11", {36, 11}, "C");
+    row("border left", {11, 200}, "C");
+    row("border left shadow", {12, 200}, "S");
+    row("border top", {200, 11}, "C");
+    row("border right", {411, 200}, "C");
+    row("border right shadow", {412, 200}, "S");
+    row("border bottom", {200, 411}, "C");
+    row("border bottom shadow", {200, 412}, "S");
+    row("corner", {11, 11}, "C");
+    row("outer shadow corner", {412, 412}, "S");
+    row("outside the border", {10, 200}, "-");
+    row("beyond the border shadow", {413, 200}, "-");
+    row("the key pixel", {0, 424}, "-");
+    row("inside a cell", {20, 20}, "-");
+}
+
+void BoardDrawingTest::theGridIsEmbossedLinesFrom11To411()
+{
+    QFETCH(QPoint, pixel);
+    QFETCH(QString, expected);
+    BoardCanvas canvas;
+    canvas.drawBoard(Grid, Shadow, gobang::Board());
+    const QImage image = canvas.render(1.0);
+    QCOMPARE(image.size(), QSize(425, 425));
+    if (expected == "-") {
+        QVERIFY(transparent(image, pixel.x(), pixel.y()));
+    } else {
+        QCOMPARE(image.pixelColor(pixel), expected == "C" ? Grid : Shadow);
+    }
+}
+
+void BoardDrawingTest::stonesSitOnTheirCrossings_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("value");
+    QTest::newRow("black at (1, 1)") << 1 << 1 << -1;
+    QTest::newRow("white at (17, 17)") << 17 << 17 << 1;
+    QTest::newRow("black at (9, 4)") << 9 << 4 << -1;
+}
+
+void BoardDrawingTest::stonesSitOnTheirCrossings()
+{
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(int, value);
+    BoardCanvas canvas;
+    canvas.drawBoard(Grid, Shadow, boardWith({{x, y, value}}));
+    const QImage image = canvas.render(1.0);
+    const QImage stone = Artwork::listImage(value == 1 ? Artwork::WhiteStone : Artwork::BlackStone);
+    const int left = (x - 1) * 25;
+    const int top = (y - 1) * 25;
+    // The image lies with its top-left corner at ((x - 1) * 25, (y - 1) * 25): every pixel of
+    // its disc is the stone's, and the disc's centre is the crossing at 11 + 25 * (x - 1).
+    for (int dy = 0; dy < 23; ++dy) {
+        for (int dx = 0; dx < 23; ++dx) {
+            if (Artwork::inStoneDisc(dx, dy, 1.0))
+                QCOMPARE(image.pixel(left + dx, top + dy), stone.pixel(dx, dy));
+        }
+    }
+    QVERIFY(Artwork::inStoneDisc(11, 11, 1.0));
+    QVERIFY(Artwork::inStoneDisc(1, 11, 1.0) && Artwork::inStoneDisc(21, 11, 1.0));
+    QVERIFY(!Artwork::inStoneDisc(0, 11, 1.0) && !Artwork::inStoneDisc(22, 11, 1.0));
+    const QColor centre = image.pixelColor(left + 11, top + 11);
+    QVERIFY(value == 1 ? centre.lightness() > 180 : centre.lightness() < 80);
+    // Just outside the disc the grid goes on, or the window shows through.
+    QVERIFY(transparent(image, left + 1, top + 1) || image.pixelColor(left + 1, top + 1) == Grid
+            || image.pixelColor(left + 1, top + 1) == Shadow);
+}
+
+void BoardDrawingTest::theStoneImagesShareOneDisc()
+{
+    for (const qreal dpr : {1.0, 1.5, 2.0}) {
+        const QImage reference = Artwork::listImage(Artwork::BlackStone, dpr);
+        QCOMPARE(reference.width(), static_cast<int>(std::ceil(23 * dpr - 1e-9)));
+        for (const int index : {Artwork::WhiteStone, Artwork::WhiteStoneDimmed, Artwork::BlackStoneDimmed}) {
+            const QImage image = Artwork::listImage(index, dpr);
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    // Fully opaque inside the disc, fully clear outside it, the same pixels for all.
+                    const int alpha = qAlpha(image.pixel(x, y));
+                    QVERIFY(alpha == 0 || alpha == 255);
+                    QCOMPARE(alpha, qAlpha(reference.pixel(x, y)));
+                    QCOMPARE(alpha == 255, Artwork::inStoneDisc(x, y, dpr));
+                }
+            }
+        }
+    }
+    // The dimmed looks differ from the normal ones, the outline does not.
+    const QImage white = Artwork::listImage(Artwork::WhiteStone);
+    const QImage dimmed = Artwork::listImage(Artwork::WhiteStoneDimmed);
+    QVERIFY(white.pixelColor(11, 11).lightness() > dimmed.pixelColor(11, 11).lightness());
+    const QImage black = Artwork::listImage(Artwork::BlackStone);
+    const QImage grey = Artwork::listImage(Artwork::BlackStoneDimmed);
+    QVERIFY(grey.pixelColor(11, 11).lightness() > black.pixelColor(11, 11).lightness() + 40);
+    // Every other image of the list is there and drawn.
+    for (int index = 0; index < Artwork::ImageCount; ++index) {
+        const QImage image = Artwork::listImage(index);
+        QCOMPARE(image.size(), QSize(23, 23));
+        int opaque = 0;
+        for (int y = 0; y < 23; ++y)
+            for (int x = 0; x < 23; ++x)
+                opaque += qAlpha(image.pixel(x, y)) > 128 ? 1 : 0;
+        QVERIFY2(opaque > 60, qPrintable(QString::number(index)));
+        // No pure white: it would be taken for the board's see-through fill.
+        if (Artwork::isStone(index)) {
+            for (int y = 0; y < 23; ++y)
+                for (int x = 0; x < 23; ++x)
+                    QVERIFY(image.pixel(x, y) != qRgb(255, 255, 255));
+        }
+    }
+}
+
+void BoardDrawingTest::renderingStaysCrispAtEveryPixelRatio_data()
+{
+    QTest::addColumn<qreal>("dpr");
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("1.5") << 1.5;
+    QTest::newRow("2") << 2.0;
+}
+
+void BoardDrawingTest::renderingStaysCrispAtEveryPixelRatio()
+{
+    QFETCH(qreal, dpr);
+    BoardCanvas canvas;
+    canvas.drawBoard(Grid, Shadow, boardWith({{4, 4, -1}}));
+    const QImage image = canvas.render(dpr);
+    QCOMPARE(image.width(), static_cast<int>(std::ceil(425 * dpr - 1e-9)));
+    QCOMPARE(image.devicePixelRatio(), dpr);
+    // Every device pixel of a line has the line's colour: nothing is blended.
+    for (const QColor &c : deviceColours(image, 36, 200, dpr))
+        QCOMPARE(c, Grid);
+    for (const QColor &c : deviceColours(image, 37, 200, dpr))
+        QCOMPARE(c, Shadow);
+    for (const QColor &c : deviceColours(image, 39, 200, dpr))
+        QCOMPARE(c.alpha(), 0);
+    // Along a whole row, each pixel is either clear or fully opaque.
+    const int row = static_cast<int>(std::floor(200 * dpr));
+    for (int x = 0; x < image.width(); ++x) {
+        const int alpha = qAlpha(image.pixel(x, row));
+        QVERIFY(alpha == 0 || alpha == 255);
+    }
+    // The stone's centre is at the crossing.
+    const QPoint centre(static_cast<int>(std::floor(86.5 * dpr)), static_cast<int>(std::floor(86.5 * dpr)));
+    QVERIFY(image.pixelColor(centre).lightness() < 80);
+}
+
+void BoardDrawingTest::blinkImagesOnlyKeepTheLastAtAPoint()
+{
+    BoardCanvas canvas;
+    canvas.drawBoard(Grid, Shadow, boardWith({{2, 2, -1}}));
+    const QImage normal = canvas.render(1.0);
+    canvas.drawImage(25, 25, Artwork::BlackStoneDimmed);
+    const QImage dimmed = canvas.render(1.0);
+    QVERIFY(dimmed.pixel(36, 36) != normal.pixel(36, 36));
+    QCOMPARE(dimmed.pixel(36, 36), Artwork::listImage(Artwork::BlackStoneDimmed).pixel(11, 11));
+    for (int i = 0; i < 1000; ++i)
+        canvas.drawImage(25, 25, i % 2 == 0 ? Artwork::BlackStone : Artwork::BlackStoneDimmed);
+    QCOMPARE(canvas.render(1.0), dimmed);
+}
+
+void BoardDrawingTest::theWhiteFillShowsTheWindowBeneath()
+{
+    WindowFixture f;
+    const QImage shot = f.window->grab().toImage();
+    // Inside a cell and the margin inside the border: the window's amber.
+    QCOMPARE(shot.pixelColor(9 + 20, 9 + 20), Amber);
+    QCOMPARE(shot.pixelColor(9 + 5, 9 + 5), Amber);
+    QCOMPARE(shot.pixelColor(9 + 0, 9 + 424), Amber);
+    const QColor buttonText = systemRgb(QPalette::ButtonText);
+    const QColor buttonShadow = systemRgb(QPalette::Dark);
+    QCOMPARE(shot.pixelColor(9 + 36, 9 + 100), buttonText);
+    QCOMPARE(shot.pixelColor(9 + 37, 9 + 100), buttonShadow);
+
+    // A background picture shows through the board's white too.
+    const QString path = QDir::temp().absoluteFilePath(QStringLiteral("gobang-ui-test-%1.bmp").arg(QCoreApplication::applicationPid()));
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(QColor(30, 120, 60));
+    QVERIFY(picture.save(path, "BMP"));
+    f.dialogs->chosenFiles = {path};
+    QTest::keySequence(f.window.get(), QKeySequence(Qt::CTRL | Qt::Key_B));
+    QFile::remove(path);
+    QVERIFY(f.dialogs->messages.isEmpty());
+    const QImage withPicture = f.window->grab().toImage();
+    QCOMPARE(withPicture.pixelColor(9 + 20, 9 + 20), QColor(30, 120, 60));
+    QCOMPARE(withPicture.pixelColor(2, 2), QColor(30, 120, 60));
+    QCOMPARE(withPicture.pixelColor(9 + 36, 9 + 100), buttonText);
+}
+
+void BoardDrawingTest::aWinDrawsTheGridInTheEndColour()
+{
+    WindowFixture f;
+    QTest::mouseClick(f.control("LabelDuiZhan"), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    for (int y = 1; y <= 5; ++y) {
+        f.clickPoint(17, y);
+        if (y < 5)
+            f.clickPoint(15, y);
+    }
+    QCOMPARE(f.dialogs->messages.size(), 1);
+    const QColor buttonShadow = systemRgb(QPalette::Dark);
+    const QImage board = f.control("ImageGobang")->grab().toImage();
+    // Both tones of every line are the button-shadow colour.
+    QCOMPARE(board.pixelColor(36, 300), buttonShadow);
+    QCOMPARE(board.pixelColor(37, 300), buttonShadow);
+    QCOMPARE(board.pixelColor(11, 300), buttonShadow);
+    QCOMPARE(board.pixelColor(200, 411), buttonShadow);
+    // The winning stone at (17, 5) is drawn: its centre lies on (411, 111).
+    QVERIFY(board.pixelColor(411, 111).lightness() < 80);
+
+    // A new game draws the grid in the board colour again.
+    QTest::mouseClick(f.control("FlatButton1"), Qt::LeftButton);
+    const QImage fresh = f.control("ImageGobang")->grab().toImage();
+    QCOMPARE(fresh.pixelColor(36, 300), systemRgb(QPalette::ButtonText));
+}
+
+void BoardDrawingTest::theLastStoneBlinksBetweenItsTwoLooks()
+{
+    WindowFixture f;
+    QWidget *board = f.control("ImageGobang");
+    // Before the first stone nothing blinks.
+    const QImage before = board->grab().toImage();
+    f.game().Timer1Timer();
+    QCOMPARE(board->grab().toImage(), before);
+
+    f.clickPoint(6, 6);
+    const int whiteX = f.game().lastX();
+    const int whiteY = f.game().lastY();
+    QCOMPARE(f.game().board().at(whiteX, whiteY), 1);
+    const QPoint centre((whiteX - 1) * 25 + 11, (whiteY - 1) * 25 + 11);
+    const QRgb normal = Artwork::listImage(Artwork::WhiteStone).pixel(11, 11);
+    const QRgb dimmed = Artwork::listImage(Artwork::WhiteStoneDimmed).pixel(11, 11);
+    QCOMPARE(board->grab().toImage().pixel(centre), normal);
+
+    QList<QRgb> looks;
+    for (int tick = 0; tick < 4; ++tick) {
+        QMetaObject::invokeMethod(f.timer("Timer1"), "timeout", Qt::DirectConnection);
+        looks.append(board->grab().toImage().pixel(centre));
+    }
+    QCOMPARE(looks, (QList<QRgb>{dimmed, normal, dimmed, normal}));
+}
+
+void BoardDrawingTest::nothingIsDrawnBeforeTheFirstActivation()
+{
+    WindowFixture f(false);
+    auto *board = f.control<BoardImage>("ImageGobang");
+    QVERIFY(board->canvas().isBlank());
+    const QImage image = board->canvas().render(1.0);
+    QVERIFY(transparent(image, 36, 100));
+}
+
+QTEST_MAIN(BoardDrawingTest)
+#include "BoardDrawingTest.moc"

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ScriptedDialogs.h"
+#include "game/Game.h"
+#include "ui/GobangWindow.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+// A colour of the system palette as an RGB value, for comparison with a pixel.
+inline QColor systemRgb(QPalette::ColorRole role)
+{
+    return QColor(QGuiApplication::palette().color(QPalette::Active, role).rgb());
+}
+
+// A window on the offscreen platform with scripted dialogs. Timer1 is stopped so that no tick
+// comes between the steps of a test; a test that wants a tick runs the handler itself.
+struct WindowFixture {
+    ScriptedDialogs *dialogs = nullptr;
+    std::unique_ptr<GobangWindow> window;
+
+    explicit WindowFixture(bool show = true)
+    {
+        auto scripted = std::make_unique<ScriptedDialogs>();
+        dialogs = scripted.get();
+        window = std::make_unique<GobangWindow>(std::move(scripted));
+        timer("Timer1")->stop();
+        if (show) {
+            window->show();
+            window->activateWindow();
+            if (!QTest::qWaitForWindowActive(window.get()))
+                qWarning("the window did not become active");
+        }
+    }
+
+    gobang::Game &game() { return window->game(); }
+    QTimer *timer(const char *name) const { return window->findChild<QTimer *>(QLatin1String(name)); }
+
+    template <typename T = QWidget>
+    T *control(const char *name) const
+    {
+        return window->findChild<T *>(QLatin1String(name));
+    }
+
+    // A left click at the middle of point (x, y) of the board.
+    void clickPoint(int x, int y)
+    {
+        QTest::mouseClick(control("ImageGobang"), Qt::LeftButton, Qt::NoModifier,
+                          QPoint((x - 1) * 25 + 12, (y - 1) * 25 + 12));
+    }
+};

@@ -1,0 +1,296 @@
+#include "WindowFixture.h"
+
+#include "ui/Artwork.h"
+#include "ui/ColorSwatch.h"
+#include "ui/FlatButton.h"
+#include "ui/FlatMemo.h"
+#include "ui/StyledMenu.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QScrollBar>
+#include <QtTest>
+
+namespace {
+
+const QColor Amber(255, 192, 0);
+
+// The caption a control shows, whatever its kind.
+QString captionOf(QWidget *widget)
+{
+    if (auto *button = qobject_cast<QPushButton *>(widget))
+        return button->text();
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        return label->text();
+    if (auto *swatch = qobject_cast<ColorSwatch *>(widget))
+        return swatch->caption();
+    return QString();
+}
+
+} // namespace
+
+class WindowLayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theWindowIsBorderlessAmberAndCentred();
+    void everyControlSitsAtItsPlaceWithItsCaption_data();
+    void everyControlSitsAtItsPlaceWithItsCaption();
+    void controlsLieInPaintingOrder();
+    void onlyTheSwatchesHaveHints();
+    void theMoveListIsFlatScrolledAndNoTabStop();
+    void flatButtonsAndTheMoveListTakeTheWindowColour();
+    void theMenuListsItsEntriesInOrder_data();
+    void theMenuListsItsEntriesInOrder();
+    void theMenuSideBarIsPaintedWithItsCaption();
+};
+
+void WindowLayoutTest::theWindowIsBorderlessAmberAndCentred()
+{
+    WindowFixture f;
+    GobangWindow &w = *f.window;
+    QVERIFY(w.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(w.size(), QSize(533, 443));
+    QCOMPARE(w.minimumSize(), QSize(533, 443));
+    QCOMPARE(w.maximumSize(), QSize(533, 443));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Mirel㊣五子棋"));
+    QCOMPARE(w.palette().color(QPalette::Window), Amber);
+    QCOMPARE(w.font().pixelSize(), 12);
+    QVERIFY(w.font().families().startsWith(QStringLiteral("SimSun")));
+    QVERIFY(!w.windowIcon().isNull());
+
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(w.pos().x(), screen.left() + (screen.width() - 533) / 2);
+    QCOMPARE(w.pos().y(), screen.top() + (screen.height() - 443) / 2);
+
+    // The grab shows the amber background in a margin and the raised frame at the edge.
+    const QImage shot = w.grab().toImage();
+    QCOMPARE(shot.pixelColor(4, 4), Amber);
+    QCOMPARE(shot.pixelColor(0, 200), QColor(255, 255, 255));
+    QCOMPARE(shot.pixelColor(532, 200), systemRgb(QPalette::Dark));
+}
+
+void WindowLayoutTest::everyControlSitsAtItsPlaceWithItsCaption_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("visible");
+
+    const auto row = [](const char *name, QRect geometry, const QString &caption, bool visible) {
+        QTest::newRow(name) << QString::fromLatin1(name) << geometry << caption << visible;
+    };
+    row("Image1", QRect(0, 0, 533, 443), QString(), true);
+    row("LabelDuiZhan", QRect(461, 266, 48, 12), QStringLiteral("人机对战"), true);
+    row("ImageDZunChck", QRect(445, 264, 16, 16), QString(), false);
+    row("ImageDZChck", QRect(445, 264, 16, 16), QString(), true);
+    row("LabelJiXian", QRect(461, 285, 48, 12), QStringLiteral("电脑先行"), true);
+    row("ImageJXunChck", QRect(445, 283, 16, 16), QString(), true);
+    row("ImageJXChck", QRect(445, 283, 16, 16), QString(), false);
+    row("ImageGobang", QRect(9, 9, 425, 425), QString(), true);
+    row("ImageAutounChck", QRect(445, 302, 16, 16), QString(), true);
+    row("ImageAutoChck", QRect(445, 302, 16, 16), QString(), false);
+    row("LabelAutoChess", QRect(461, 304, 48, 12), QStringLiteral("自动行棋"), true);
+    row("FlatMemo1", QRect(440, 19, 73, 142), QString(), true);
+    row("PanelBColorSel", QRect(446, 219, 65, 17), QStringLiteral("背景"), true);
+    row("PanelGColorSel", QRect(446, 239, 65, 17), QStringLiteral("棋盘"), true);
+    // The start button reads "重来" once the first activation has started the first game.
+    row("FlatButton1", QRect(448, 328, 65, 17), QStringLiteral("重来"), true);
+    row("FlatButton2", QRect(448, 352, 65, 17), QStringLiteral("悔棋"), true);
+    row("FlatButton3", QRect(448, 376, 65, 17), QStringLiteral("退出"), true);
+    row("FlatButton4", QRect(448, 400, 65, 17), QStringLiteral("关于"), true);
+    row("FlatButton5", QRect(440, 168, 33, 17), QStringLiteral("载入"), true);
+    row("FlatButton6", QRect(480, 168, 33, 17), QStringLiteral("保存"), true);
+    row("FlatButton7", QRect(440, 189, 73, 17), QStringLiteral("回放"), true);
+}
+
+void WindowLayoutTest::everyControlSitsAtItsPlaceWithItsCaption()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    QFETCH(bool, visible);
+
+    WindowFixture f;
+    auto *widget = f.window->findChild<QWidget *>(name);
+    QVERIFY2(widget != nullptr, qPrintable(name));
+    QCOMPARE(widget->parentWidget(), f.window.get());
+    QCOMPARE(widget->geometry(), geometry);
+    QCOMPARE(captionOf(widget), caption);
+    QCOMPARE(widget->isVisible(), visible);
+    QVERIFY(widget->isEnabled());
+}
+
+void WindowLayoutTest::controlsLieInPaintingOrder()
+{
+    WindowFixture f;
+    const QStringList expected{"Image1",        "LabelDuiZhan",  "ImageDZunChck",  "ImageDZChck",    "LabelJiXian",
+                               "ImageJXunChck", "ImageJXChck",   "ImageGobang",    "ImageAutounChck", "ImageAutoChck",
+                               "LabelAutoChess", "FlatMemo1",    "PanelBColorSel", "PanelGColorSel", "FlatButton1",
+                               "FlatButton2",   "FlatButton3",   "FlatButton4",    "FlatButton5",     "FlatButton6",
+                               "FlatButton7"};
+    QStringList order;
+    for (QObject *child : f.window->children()) {
+        if (child->isWidgetType() && !static_cast<QWidget *>(child)->isWindow())
+            order.append(child->objectName());
+    }
+    QCOMPARE(order, expected);
+}
+
+void WindowLayoutTest::onlyTheSwatchesHaveHints()
+{
+    WindowFixture f;
+    QCOMPARE(f.control<ColorSwatch>("PanelBColorSel")->hint(), QStringLiteral("更改背景颜色"));
+    QCOMPARE(f.control<ColorSwatch>("PanelGColorSel")->hint(), QStringLiteral("更改棋盘颜色"));
+    QCOMPARE(ColorSwatch::HintPause, 500);
+    QCOMPARE(ColorSwatch::HintHidePause, 5000);
+    for (QWidget *child : f.window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<ColorSwatch *>(child) == nullptr)
+            QVERIFY2(child->toolTip().isEmpty(), qPrintable(child->objectName()));
+    }
+}
+
+void WindowLayoutTest::theMoveListIsFlatScrolledAndNoTabStop()
+{
+    WindowFixture f;
+    auto *memo = f.control<FlatMemo>("FlatMemo1");
+    QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(memo->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(memo->frameShape(), QFrame::Box);
+    QCOMPARE(memo->lineWidth(), 1);
+    QVERIFY(memo->toPlainText().isEmpty());
+
+    // Colour at rest is the window's; while focused it is the system window colour.
+    QCOMPARE(memo->palette().color(QPalette::Base), Amber);
+    memo->setFocus();
+    QTRY_VERIFY(memo->hasFocus());
+    QCOMPARE(QColor(memo->palette().color(QPalette::Base).rgb()), systemRgb(QPalette::Base));
+    const QImage focused = memo->grab().toImage();
+    QCOMPARE(focused.pixelColor(0, 50), systemRgb(QPalette::Dark));
+    f.control("FlatButton1")->setFocus();
+    memo->clearFocus();
+    QCOMPARE(memo->palette().color(QPalette::Base), Amber);
+}
+
+void WindowLayoutTest::flatButtonsAndTheMoveListTakeTheWindowColour()
+{
+    WindowFixture f;
+    for (int i = 1; i <= 7; ++i) {
+        auto *button = f.window->findChild<FlatButton *>(QStringLiteral("FlatButton%1").arg(i));
+        QCOMPARE(button->faceColor(), Amber);
+        QCOMPARE(button->grab().toImage().pixelColor(button->width() / 2, 2), Amber);
+    }
+    QCOMPARE(f.control<ColorSwatch>("PanelBColorSel")->color(), gobang::Color::rgb(255, 192, 0));
+    QCOMPARE(f.control<ColorSwatch>("PanelGColorSel")->color(), gobang::Color::system(gobang::SystemColor::ButtonText));
+    // The board swatch shows the system button-text colour with its caption in white.
+    const QImage swatch = f.control("PanelGColorSel")->grab().toImage();
+    QCOMPARE(swatch.pixelColor(5, 8), systemRgb(QPalette::ButtonText));
+    bool whiteCaption = false;
+    for (int x = 20; x < 45 && !whiteCaption; ++x) {
+        for (int y = 3; y < 14 && !whiteCaption; ++y)
+            whiteCaption = swatch.pixelColor(x, y) == QColor(Qt::white);
+    }
+    QVERIFY(whiteCaption);
+}
+
+void WindowLayoutTest::theMenuListsItsEntriesInOrder_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("hasImage");
+    QTest::addColumn<QKeySequence>("shortcut");
+    QTest::addColumn<bool>("checkable");
+    QTest::addColumn<bool>("checked");
+
+    struct Entry {
+        const char *name;
+        const char *caption;
+        bool hasImage;
+        QKeySequence shortcut;
+        bool checkable;
+        bool checked;
+    };
+    const Entry entries[] = {
+        {"N8", "载入棋局", true, QKeySequence(Qt::CTRL | Qt::Key_L), false, false},
+        {"N9", "保存棋局", true, QKeySequence(Qt::CTRL | Qt::Key_S), false, false},
+        {"N13", "回放", true, QKeySequence(Qt::CTRL | Qt::Key_R), false, false},
+        {"N10", "", false, QKeySequence(), false, false},
+        {"N1", "重来", true, QKeySequence(Qt::CTRL | Qt::Key_G), false, false},
+        {"N2", "悔棋", true, QKeySequence(Qt::CTRL | Qt::Key_Z), false, false},
+        {"N5", "人机对战", false, QKeySequence(), true, true},
+        {"N6", "电脑先行", false, QKeySequence(), true, false},
+        {"N14", "自动行棋", false, QKeySequence(), true, false},
+        {"N3", "更换背景", true, QKeySequence(Qt::CTRL | Qt::Key_B), false, false},
+        {"N11", "", false, QKeySequence(), false, false},
+        {"N7", "关于...", true, QKeySequence(Qt::CTRL | Qt::Key_A), false, false},
+        {"N12", "联系作者", true, QKeySequence(Qt::CTRL | Qt::Key_E), false, false},
+        {"N4", "退出", true, QKeySequence(Qt::CTRL | Qt::Key_X), false, false},
+    };
+    int position = 0;
+    for (const Entry &e : entries) {
+        QTest::newRow(e.name) << position++ << QString::fromLatin1(e.name) << QString::fromUtf8(e.caption)
+                              << e.hasImage << e.shortcut << e.checkable << e.checked;
+    }
+}
+
+void WindowLayoutTest::theMenuListsItsEntriesInOrder()
+{
+    QFETCH(int, position);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(bool, hasImage);
+    QFETCH(QKeySequence, shortcut);
+    QFETCH(bool, checkable);
+    QFETCH(bool, checked);
+
+    WindowFixture f;
+    const QList<QAction *> actions = f.window->popupMenu()->actions();
+    QCOMPARE(actions.size(), 14);
+    QAction *action = actions.at(position);
+    QCOMPARE(action->objectName(), name);
+    QCOMPARE(action->isSeparator(), caption.isEmpty());
+    QCOMPARE(action->text(), caption);
+    QVERIFY(!action->text().contains(QLatin1Char('&')));
+    QCOMPARE(!action->icon().isNull(), hasImage);
+    QCOMPARE(action->shortcut(), shortcut);
+    QCOMPARE(action->isCheckable(), checkable);
+    QCOMPARE(action->isChecked(), checked);
+    QVERIFY(action->isEnabled());
+    if (!shortcut.isEmpty()) {
+        // The shortcut works from anywhere in the window.
+        QCOMPARE(action->shortcutContext(), Qt::WindowShortcut);
+        QVERIFY(f.window->actions().contains(action));
+    }
+}
+
+void WindowLayoutTest::theMenuSideBarIsPaintedWithItsCaption()
+{
+    WindowFixture f;
+    StyledMenu *menu = f.window->popupMenu();
+    QVERIFY(menu->barCaption().startsWith(QStringLiteral("Mirel㊣五子棋  ")));
+    QVERIFY(menu->barCaption().size() > QStringLiteral("Mirel㊣五子棋  ").size());
+    menu->popup(f.window->mapToGlobal(QPoint(100, 100)));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    const QImage shot = menu->grab().toImage();
+    menu->hide();
+
+    // A bar of one colour along the left edge, with white writing on it near the bottom.
+    const QColor bar(140, 174, 231);
+    QCOMPARE(shot.pixelColor(2, 2), bar);
+    QCOMPARE(shot.pixelColor(StyledMenu::BarWidth, shot.height() / 2), bar);
+    int white = 0;
+    for (int y = shot.height() - 80; y < shot.height() - 2; ++y) {
+        for (int x = 1; x <= StyledMenu::BarWidth; ++x)
+            white += shot.pixelColor(x, y) == QColor(Qt::white) ? 1 : 0;
+    }
+    QVERIFY2(white > 20, qPrintable(QString::number(white)));
+    // No item lies over the bar.
+    for (QAction *action : menu->actions())
+        QVERIFY(menu->actionGeometry(action).left() >= StyledMenu::BarWidth);
+}
+
+QTEST_MAIN(WindowLayoutTest)
+#include "WindowLayoutTest.moc"

@@ -1,0 +1,266 @@
+#include "WindowFixture.h"
+
+#include "core/GameError.h"
+#include "ui/AnsiCodec.h"
+#include "ui/ErrorText.h"
+#include "ui/FileAccess.h"
+#include "ui/PictureLoader.h"
+
+#include <QBuffer>
+#include <QCursor>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// The message of the GameError that call throws; empty when it throws none.
+template <typename Call>
+QString errorOf(Call &&call)
+{
+    try {
+        call();
+    } catch (const gobang::GameError &error) {
+        return errorBoxText(error);
+    }
+    return QString();
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class WindowPlatformTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void movesListTextConvertsBetweenGbkAndTheBox();
+    void byteOffsetsMapToCharacterPositions_data();
+    void byteOffsetsMapToCharacterPositions();
+    void errorTextsEndWithOnePeriod_data();
+    void errorTextsEndWithOnePeriod();
+    void filtersBecomeQtNameFilters();
+    void filesAreReadAndWrittenWhole();
+    void fileErrorsNameThePath();
+    void picturesAreChosenByExtension_data();
+    void picturesAreChosenByExtension();
+    void aPictureThatFailsKeepsThePreviousOne();
+    void draggingTheBackgroundMovesTheWindowWithinTheScreen();
+    void aPressOnTheDisabledBoardDragsTheWindow();
+};
+
+void WindowPlatformTest::movesListTextConvertsBetweenGbkAndTheBox()
+{
+    const std::string ansi = "\xA1\xF1" "08-12\r\n\xA1\xF0" "13-05\r\n";
+    QCOMPARE(AnsiCodec::toEditText(ansi), QStringLiteral("●08-12\n○13-05\n"));
+    QCOMPARE(AnsiCodec::fromEditText(QStringLiteral("●08-12\n○13-05\n")), ansi);
+    QCOMPARE(AnsiCodec::encode(QStringLiteral("Mirel㊣五子棋")), std::string("Mirel\xA9\x49\xCE\xE5\xD7\xD3\xC6\xE5"));
+}
+
+void WindowPlatformTest::byteOffsetsMapToCharacterPositions_data()
+{
+    QTest::addColumn<int>("byteOffset");
+    QTest::addColumn<int>("position");
+    // "●08-08\r\n○09-09\r\n": a mark is two bytes, a line end two bytes, each one character.
+    QTest::newRow("start") << 0 << 0;
+    QTest::newRow("inside the first mark") << 1 << 0;
+    QTest::newRow("after the first mark") << 2 << 1;
+    QTest::newRow("end of the first line") << 7 << 6;
+    QTest::newRow("second line") << 9 << 7;
+    QTest::newRow("after the second mark, the replay's selection") << 11 << 8;
+    QTest::newRow("end of the text") << 18 << 14;
+    QTest::newRow("past the end") << 40 << 14;
+}
+
+void WindowPlatformTest::byteOffsetsMapToCharacterPositions()
+{
+    QFETCH(int, byteOffset);
+    QFETCH(int, position);
+    const std::string ansi = "\xA1\xF1" "08-08\r\n\xA1\xF0" "09-09\r\n";
+    QCOMPARE(AnsiCodec::editPosition(ansi, byteOffset), position);
+}
+
+void WindowPlatformTest::errorTextsEndWithOnePeriod_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a letter") << "Stream write error" << "Stream write error.";
+    QTest::newRow("a period") << "Done." << "Done.";
+    QTest::newRow("a closing parenthesis sorts below") << "Unknown picture file extension (.xyz)"
+                                                       << "Unknown picture file extension (.xyz)";
+    QTest::newRow("a blank") << "Trailing " << "Trailing ";
+    QTest::newRow("a Chinese character") << "错误" << "错误.";
+    QTest::newRow("empty") << "" << "";
+}
+
+void WindowPlatformTest::errorTextsEndWithOnePeriod()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(errorBoxText(gobang::GameError(message.toStdString())), shown);
+}
+
+void WindowPlatformTest::filtersBecomeQtNameFilters()
+{
+    QCOMPARE(GobangWindow::nameFilter("历史棋局数据(*.GBW)|*.GBW"), QStringLiteral("历史棋局数据(*.GBW) (*.GBW *.gbw)"));
+    QCOMPARE(GobangWindow::nameFilter("Bmp(*.BMP)|*.BMP"), QStringLiteral("Bmp(*.BMP) (*.BMP *.bmp)"));
+    QCOMPARE(GobangWindow::nameFilter("All|*.*|Pictures|*.png;*.Bmp"),
+             QStringLiteral("All (*.*);;Pictures (*.png *.PNG *.Bmp *.bmp *.BMP)"));
+}
+
+void WindowPlatformTest::filesAreReadAndWrittenWhole()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("20261213.GBW"));
+    const std::string bytes = "\xA1\xF1" "08-08\r\n\xA1\xF0" "09-09\r\n";
+    QVERIFY(!FileAccess::fileExists(path.toStdString()));
+    FileAccess::writeFile(path.toStdString(), bytes);
+    QVERIFY(FileAccess::fileExists(path.toStdString()));
+    QVERIFY(!FileAccess::fileExists(dir.path().toStdString()));
+    QCOMPARE(fileBytes(path), QByteArray::fromStdString(bytes));
+    QCOMPARE(FileAccess::readFile(path.toStdString(), 100), bytes);
+    // At most limit + 1 bytes.
+    QCOMPARE(FileAccess::readFile(path.toStdString(), 3), bytes.substr(0, 4));
+    // A shorter content replaces the whole file.
+    FileAccess::writeFile(path.toStdString(), "x");
+    QCOMPARE(fileBytes(path), QByteArray("x"));
+}
+
+void WindowPlatformTest::fileErrorsNameThePath()
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("missing.GBW"));
+    const QString missingShown = QDir::toNativeSeparators(missing);
+    QVERIFY(errorOf([&] { FileAccess::readFile(missing.toStdString(), 10); })
+                .startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(missingShown)));
+    const QString noFolder = dir.filePath(QStringLiteral("no/such/folder/x.GBW"));
+    QVERIFY(errorOf([&] { FileAccess::writeFile(noFolder.toStdString(), "x"); })
+                .startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(QDir::toNativeSeparators(noFolder))));
+    QVERIFY(errorOf([&] { FileAccess::writeFile(dir.path().toStdString(), "x"); })
+                .startsWith(QStringLiteral("Cannot create file ")));
+}
+
+void WindowPlatformTest::picturesAreChosenByExtension_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("error"); // empty: the picture loads
+
+    const auto encoded = [](const char *format) {
+        QImage image(8, 6, QImage::Format_RGB32);
+        image.fill(QColor(200, 10, 10));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, format);
+        return bytes;
+    };
+    QTest::newRow("bmp") << "a.bmp" << encoded("BMP") << QString();
+    QTest::newRow("BMP in capitals") << "a.BMP" << encoded("BMP") << QString();
+    QTest::newRow("ico") << "a.ico" << encoded("ICO") << QString();
+    QTest::newRow("png") << "a.png" << encoded("PNG") << QString();
+    QTest::newRow("damaged bitmap") << "b.bmp" << QByteArray("BM not really") << "Bitmap image is not valid.";
+    QTest::newRow("a png named bmp") << "c.bmp" << encoded("PNG") << "Bitmap image is not valid.";
+    QTest::newRow("unknown extension") << "d.xyz" << encoded("BMP") << "Unknown picture file extension (.xyz)";
+    QTest::newRow("no extension") << "e" << encoded("BMP") << "Unknown picture file extension (.)";
+    QTest::newRow("damaged metafile") << "f.wmf" << QByteArray("not a metafile") << "Metafile is not valid.";
+}
+
+void WindowPlatformTest::picturesAreChosenByExtension()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+
+    QImage picture;
+    const QString shown = errorOf([&] { picture = PictureLoader::load(path, QSize(533, 443)); });
+    QCOMPARE(shown, error);
+    if (error.isEmpty()) {
+        QCOMPARE(picture.size(), QSize(8, 6));
+        QCOMPARE(picture.pixelColor(3, 3), QColor(200, 10, 10));
+    }
+    // A missing file with a known extension cannot be opened.
+    QVERIFY(errorOf([&] { PictureLoader::load(dir.filePath("missing.bmp"), QSize(533, 443)); })
+                .startsWith(QStringLiteral("Cannot open file \"")));
+}
+
+void WindowPlatformTest::aPictureThatFailsKeepsThePreviousOne()
+{
+    WindowFixture f;
+    QTemporaryDir dir;
+    const QString good = dir.filePath(QStringLiteral("good.bmp"));
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(QColor(0, 0, 255));
+    QVERIFY(image.save(good, "BMP"));
+    f.dialogs->chosenFiles = {good, dir.filePath(QStringLiteral("bad.xyz"))};
+    f.window->findChild<QAction *>("N3")->trigger();
+    f.window->findChild<QAction *>("N3")->trigger();
+    QCOMPARE(f.dialogs->messages.size(), 1);
+    QCOMPARE(f.dialogs->messages[0].text, QStringLiteral("Unknown picture file extension (.xyz)"));
+    QCOMPARE(f.window->grab().toImage().pixelColor(3, 3), QColor(0, 0, 255));
+    // The dialog keeps the failed name for its next use.
+    f.window->findChild<QAction *>("N3")->trigger();
+    QCOMPARE(f.dialogs->fileDialogs.last().fileName, QDir::toNativeSeparators(dir.filePath(QStringLiteral("bad.xyz"))));
+}
+
+void WindowPlatformTest::draggingTheBackgroundMovesTheWindowWithinTheScreen()
+{
+    WindowFixture f;
+    GobangWindow &w = *f.window;
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    w.move(100, 100);
+    const QPoint grip(440, 430); // a gap of the background below the buttons
+    QCursor::setPos(w.mapToGlobal(grip));
+    QTest::mousePress(&w, Qt::LeftButton, Qt::NoModifier, grip);
+    QCursor::setPos(QCursor::pos() + QPoint(30, 20));
+    QTest::mouseMove(&w, grip + QPoint(30, 20));
+    QCOMPARE(w.pos(), QPoint(130, 120));
+    // Past the left and top edges: the window stops at 0.
+    QCursor::setPos(QCursor::pos() - QPoint(500, 500));
+    QTest::mouseMove(&w, grip);
+    QCOMPARE(w.pos(), QPoint(0, 0));
+    // Down and right: the right edge on the screen's, 30 pixels free below.
+    QCursor::setPos(QCursor::pos() + QPoint(5000, 5000));
+    QTest::mouseMove(&w, grip);
+    QCOMPARE(w.pos(), QPoint(screen.width() - 533, screen.height() - 443 - 30));
+    QTest::mouseRelease(&w, Qt::LeftButton, Qt::NoModifier, grip);
+    // After the release a move drags nothing.
+    QCursor::setPos(QCursor::pos() - QPoint(50, 50));
+    QTest::mouseMove(&w, grip);
+    QCOMPARE(w.pos(), QPoint(screen.width() - 533, screen.height() - 443 - 30));
+}
+
+void WindowPlatformTest::aPressOnTheDisabledBoardDragsTheWindow()
+{
+    WindowFixture f;
+    GobangWindow &w = *f.window;
+    w.move(200, 150);
+    QWidget *board = f.control("ImageGobang");
+    // Auto-play on disables the board.
+    QTest::mouseClick(f.control("LabelAutoChess"), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    QVERIFY(!board->isEnabled());
+    const int moves = f.game().moveCount();
+
+    const QPoint at(200, 200);
+    QCursor::setPos(board->mapToGlobal(at));
+    QTest::mousePress(board, Qt::LeftButton, Qt::NoModifier, at);
+    QCursor::setPos(QCursor::pos() + QPoint(-15, 10));
+    QTest::mouseMove(board, at + QPoint(-15, 10));
+    QTest::mouseRelease(board, Qt::LeftButton, Qt::NoModifier, at + QPoint(-15, 10));
+    QCOMPARE(w.pos(), QPoint(185, 160));
+    QCOMPARE(f.game().moveCount(), moves);
+}
+
+QTEST_MAIN(WindowPlatformTest)
+#include "WindowPlatformTest.moc"
