@@ -15,7 +15,7 @@ PACKAGES=(
   fonts-arphic-uming
   # testing and measuring
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick python3
   # packaging
   dpkg-dev file desktop-file-utils appstream
 )

@@ -1,0 +1,100 @@
+"""End to end: saving a game as a record in the program's folder, and loading a won game."""
+
+import os
+import shutil
+import time
+
+import board
+import gamecase
+from board import BLACK, WHITE
+from xsession import wait_until
+
+BLACK_MARK = "●".encode("gbk")  # A1 F1
+WHITE_MARK = "○".encode("gbk")  # A1 F0
+
+# Black makes five along row 8, columns 8 to 12, with its last stone; white sits in column 1.
+WON_RECORD = [("●", 8, 8), ("○", 1, 1), ("●", 9, 8), ("○", 1, 2), ("●", 10, 8),
+              ("○", 1, 3), ("●", 11, 8), ("○", 1, 4), ("●", 12, 8)]
+
+
+def record_bytes(lines):
+    return b"".join(mark.encode("gbk") + f"{x:02d}-{y:02d}".encode("ascii") + b"\r\n" for mark, x, y in lines)
+
+
+class RecordTest(gamecase.GameCase):
+
+    def setUp(self):
+        super().setUp()
+        # The program's folder is a scratch folder of its own; it is started from another one.
+        self.folder = os.path.join(self.session.scratch, f"program-{self._testMethodName}")
+        os.makedirs(self.folder)
+        self.program = os.path.join(self.folder, "gobang")
+        shutil.copy2(gamecase.GAME_BINARY, self.program)
+        self.elsewhere = os.path.join(self.session.scratch, f"elsewhere-{self._testMethodName}")
+        os.makedirs(self.elsewhere)
+
+    def test_saving_writes_the_two_lines_under_todays_name_in_the_programs_folder(self):
+        self.start_game(program=self.program, cwd=self.elsewhere)
+        self.click_point(8, 8)
+        stones = self.stones_when(lambda s: len(s) == 2, "the black stone and the white reply")
+        [(wx, wy)] = [point for point, look in stones.items() if look == WHITE]
+        self.assertEqual(stones[(8, 8)], BLACK)
+
+        days = {time.strftime("%Y%m%d")}
+        dialog = self.open_second_window(["ctrl+s"], "保存当前棋局")
+        dialog.focus()
+        self.session.checkpoint("save-dialog")
+        self.session.key("Return")  # accept the proposed name
+        days.add(time.strftime("%Y%m%d"))
+        self.wait_for_window_count(1)
+
+        def saved():
+            names = sorted(set(os.listdir(self.folder)) - {"gobang"})
+            return names if names else None
+        names = wait_until(saved, 10, "a record in the program's folder")
+        self.assertEqual(len(names), 1, names)
+        self.assertIn(names[0], {day + ".GBW" for day in days})
+        with open(os.path.join(self.folder, names[0]), "rb") as record:
+            content = record.read()
+        expected = BLACK_MARK + b"08-08\r\n" + WHITE_MARK + f"{wx:02d}-{wy:02d}".encode("ascii") + b"\r\n"
+        self.assertEqual(content, expected)
+        self.assertEqual(len(content), 18)
+        self.assertEqual(os.listdir(self.elsewhere), [], "nothing is written into the working folder")
+
+    def test_loading_a_record_won_by_black_shows_the_notice_then_the_end_colour(self):
+        self.start_game(program=self.program, cwd=self.elsewhere)
+        live_shadow = self.shadow
+        record = os.path.join(self.elsewhere, "five.GBW")
+        with open(record, "wb") as out:
+            out.write(record_bytes(WON_RECORD))
+
+        before = self.session.screenshot()
+        dialog = self.open_second_window(["ctrl+l"], "载入历史棋局")
+        dialog.focus()
+        self.session.type_text(record)
+        self.session.key("Return")
+
+        # The open dialog gives way to the notice.
+        def notice():
+            windows = self.session.visible_windows(self.game.pid)
+            others = [w for w in windows if w.wid != self.window.wid]
+            return others if len(others) == 1 and others[0].name() == "提示" else None
+        [box] = wait_until(notice, 10, "the notice")
+        self.assert_shown(box, before)
+        self.session.checkpoint("notice")
+        box.focus()
+        self.session.key("Return")
+        self.wait_for_window_count(1)
+
+        expected = {(x, y): BLACK if mark == "●" else WHITE for mark, x, y in WON_RECORD}
+        self.stones_when(lambda s: s == expected, "the stones of the record")
+        self.session.checkpoint("won-record")
+        shot = self.session.screenshot()
+        lines, shadows = board.grid_colours(shot, self.origin)
+        self.assertEqual(lines, {live_shadow}, "after the win every line is in the end colour")
+        self.assertEqual(shadows, {live_shadow}, "and so is every shadow line")
+        self.assertEqual(set(os.listdir(self.folder)), {"gobang"})
+
+
+if __name__ == "__main__":
+    gamecase.main()
