@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# Builds the Debian package of a build tree with CPack in a scratch folder and checks it:
+# the list of files and their modes, the control fields, the desktop entry, the AppStream
+# metadata, the icons (read as bytes) and the program, all taken out of the package itself.
+#   check_package.sh CPackConfig.cmake APP_ID VERSION
+set -euo pipefail
+
+config=$1
+app_id=$2
+version=$3
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+if ! cpack -G DEB --config "$config" -B "$scratch/out" >"$scratch/cpack.log" 2>&1; then
+  cat "$scratch/cpack.log" >&2
+  echo "FAIL: cpack could not build the package" >&2
+  exit 1
+fi
+shopt -s nullglob
+debs=("$scratch"/out/*.deb)
+if [ ${#debs[@]} -ne 1 ]; then
+  echo "FAIL: expected one .deb, found ${#debs[@]}" >&2
+  exit 1
+fi
+deb=${debs[0]}
+arch=$(dpkg --print-architecture)
+[ "$(basename "$deb")" = "gobang_${version}-1_${arch}.deb" ] || fail "package file name $(basename "$deb")"
+
+# Every regular file of the package with its mode, and nothing else.
+expected_files="-rwxr-xr-x ./usr/bin/gobang
+-rw-r--r-- ./usr/share/applications/$app_id.desktop
+-rw-r--r-- ./usr/share/icons/hicolor/16x16/apps/$app_id.png
+-rw-r--r-- ./usr/share/icons/hicolor/32x32/apps/$app_id.png
+-rw-r--r-- ./usr/share/icons/hicolor/scalable/apps/$app_id.svg
+-rw-r--r-- ./usr/share/metainfo/$app_id.metainfo.xml"
+expected_files=$(sort -k2 <<<"$expected_files")
+actual_files=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $1, $6}' | sort -k2)
+if [ "$actual_files" != "$expected_files" ]; then
+  fail "package contents differ"
+  diff <(echo "$expected_files") <(echo "$actual_files") >&2 || true
+fi
+dpkg-deb --contents "$deb" | awk '{print $2}' | grep -qv '^root/root$' && fail "files not owned by root"
+
+field() { dpkg-deb --field "$deb" "$1"; }
+[ "$(field Package)" = gobang ] || fail "Package: $(field Package)"
+[ "$(field Version)" = "${version}-1" ] || fail "Version: $(field Version)"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
+[ "$(field Section)" = games ] || fail "Section: $(field Section)"
+[[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer: $(field Maintainer)"
+[ -n "$(field Description | sed -n 2p)" ] || fail "Description has no long text"
+depends=$(field Depends)
+for needed in 'libqt6widgets6' 'libqt6gui6' 'libqt6core6' 'libc6' 'libstdc\+\+6' 'qt6-qpa-plugins' 'fonts-arphic-uming'; do
+  [[ ", $depends," =~ [,|]\ $needed[\ ,] ]] || fail "Depends lacks $needed: $depends"
+done
+
+root=$scratch/root
+dpkg-deb --extract "$deb" "$root"
+
+# The program: an ELF executable of this machine's kind.
+program=$root/usr/bin/gobang
+[ "$(head -c 4 "$program" | od -An -tx1 | tr -d ' ')" = 7f454c46 ] || fail "usr/bin/gobang is not an ELF file"
+file -b "$program" | grep -q 'executable\|shared object' || fail "usr/bin/gobang: $(file -b "$program")"
+file -b "$program" | grep -q 'not stripped' && fail "usr/bin/gobang is not stripped"
+
+# The desktop entry: valid without any remark, starting this program, naming this icon.
+desktop=$root/usr/share/applications/$app_id.desktop
+if ! remarks=$(desktop-file-validate "$desktop" 2>&1) || [ -n "$remarks" ]; then
+  fail "desktop-file-validate: $remarks"
+fi
+entry() { sed -n "s/^$1=//p" "$desktop"; }
+[ "$(entry Exec)" = gobang ] || fail "Exec=$(entry Exec)"
+[ "$(entry Icon)" = "$app_id" ] || fail "Icon=$(entry Icon)"
+[ "$(entry Type)" = Application ] || fail "Type=$(entry Type)"
+[[ ";$(entry Categories)" == *";Game;"* ]] || fail "Categories=$(entry Categories)"
+[ "$(entry 'Name\[zh_CN\]')" = 'Mirel㊣五子棋' ] || fail "Name[zh_CN]=$(entry 'Name\[zh_CN\]')"
+
+# The AppStream metadata: valid with no error or warning, and pointing at the entry and program.
+metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
+appstreamcli validate --no-net "$metainfo" >"$scratch/appstream.log" 2>&1 || {
+  cat "$scratch/appstream.log" >&2
+  fail "appstreamcli validate"
+}
+grep -q "<id>$app_id</id>" "$metainfo" || fail "metadata id"
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" || fail "metadata launchable"
+grep -q '<binary>gobang</binary>' "$metainfo" || fail "metadata binary"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "metadata release $version"
+
+# The icons: PNG files of their theme folder's size with an alpha channel, and an SVG drawing.
+png_header() {
+  # Signature, then the IHDR chunk: width and height as big-endian 32-bit numbers, bit depth, colour type.
+  local signature width height depth colour
+  signature=$(od -An -tx1 -N8 "$1" | tr -d ' \n')
+  width=$(od -An -tu4 --endian=big -j16 -N4 "$1" | tr -d ' ')
+  height=$(od -An -tu4 --endian=big -j20 -N4 "$1" | tr -d ' ')
+  depth=$(od -An -tu1 -j24 -N1 "$1" | tr -d ' ')
+  colour=$(od -An -tu1 -j25 -N1 "$1" | tr -d ' ')
+  echo "$signature $width $height $depth $colour"
+}
+for size in 16 32; do
+  header=$(png_header "$root/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
+  [ "$header" = "89504e470d0a1a0a $size $size 8 6" ] || fail "${size}x$size icon header: $header"
+done
+svg=$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg
+/usr/bin/python3 - "$svg" <<'PY' || fail "scalable icon"
+import sys
+import xml.etree.ElementTree as ET
+root = ET.parse(sys.argv[1]).getroot()
+ns = "{http://www.w3.org/2000/svg}"
+assert root.tag == ns + "svg", root.tag
+assert root.get("viewBox").split()[2:] == ["32", "32"], root.get("viewBox")
+assert len(root.findall(f"./{ns}g/{ns}circle")) == 4, "four stones"
+PY
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures check(s) failed for $(basename "$deb")" >&2
+  exit 1
+fi
+echo "$(basename "$deb"): contents, control fields, desktop entry, metadata and icons are as expected"
