@@ -3,6 +3,8 @@
 #include <libwmf/api.h>
 #include <libwmf/gd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -50,28 +52,26 @@ QImage MetafileReader::render(const QByteArray &bytes, QSize size)
     if (wmf_scan(api, 0, &bbox) != wmf_E_None)
         return QImage();
 
+    // The player writes a PNG file; an in-memory stream takes it, so that the player releases
+    // its own image on every path.
+    char *png = nullptr;
+    std::size_t pngSize = 0;
+    FILE *stream = open_memstream(&png, &pngSize);
+    if (stream == nullptr)
+        return QImage();
     wmf_gd_t *device = WMF_GD_GetData(api);
-    device->type = wmf_gd_image;
+    device->type = wmf_gd_png;
+    device->flags |= WMF_GD_OUTPUT_FILE;
+    device->file = stream;
     device->bbox = bbox;
     device->width = static_cast<unsigned int>(size.width());
     device->height = static_cast<unsigned int>(size.height());
-    if (wmf_play(api, 0, &bbox) != wmf_E_None || device->gd_image == nullptr)
-        return QImage();
-
-    const int *pixels = wmf_gd_image_pixels(device->gd_image);
-    if (pixels == nullptr)
-        return QImage();
-    QImage image(size, QImage::Format_ARGB32);
-    for (int y = 0; y < size.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
-            const auto pixel = static_cast<unsigned int>(pixels[y * size.width() + x]);
-            // gd keeps 7 bits of transparency: 0 is opaque, 127 fully transparent.
-            const int alpha = 255 - static_cast<int>((pixel >> 24) & 0x7F) * 255 / 127;
-            line[x] = qRgba(static_cast<int>(pixel >> 16 & 0xFF), static_cast<int>(pixel >> 8 & 0xFF),
-                            static_cast<int>(pixel & 0xFF), alpha);
-        }
-    }
+    const bool played = wmf_play(api, 0, &bbox) == wmf_E_None;
+    std::fclose(stream);
+    QImage image;
+    if (played)
+        image = QImage::fromData(reinterpret_cast<const uchar *>(png), static_cast<int>(pngSize), "PNG");
+    std::free(png);
     wmf_mem_close(api);
     return image;
 }

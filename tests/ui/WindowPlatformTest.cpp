@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QCursor>
+#include <QDataStream>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -48,6 +49,7 @@ private slots:
     void fileErrorsNameThePath();
     void picturesAreChosenByExtension_data();
     void picturesAreChosenByExtension();
+    void aMetafileIsRenderedAtTheWindowSize();
     void aPictureThatFailsKeepsThePreviousOne();
     void draggingTheBackgroundMovesTheWindowWithinTheScreen();
     void aPressOnTheDisabledBoardDragsTheWindow();
@@ -193,6 +195,42 @@ void WindowPlatformTest::picturesAreChosenByExtension()
     // A missing file with a known extension cannot be opened.
     QVERIFY(errorOf([&] { PictureLoader::load(dir.filePath("missing.bmp"), QSize(533, 443)); })
                 .startsWith(QStringLiteral("Cannot open file \"")));
+}
+
+void WindowPlatformTest::aMetafileIsRenderedAtTheWindowSize()
+{
+    // A metafile of its records: window origin and extent 100 x 100, a solid red brush, a
+    // rectangle over the whole window, the end.
+    QByteArray records;
+    QDataStream out(&records, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    const auto record = [&](quint16 function, std::initializer_list<qint16> params) {
+        out << quint32(3 + params.size()) << function;
+        for (const qint16 param : params)
+            out << param;
+    };
+    record(0x020B, {0, 0});     // SETWINDOWORG
+    record(0x020C, {100, 100}); // SETWINDOWEXT
+    out << quint32(7) << quint16(0x02FC) << quint16(0) << quint32(0x0000C8) << quint16(0); // CREATEBRUSHINDIRECT
+    record(0x012D, {0});                 // SELECTOBJECT
+    record(0x041B, {100, 100, 0, 0});    // RECTANGLE
+    record(0x0000, {});                  // EOF
+    QByteArray metafile;
+    QDataStream header(&metafile, QIODevice::WriteOnly);
+    header.setByteOrder(QDataStream::LittleEndian);
+    header << quint16(1) << quint16(9) << quint16(0x0300) << quint32(9 + records.size() / 2) << quint16(1)
+           << quint32(7) << quint16(0);
+    metafile += records;
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("red.WMF"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(metafile);
+    file.close();
+    const QImage picture = PictureLoader::load(path, QSize(533, 443));
+    QCOMPARE(picture.size(), QSize(533, 443));
+    QCOMPARE(picture.pixelColor(266, 221), QColor(200, 0, 0));
 }
 
 void WindowPlatformTest::aPictureThatFailsKeepsThePreviousOne()
