@@ -1,0 +1,78 @@
+#include "core/Board.h"
+#include "ui/BoardCanvas.h"
+
+#include <QColor>
+#include <QGuiApplication>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Every point taken, the sides alternating as in a game played to the last point.
+gobang::Board fullBoard()
+{
+    gobang::Board board;
+    for (int x = 1; x <= gobang::BoardSize; ++x) {
+        for (int y = 1; y <= gobang::BoardSize; ++y)
+            board.set(x, y, (x + y) % 2 == 0 ? -1 : 1);
+    }
+    return board;
+}
+
+// DrawBoard as the window does it: the repaint into the canvas, then the image the board shows
+// at the screen's device pixel ratio (range(0) in percent).
+void drawBoard(benchmark::State &state, const gobang::Board &board)
+{
+    const qreal dpr = static_cast<qreal>(state.range(0)) / 100.0;
+    const QColor grid(0, 0, 0);
+    const QColor shadow(160, 160, 160);
+    BoardCanvas canvas;
+    for (auto _ : state) {
+        canvas.drawBoard(grid, shadow, board);
+        const QImage image = canvas.render(dpr);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void BM_DrawBoardFull(benchmark::State &state)
+{
+    drawBoard(state, fullBoard());
+}
+BENCHMARK(BM_DrawBoardFull)->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawBoardEmpty(benchmark::State &state)
+{
+    drawBoard(state, gobang::Board{});
+}
+BENCHMARK(BM_DrawBoardEmpty)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// The blink step: one stone image drawn over the last stone, and the board image made again.
+void BM_BlinkStepOnFullBoard(benchmark::State &state)
+{
+    BoardCanvas canvas;
+    canvas.drawBoard(QColor(0, 0, 0), QColor(160, 160, 160), fullBoard());
+    int index = 0;
+    for (auto _ : state) {
+        canvas.drawImage(8 * 25, 8 * 25, index == 0 ? 1 : 10);
+        index ^= 1;
+        const QImage image = canvas.render(1.0);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_BlinkStepOnFullBoard)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Painting into images needs no screen; the offscreen platform keeps the benchmark headless.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
