@@ -2,6 +2,7 @@
 
 #include "ui/AboutDialog.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -12,6 +13,14 @@ using gobang::MessageButtons;
 using gobang::MessageIcon;
 
 namespace {
+
+// Gives the keyboard back to the window when a box closes. A window manager would do it; on a
+// bare X server the focus would otherwise fall to the root window and the shortcuts go dead.
+void giveFocusBack(QWidget *owner)
+{
+    if (owner != nullptr && owner->isVisible() && QApplication::activeModalWidget() == nullptr)
+        owner->activateWindow();
+}
 
 QMessageBox::StandardButton standardButton(MessageAnswer answer)
 {
@@ -53,7 +62,7 @@ MessageAnswer QtDialogProvider::message(QWidget *owner, const MessageBoxRequest 
         box.setEscapeButton(QMessageBox::Ok);
         break;
     case MessageButtons::YesNo:
-        // Like the system's box: without a Cancel button, Esc and the close box do nothing.
+        // Esc and the close box answer No here; in every question of the program No changes nothing.
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         break;
     case MessageButtons::YesNoCancel:
@@ -63,6 +72,7 @@ MessageAnswer QtDialogProvider::message(QWidget *owner, const MessageBoxRequest 
     }
     box.setDefaultButton(standardButton(request.defaultAnswer));
     box.exec();
+    giveFocusBack(owner);
     switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Ok:
         return MessageAnswer::Ok;
@@ -91,7 +101,9 @@ std::optional<QString> QtDialogProvider::fileDialog(QWidget *owner, const FileDi
     dialog.setFileMode(QFileDialog::AnyFile);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    giveFocusBack(owner);
+    if (!accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }
@@ -100,7 +112,9 @@ std::optional<QColor> QtDialogProvider::colorDialog(QWidget *owner, const QColor
 {
     QColorDialog dialog(initial, owner);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
-    if (dialog.exec() != QDialog::Accepted)
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    giveFocusBack(owner);
+    if (!accepted)
         return std::nullopt;
     return dialog.selectedColor();
 }
@@ -110,6 +124,7 @@ void QtDialogProvider::about(QWidget *owner, const QString &applicationText, con
 {
     AboutDialog dialog(applicationText, furtherText, icon, owner);
     dialog.exec();
+    giveFocusBack(owner);
 }
 
 void QtDialogProvider::openUrl(const QUrl &url)
