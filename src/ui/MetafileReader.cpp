@@ -1,11 +1,26 @@
 #include "ui/MetafileReader.h"
 
+#include <QBuffer>
+#include <QImageReader>
+
+#include <emf2svg.h>
 #include <libwmf/api.h>
 #include <libwmf/gd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define GOBANG_LEAK_CHECKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GOBANG_LEAK_CHECKS 1
+#endif
+#endif
+#if defined(GOBANG_LEAK_CHECKS)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 
@@ -36,7 +51,7 @@ private:
 
 } // namespace
 
-QImage MetafileReader::render(const QByteArray &bytes, QSize size)
+QImage MetafileReader::renderWmf(const QByteArray &bytes, QSize size)
 {
     if (bytes.isEmpty() || size.isEmpty())
         return QImage();
@@ -74,4 +89,40 @@ QImage MetafileReader::render(const QByteArray &bytes, QSize size)
     std::free(png);
     wmf_mem_close(api);
     return image;
+}
+
+QImage MetafileReader::renderEmf(const QByteArray &bytes, QSize size)
+{
+    // An enhanced metafile begins with its header record (type 1) signed " EMF" at offset 40.
+    if (bytes.size() < 88 || bytes.mid(40, 4) != QByteArrayLiteral(" EMF") || size.isEmpty())
+        return QImage();
+    std::vector<char> data(bytes.begin(), bytes.end());
+    generatorOptions options{};
+    char svgNamespace[] = "svg";
+    options.nameSpace = svgNamespace;
+    options.svgDelimiter = true;
+    options.emfplus = true;
+    options.imgWidth = size.width();
+    options.imgHeight = size.height();
+    char *svg = nullptr;
+    std::size_t svgSize = 0;
+#if defined(GOBANG_LEAK_CHECKS)
+    // The converter keeps a few bytes of every conversion for itself.
+    __lsan_disable();
+#endif
+    const int converted = emf2svg(data.data(), data.size(), &svg, &svgSize, &options);
+#if defined(GOBANG_LEAK_CHECKS)
+    __lsan_enable();
+#endif
+    QByteArray document;
+    if (svg != nullptr) {
+        document = QByteArray(svg, static_cast<qsizetype>(svgSize));
+        std::free(svg);
+    }
+    if (converted == 0 || document.isEmpty())
+        return QImage();
+    QBuffer buffer(&document);
+    QImageReader reader(&buffer, "svg");
+    reader.setScaledSize(size);
+    return reader.read();
 }

@@ -4,9 +4,12 @@
 #include <QImage>
 #include <QSize>
 
-// Renders a Windows metafile (WMF) at the given size; a null image when the bytes are not a
-// metafile that can be played.
+// Renders Windows metafiles at a given size; a null image when the bytes are not a metafile
+// that can be played.
 class MetafileReader {
 public:
-    static QImage render(const QByteArray &bytes, QSize size);
+    // A Windows metafile (WMF).
+    static QImage renderWmf(const QByteArray &bytes, QSize size);
+    // An enhanced metafile (EMF).
+    static QImage renderEmf(const QByteArray &bytes, QSize size);
 };

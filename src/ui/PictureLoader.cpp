@@ -39,8 +39,8 @@ QImage PictureLoader::load(const QString &path, QSize renderSize)
 
     const QByteArray bytes = readWhole(path);
     if (metafile) {
-        // Enhanced metafiles have no reader on this platform; they fail as a damaged metafile.
-        const QImage picture = format == "wmf" ? MetafileReader::render(bytes, renderSize) : QImage();
+        const QImage picture = format == "wmf" ? MetafileReader::renderWmf(bytes, renderSize)
+                                               : MetafileReader::renderEmf(bytes, renderSize);
         if (picture.isNull())
             fail(QStringLiteral("Metafile is not valid"));
         return picture;

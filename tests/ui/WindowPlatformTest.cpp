@@ -50,6 +50,7 @@ private slots:
     void picturesAreChosenByExtension_data();
     void picturesAreChosenByExtension();
     void aMetafileIsRenderedAtTheWindowSize();
+    void anEnhancedMetafileIsRenderedAtTheWindowSize();
     void aPictureThatFailsKeepsThePreviousOne();
     void draggingTheBackgroundMovesTheWindowWithinTheScreen();
     void aPressOnTheDisabledBoardDragsTheWindow();
@@ -171,6 +172,7 @@ void WindowPlatformTest::picturesAreChosenByExtension_data()
     QTest::newRow("unknown extension") << "d.xyz" << encoded("BMP") << "Unknown picture file extension (.xyz)";
     QTest::newRow("no extension") << "e" << encoded("BMP") << "Unknown picture file extension (.)";
     QTest::newRow("damaged metafile") << "f.wmf" << QByteArray("not a metafile") << "Metafile is not valid.";
+    QTest::newRow("damaged enhanced metafile") << "g.emf" << QByteArray(100, 'x') << "Metafile is not valid.";
 }
 
 void WindowPlatformTest::picturesAreChosenByExtension()
@@ -227,6 +229,34 @@ void WindowPlatformTest::aMetafileIsRenderedAtTheWindowSize()
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(metafile);
+    file.close();
+    const QImage picture = PictureLoader::load(path, QSize(533, 443));
+    QCOMPARE(picture.size(), QSize(533, 443));
+    QCOMPARE(picture.pixelColor(266, 221), QColor(200, 0, 0));
+}
+
+void WindowPlatformTest::anEnhancedMetafileIsRenderedAtTheWindowSize()
+{
+    // Header, a solid red brush, selected, a rectangle over the whole frame, the end.
+    QByteArray emf;
+    QDataStream out(&emf, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint32(1) << quint32(88) << qint32(0) << qint32(0) << qint32(99) << qint32(99) // bounds
+        << qint32(0) << qint32(0) << qint32(2646) << qint32(2646)                            // frame, 0.01 mm
+        << quint32(0x464D4520) << quint32(0x10000) << quint32(168) << quint32(5)             // " EMF", size, records
+        << quint16(2) << quint16(0) << quint32(0) << quint32(0) << quint32(0)                // handles, description, palette
+        << qint32(1024) << qint32(768) << qint32(270) << qint32(203);                        // device in pixels and mm
+    out << quint32(39) << quint32(24) << quint32(1) << quint32(0) << quint32(0x0000C8) << quint32(0); // CREATEBRUSHINDIRECT
+    out << quint32(37) << quint32(12) << quint32(1);                                                   // SELECTOBJECT
+    out << quint32(43) << quint32(24) << qint32(0) << qint32(0) << qint32(99) << qint32(99);          // RECTANGLE
+    out << quint32(14) << quint32(20) << quint32(0) << quint32(16) << quint32(20);                     // EOF
+    QCOMPARE(emf.size(), 168);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("red.emf"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(emf);
     file.close();
     const QImage picture = PictureLoader::load(path, QSize(533, 443));
     QCOMPARE(picture.size(), QSize(533, 443));
