@@ -1,5 +1,7 @@
 """End to end: start-up, a stone with the computer's reply, undo and the close question."""
 
+import subprocess
+
 import gamecase
 from board import BLACK, WHITE
 from xsession import SCREEN_HEIGHT, SCREEN_WIDTH, WINDOW_HEIGHT, WINDOW_WIDTH
@@ -11,6 +13,10 @@ class PlayTest(gamecase.GameCase):
         self.start_game()
         self.assertEqual(self.origin, ((SCREEN_WIDTH - WINDOW_WIDTH) // 2, (SCREEN_HEIGHT - WINDOW_HEIGHT) // 2))
         self.assertEqual(self.window.name(), "Mirel㊣五子棋")
+        # The desktop entry finds its window by this class.
+        wm_class = subprocess.run(["xprop", "-id", str(self.window.wid), "WM_CLASS"], env=self.session.env,
+                                  capture_output=True, text=True, check=True).stdout
+        self.assertEqual(wm_class.strip(), 'WM_CLASS(STRING) = "gobang", "gobang"')
 
     def test_a_stone_gets_a_reply_undo_takes_both_back_and_exit_asks_first(self):
         self.start_game()

@@ -77,6 +77,7 @@ fi
 entry() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(entry Exec)" = gobang ] || fail "Exec=$(entry Exec)"
 [ "$(entry Icon)" = "$app_id" ] || fail "Icon=$(entry Icon)"
+[ "$(entry StartupWMClass)" = gobang ] || fail "StartupWMClass=$(entry StartupWMClass)"
 [ "$(entry Type)" = Application ] || fail "Type=$(entry Type)"
 [[ ";$(entry Categories)" == *";Game;"* ]] || fail "Categories=$(entry Categories)"
 [ "$(entry 'Name\[zh_CN\]')" = 'Mirel㊣五子棋' ] || fail "Name[zh_CN]=$(entry 'Name\[zh_CN\]')"
