@@ -5,6 +5,7 @@ RGB bytes, windows are found and driven with xdotool. Xvfb runs without a window
 window is only active once it is given the focus or clicked.
 """
 
+import ctypes
 import os
 import select
 import shutil
@@ -25,6 +26,12 @@ FIRST_LINE = BOARD_LEFT + 11  # grid line k lies at FIRST_LINE + CELL * k in win
 
 AMBER = (255, 192, 0)
 TITLE = "Mirel㊣五子棋"
+
+
+def _die_with_parent():
+    """Runs in a started child: it is killed when the test process dies, even by SIGKILL."""
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
 
 
 class Screenshot:
@@ -94,7 +101,8 @@ class XSession:
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
              f"{self.width}x{self.height}x24", "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            preexec_fn=_die_with_parent)
         os.close(write_end)
         number = b""
         deadline = time.monotonic() + 20
@@ -146,7 +154,8 @@ class XSession:
     def launch(self, program, cwd=None):
         log = open(os.path.join(self.scratch, f"program-{len(self.processes)}.log"), "wb")
         process = subprocess.Popen([program], cwd=cwd or self.scratch, env=self.env,
-                                   stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
+                                   stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
+                                   preexec_fn=_die_with_parent)
         log.close()
         self.processes.append(process)
         return process
