@@ -1,5 +1,7 @@
 #include "ui/ClickLabel.h"
 
+#include "ui/ClickRelease.h"
+
 #include <QMouseEvent>
 
 ClickLabel::ClickLabel(const QString &caption, QWidget *parent) : QLabel(caption, parent)
@@ -17,11 +19,6 @@ void ClickLabel::mousePressEvent(QMouseEvent *event)
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::RightButton) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (completesClick(*this, event))
         emit clicked();
 }

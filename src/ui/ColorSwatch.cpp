@@ -1,5 +1,7 @@
 #include "ui/ColorSwatch.h"
 
+#include "ui/ClickRelease.h"
+
 #include "ui/ColorResolver.h"
 
 #include <QCursor>
@@ -73,12 +75,7 @@ void ColorSwatch::mousePressEvent(QMouseEvent *event)
 
 void ColorSwatch::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::RightButton) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (completesClick(*this, event))
         emit clicked();
 }
 
