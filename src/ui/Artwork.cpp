@@ -7,7 +7,9 @@
 #include <QRadialGradient>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -299,45 +301,76 @@ bool Artwork::inStoneDisc(int x, int y, qreal dpr)
     return std::hypot(lx - DiscCentre, ly - DiscCentre) <= DiscRadius;
 }
 
-QImage Artwork::listImage(int index, qreal dpr)
+namespace {
+
+QImage paintListImage(int index, qreal dpr)
 {
-    if (isStone(index))
+    if (Artwork::isStone(index))
         return stoneImage(index, dpr);
-    QImage image = blankImage(ImageSize, dpr);
+    QImage image = blankImage(Artwork::ImageSize, dpr);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     switch (index) {
-    case OpenFolder:
+    case Artwork::OpenFolder:
         paintOpenFolder(p);
         break;
-    case DiskDrive:
+    case Artwork::DiskDrive:
         paintDiskDrive(p);
         break;
-    case BoardWithStones:
+    case Artwork::BoardWithStones:
         p.translate(1, 1);
         paintBoardPatch(p, 21);
         break;
-    case CirclingArrows:
+    case Artwork::CirclingArrows:
         paintCirclingArrows(p);
         break;
-    case PowerButton:
+    case Artwork::PowerButton:
         paintPowerButton(p);
         break;
-    case QuestionMark:
+    case Artwork::QuestionMark:
         paintQuestionMark(p);
         break;
-    case Envelope:
+    case Artwork::Envelope:
         paintEnvelope(p);
         break;
-    case Palette:
+    case Artwork::Palette:
         paintPalette(p);
         break;
-    case ColourRing:
+    case Artwork::ColourRing:
         paintColourRing(p);
         break;
     default:
         break;
     }
+    return image;
+}
+
+// The image list as painted at each device pixel ratio asked for so far: the board draws a
+// stone image hundreds of times per repaint, and the blink one every second.
+struct PaintedList {
+    qreal dpr;
+    std::array<QImage, Artwork::ImageCount> images;
+};
+
+std::vector<PaintedList> &paintedLists()
+{
+    static std::vector<PaintedList> lists;
+    return lists;
+}
+
+} // namespace
+
+QImage Artwork::listImage(int index, qreal dpr)
+{
+    if (index < 0 || index >= ImageCount)
+        return blankImage(ImageSize, dpr);
+    std::vector<PaintedList> &lists = paintedLists();
+    auto list = std::find_if(lists.begin(), lists.end(), [dpr](const PaintedList &l) { return l.dpr == dpr; });
+    if (list == lists.end())
+        list = lists.insert(lists.end(), PaintedList{dpr, {}});
+    QImage &image = list->images[static_cast<std::size_t>(index)];
+    if (image.isNull())
+        image = paintListImage(index, dpr);
     return image;
 }
 

@@ -26,7 +26,8 @@ public:
         ColourRing = 12,
     };
 
-    // Image index of ImageList1, 23 x 23 logical pixels, rendered at dpr.
+    // Image index of ImageList1, 23 x 23 logical pixels, rendered at dpr. Each is painted once
+    // per ratio and kept for the rest of the run.
     static QImage listImage(int index, qreal dpr = 1.0);
     static QIcon listIcon(int index);
     static bool isStone(int index);
