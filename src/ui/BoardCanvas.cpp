@@ -13,25 +13,95 @@ namespace {
 
 constexpr int Cell = gobang::Game::CellW;
 
-// A line from a to b covers a and stops just before b, one pixel wide.
-void verticalLine(QPainter &p, int x, int fromY, int toY, const QColor &colour)
+// The see-through colour: what the white fill of the board image is painted in.
+constexpr QRgb KeyWhite = qRgb(255, 255, 255);
+
+int deviceSize(qreal dpr)
 {
-    p.fillRect(QRect(x, fromY, 1, toY - fromY), colour);
+    return static_cast<int>(std::ceil(BoardCanvas::LogicalSize * dpr - 1e-9));
 }
 
-void horizontalLine(QPainter &p, int y, int fromX, int toX, const QColor &colour)
-{
-    p.fillRect(QRect(fromX, y, toX - fromX, 1), colour);
-}
+// The grid is painted straight onto a see-through image instead of onto the white fill; a
+// colour is drawn as the RGB value it stands for. A line in the key's own white is see-through
+// like the fill beneath it, and like the fill it also covers what an earlier line drew there.
+class LinePainter {
+public:
+    explicit LinePainter(QPainter &painter) : m_painter(painter)
+    {
+        m_painter.setCompositionMode(QPainter::CompositionMode_Source);
+    }
+    ~LinePainter() { m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver); }
+    LinePainter(const LinePainter &) = delete;
+    LinePainter &operator=(const LinePainter &) = delete;
 
-// The outline through the pixels from first to last on each side.
-void outlineRect(QPainter &p, int first, int last, const QColor &colour)
-{
-    horizontalLine(p, first, first, last + 1, colour);
-    horizontalLine(p, last, first, last + 1, colour);
-    verticalLine(p, first, first, last + 1, colour);
-    verticalLine(p, last, first, last + 1, colour);
-}
+    // A line from a to b covers a and stops just before b, one pixel wide.
+    void vertical(int x, int fromY, int toY, const QColor &colour) { fill(QRect(x, fromY, 1, toY - fromY), colour); }
+    void horizontal(int y, int fromX, int toX, const QColor &colour) { fill(QRect(fromX, y, toX - fromX, 1), colour); }
+
+    // The outline through the pixels from first to last on each side.
+    void outline(int first, int last, const QColor &colour)
+    {
+        horizontal(first, first, last + 1, colour);
+        horizontal(last, first, last + 1, colour);
+        vertical(first, first, last + 1, colour);
+        vertical(last, first, last + 1, colour);
+    }
+
+private:
+    void fill(const QRect &area, const QColor &colour)
+    {
+        const QRgb rgb = colour.rgb();
+        m_painter.fillRect(area, rgb == KeyWhite ? QColor(Qt::transparent) : QColor::fromRgb(rgb));
+    }
+
+    QPainter &m_painter;
+};
+
+// Draws images of the image list in device pixels, each with its top-left corner on the device
+// pixel nearest to its logical place, so that every image is a plain copy of its pixels.
+//
+// Only the stone images are ever drawn onto the board: their discs are opaque and hold no
+// pure white, so drawn straight onto the see-through image they show as they would on white.
+class ListImagePainter {
+public:
+    explicit ListImagePainter(QImage &image) : m_image(image), m_dpr(image.devicePixelRatio())
+    {
+        m_image.setDevicePixelRatio(1.0);
+        m_painter.begin(&m_image);
+    }
+    ~ListImagePainter()
+    {
+        m_painter.end();
+        m_image.setDevicePixelRatio(m_dpr);
+    }
+    ListImagePainter(const ListImagePainter &) = delete;
+    ListImagePainter &operator=(const ListImagePainter &) = delete;
+
+    void draw(int left, int top, int index)
+    {
+        if (index < 0 || index >= Artwork::ImageCount)
+            return;
+        QImage &picture = m_pictures[static_cast<std::size_t>(index)];
+        if (picture.isNull())
+            picture = Artwork::listImage(index, m_dpr);
+        const QRect target(devicePixel(left), devicePixel(top), picture.width(), picture.height());
+        m_painter.drawImage(target, picture, picture.rect());
+    }
+
+private:
+    // Where the painter itself puts a logical coordinate: it scales by the ratio in steps of
+    // 1 / devicePixelRatioFScale() and rounds halves up.
+    int devicePixel(int logical) const
+    {
+        const qreal steps = QPaintDevice::devicePixelRatioFScale();
+        return static_cast<int>(std::floor(logical * (std::floor(m_dpr * steps) / steps) + 0.5));
+    }
+
+    QImage &m_image;
+    const qreal m_dpr;
+    QPainter m_painter;
+    std::array<QImage, Artwork::ImageCount> m_pictures;
+};
 
 } // namespace
 
@@ -42,10 +112,12 @@ void BoardCanvas::drawBoard(const QColor &grid, const QColor &shadow, const goba
     m_shadow = shadow;
     m_board = board;
     m_images.clear();
+    m_rendered = false;
 }
 
 void BoardCanvas::drawImage(int left, int top, int index)
 {
+    const bool wasDrawn = m_drawn;
     m_drawn = true;
     if (Artwork::isStone(index)) {
         std::erase_if(m_images, [&](const ImageOp &op) {
@@ -53,61 +125,58 @@ void BoardCanvas::drawImage(int left, int top, int index)
         });
     }
     m_images.push_back({left, top, index});
+    if (!wasDrawn || !m_rendered) {
+        m_rendered = false;
+        return;
+    }
+    // Drawn over everything else, as the last entry of the list: the kept image needs only it.
+    ListImagePainter images(m_image);
+    images.draw(left, top, index);
 }
 
 QImage BoardCanvas::render(qreal dpr) const
 {
-    const int deviceSize = static_cast<int>(std::ceil(LogicalSize * dpr - 1e-9));
-    QImage image(deviceSize, deviceSize, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(dpr);
-    image.fill(Qt::white);
-    if (!m_drawn) {
-        image.fill(Qt::transparent);
-        return image;
+    if (m_rendered && m_image.devicePixelRatio() == dpr)
+        return m_image;
+    const int size = deviceSize(dpr);
+    // The kept image's memory is used again unless someone still holds a copy of it.
+    if (m_image.width() != size || m_image.height() != size || !m_image.isDetached())
+        m_image = QImage(size, size, QImage::Format_ARGB32_Premultiplied);
+    m_image.setDevicePixelRatio(dpr);
+    m_image.fill(Qt::transparent);
+    if (m_drawn)
+        renderInto(m_image);
+    m_rendered = true;
+    return m_image;
+}
+
+void BoardCanvas::renderInto(QImage &image) const
+{
+    {
+        QPainter p(&image);
+        LinePainter lines(p);
+        const int first = 11;
+        const int last = 11 + 16 * Cell;
+        for (int j = 1; j <= 15; ++j) {
+            lines.vertical(11 + Cell * j, first, last, m_grid);
+            lines.vertical(12 + Cell * j, first, last, m_shadow);
+        }
+        for (int k = 1; k <= 15; ++k) {
+            lines.horizontal(11 + Cell * k, first, last, m_grid);
+            lines.horizontal(12 + Cell * k, first, last, m_shadow);
+        }
+        lines.outline(first, last, m_grid);
+        lines.outline(first + 1, last + 1, m_shadow);
     }
 
-    QPainter p(&image);
-    const int first = 11;
-    const int last = 11 + 16 * Cell;
-    for (int j = 1; j <= 15; ++j) {
-        verticalLine(p, 11 + Cell * j, first, last, m_grid);
-        verticalLine(p, 12 + Cell * j, first, last, m_shadow);
-    }
-    for (int k = 1; k <= 15; ++k) {
-        horizontalLine(p, 11 + Cell * k, first, last, m_grid);
-        horizontalLine(p, 12 + Cell * k, first, last, m_shadow);
-    }
-    outlineRect(p, first, last, m_grid);
-    outlineRect(p, first + 1, last + 1, m_shadow);
-
-    std::array<QImage, Artwork::ImageCount> images;
-    const auto drawListImage = [&](int left, int top, int index) {
-        if (index < 0 || index >= Artwork::ImageCount)
-            return;
-        QImage &picture = images[static_cast<std::size_t>(index)];
-        if (picture.isNull())
-            picture = Artwork::listImage(index, dpr);
-        p.drawImage(QPoint(left, top), picture);
-    };
+    ListImagePainter images(image);
     for (int x = 1; x <= gobang::BoardSize; ++x) {
         for (int y = 1; y <= gobang::BoardSize; ++y) {
             const int value = m_board.at(x, y);
             if (value != 0)
-                drawListImage((x - 1) * Cell, (y - 1) * Cell, value == 1 ? Artwork::WhiteStone : Artwork::BlackStone);
+                images.draw((x - 1) * Cell, (y - 1) * Cell, value == 1 ? Artwork::WhiteStone : Artwork::BlackStone);
         }
     }
     for (const ImageOp &op : m_images)
-        drawListImage(op.left, op.top, op.index);
-    p.end();
-
-    // The colour key: every pixel left pure white lets the window show through.
-    const QRgb white = qRgb(255, 255, 255);
-    for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (line[x] == white)
-                line[x] = 0;
-        }
-    }
-    return image;
+        images.draw(op.left, op.top, op.index);
 }

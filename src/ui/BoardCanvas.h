@@ -12,6 +12,9 @@
 // full repaint (grid colours and stones) and the stone images drawn over it since. An image
 // drawn over a stone image at the same place hides it completely, so only the last one there
 // is kept and the list never grows beyond one entry per point.
+//
+// The rendering is kept until the next drawing: a full repaint renders the image anew at its
+// next use, a stone image drawn since is painted straight into the kept image.
 class BoardCanvas {
 public:
     static constexpr int LogicalSize = 425;
@@ -23,7 +26,7 @@ public:
 
     // Nothing has been drawn yet: the image does not exist and shows nothing.
     bool isBlank() const { return !m_drawn; }
-    // The image at dpr; the white fill is made transparent, as the colour key shows it.
+    // The image at dpr; the white fill is see-through, as the colour key shows it.
     QImage render(qreal dpr) const;
 
 private:
@@ -33,9 +36,15 @@ private:
         int index;
     };
 
+    void renderInto(QImage &image) const;
+
     bool m_drawn = false;
     QColor m_grid;
     QColor m_shadow;
     gobang::Board m_board;
     std::vector<ImageOp> m_images;
+
+    // The last rendering, valid while m_rendered is true.
+    mutable QImage m_image;
+    mutable bool m_rendered = false;
 };

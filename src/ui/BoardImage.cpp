@@ -11,21 +11,22 @@ BoardImage::BoardImage(QWidget *parent) : QWidget(parent)
     setCursor(Qt::ArrowCursor);
 }
 
-void BoardImage::canvasChanged()
+void BoardImage::canvasChanged(const QRect &area)
 {
-    m_rendered = QImage();
-    update();
+    if (area.isNull())
+        update();
+    else
+        update(area);
 }
 
 void BoardImage::paintEvent(QPaintEvent *)
 {
     if (m_canvas.isBlank())
         return;
-    const qreal dpr = devicePixelRatioF();
-    if (m_rendered.isNull() || !qFuzzyCompare(m_rendered.devicePixelRatio(), dpr))
-        m_rendered = m_canvas.render(dpr);
+    // The canvas keeps its rendering until the next drawing; no copy is held here, so that it
+    // can draw into it again without copying it. The painter clips to the area to repaint.
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), m_rendered);
+    painter.drawImage(QPoint(0, 0), m_canvas.render(devicePixelRatioF()));
 }
 
 void BoardImage::mousePressEvent(QMouseEvent *event)

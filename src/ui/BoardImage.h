@@ -14,8 +14,8 @@ public:
 
     BoardCanvas &canvas() { return m_canvas; }
     const BoardCanvas &canvas() const { return m_canvas; }
-    // Call after drawing into the canvas.
-    void canvasChanged();
+    // Call after drawing into the canvas, with the area drawn when it is not the whole image.
+    void canvasChanged(const QRect &area = QRect());
 
 signals:
     // A press on the board at a pixel of the image.
@@ -28,5 +28,4 @@ protected:
 
 private:
     BoardCanvas m_canvas;
-    QImage m_rendered;
 };

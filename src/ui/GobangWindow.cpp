@@ -461,7 +461,7 @@ void GobangWindow::drawBoard(Color grid)
 void GobangWindow::drawBoardImage(int left, int top, int index)
 {
     m_imageGobang->canvas().drawImage(left, top, index);
-    m_imageGobang->canvasChanged();
+    m_imageGobang->canvasChanged(QRect(left, top, Artwork::ImageSize, Artwork::ImageSize));
 }
 
 void GobangWindow::beep()

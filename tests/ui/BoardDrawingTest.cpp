@@ -50,12 +50,16 @@ class BoardDrawingTest : public QObject {
 private slots:
     void theGridIsEmbossedLinesFrom11To411_data();
     void theGridIsEmbossedLinesFrom11To411();
+    void aGridColourOfPureWhiteIsSeeThroughLikeTheFill_data();
+    void aGridColourOfPureWhiteIsSeeThroughLikeTheFill();
     void stonesSitOnTheirCrossings_data();
     void stonesSitOnTheirCrossings();
     void theStoneImagesShareOneDisc();
     void renderingStaysCrispAtEveryPixelRatio_data();
     void renderingStaysCrispAtEveryPixelRatio();
     void blinkImagesOnlyKeepTheLastAtAPoint();
+    void imagesDrawnAfterARenderingLookAsIfDrawnBeforeIt_data();
+    void imagesDrawnAfterARenderingLookAsIfDrawnBeforeIt();
     void theWhiteFillShowsTheWindowBeneath();
     void aWinDrawsTheGridInTheEndColour();
     void theLastStoneBlinksBetweenItsTwoLooks();
@@ -104,6 +108,47 @@ void BoardDrawingTest::theGridIsEmbossedLinesFrom11To411()
         QVERIFY(transparent(image, pixel.x(), pixel.y()));
     } else {
         QCOMPARE(image.pixelColor(pixel), expected == "C" ? Grid : Shadow);
+    }
+}
+
+void BoardDrawingTest::aGridColourOfPureWhiteIsSeeThroughLikeTheFill_data()
+{
+    QTest::addColumn<QColor>("grid");
+    QTest::addColumn<QColor>("shadow");
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<QString>("expected"); // "C", "S" or "-" (see-through)
+
+    const QColor white(255, 255, 255);
+    const QColor nearWhite(254, 255, 255);
+    const auto row = [](const char *name, QColor grid, QColor shadow, QPoint p, const char *what) {
+        QTest::newRow(name) << grid << shadow << p << what;
+    };
+    row("white grid: its line", white, Shadow, {36, 100}, "-");
+    row("white grid: the shadow stays", white, Shadow, {37, 100}, "S");
+    row("white grid: a horizontal line clears the vertical shadow", white, Shadow, {37, 36}, "-");
+    row("white grid: the border", white, Shadow, {11, 200}, "-");
+    row("white grid: the border's shadow", white, Shadow, {12, 200}, "S");
+    row("white shadow: the line stays", Grid, white, {36, 100}, "C");
+    row("white shadow: its shadow", Grid, white, {37, 100}, "-");
+    row("white shadow: a horizontal shadow clears the vertical line", Grid, white, {36, 37}, "-");
+    row("white shadow: a horizontal line covers it", Grid, white, {37, 36}, "C");
+    row("all white: a crossing", white, white, {36, 36}, "-");
+    row("nearly white is a colour", nearWhite, Shadow, {36, 100}, "C");
+}
+
+void BoardDrawingTest::aGridColourOfPureWhiteIsSeeThroughLikeTheFill()
+{
+    QFETCH(QColor, grid);
+    QFETCH(QColor, shadow);
+    QFETCH(QPoint, pixel);
+    QFETCH(QString, expected);
+    BoardCanvas canvas;
+    canvas.drawBoard(grid, shadow, gobang::Board());
+    const QImage image = canvas.render(1.0);
+    if (expected == "-") {
+        QVERIFY(transparent(image, pixel.x(), pixel.y()));
+    } else {
+        QCOMPARE(image.pixelColor(pixel), expected == "C" ? grid : shadow);
     }
 }
 
@@ -235,6 +280,44 @@ void BoardDrawingTest::blinkImagesOnlyKeepTheLastAtAPoint()
     for (int i = 0; i < 1000; ++i)
         canvas.drawImage(25, 25, i % 2 == 0 ? Artwork::BlackStone : Artwork::BlackStoneDimmed);
     QCOMPARE(canvas.render(1.0), dimmed);
+}
+
+void BoardDrawingTest::imagesDrawnAfterARenderingLookAsIfDrawnBeforeIt_data()
+{
+    QTest::addColumn<qreal>("dpr");
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("1.25") << 1.25;
+    QTest::newRow("1.5") << 1.5;
+    QTest::newRow("2") << 2.0;
+}
+
+void BoardDrawingTest::imagesDrawnAfterARenderingLookAsIfDrawnBeforeIt()
+{
+    QFETCH(qreal, dpr);
+    const gobang::Board board = boardWith({{2, 2, -1}, {9, 9, 1}, {17, 17, -1}, {17, 1, 1}});
+    const auto blinks = [](BoardCanvas &canvas) {
+        canvas.drawImage(25, 25, Artwork::BlackStoneDimmed);
+        canvas.drawImage(200, 200, Artwork::WhiteStoneDimmed);
+        canvas.drawImage(400, 400, Artwork::BlackStoneDimmed);
+        canvas.drawImage(25, 25, Artwork::BlackStone);
+        canvas.drawImage(400, 0, Artwork::WhiteStoneDimmed);
+    };
+
+    BoardCanvas shown;
+    shown.drawBoard(Grid, Shadow, board);
+    const QImage before = shown.render(dpr);
+    blinks(shown);
+    const QImage after = shown.render(dpr);
+
+    BoardCanvas unseen;
+    unseen.drawBoard(Grid, Shadow, board);
+    blinks(unseen);
+    QCOMPARE(after, unseen.render(dpr));
+    // The copy taken before the blinks is left as it was.
+    BoardCanvas plain;
+    plain.drawBoard(Grid, Shadow, board);
+    QCOMPARE(before, plain.render(dpr));
+    QVERIFY(after != before);
 }
 
 void BoardDrawingTest::theWhiteFillShowsTheWindowBeneath()
