@@ -1,4 +1,3 @@
-#include "ui/Artwork.h"
 #include "ui/GobangWindow.h"
 
 #include <QApplication>
@@ -8,11 +7,13 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("gobang"));
     QApplication::setApplicationVersion(QStringLiteral(GOBANG_VERSION));
-    QApplication::setWindowIcon(Artwork::applicationIcon());
     // The id of the desktop entry, so that a Wayland desktop matches the window to it.
     QGuiApplication::setDesktopFileName(QStringLiteral(GOBANG_APP_ID));
 
     GobangWindow window;
     window.show();
+    // The dialogs take the window's icon. Set only now, it is handed to the window system once,
+    // with the window, instead of once for the application and once more for the window.
+    QApplication::setWindowIcon(window.windowIcon());
     return QApplication::exec();
 }

@@ -1,14 +1,20 @@
 #include "ui/Artwork.h"
 
+#include <QApplication>
 #include <QConicalGradient>
+#include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QRadialGradient>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -358,6 +364,59 @@ std::vector<PaintedList> &paintedLists()
     return lists;
 }
 
+// An icon of our own pictures, painted at the size it is asked for when it is first asked
+// for: an icon that is never shown is never painted. It offers the sizes it was made with.
+class PaintedIconEngine : public QIconEngine {
+public:
+    using Painter = std::function<QImage(int side)>;
+
+    PaintedIconEngine(Painter paint, QList<QSize> sizes) : m_paint(std::move(paint)), m_sizes(std::move(sizes)) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QPaintDevice *device = painter->device();
+        const qreal dpr = device != nullptr ? device->devicePixelRatio() : qApp->devicePixelRatio();
+        painter->drawPixmap(rect, pixmap(rect.size() * dpr, mode, state));
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::min(size.width(), size.height());
+        return QSize(side, side);
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    {
+        const int side = std::min(size.width(), size.height());
+        if (side <= 0)
+            return QPixmap();
+        const qint64 key = static_cast<qint64>(side) * 4 + mode;
+        if (const auto known = m_painted.constFind(key); known != m_painted.cend())
+            return *known;
+        QPixmap painted = QPixmap::fromImage(m_paint(side));
+        painted.setDevicePixelRatio(1.0);
+        // Disabled and the other looks are made from the normal one, as the style makes them.
+        auto *application = qobject_cast<QApplication *>(QCoreApplication::instance());
+        if (mode != QIcon::Normal && application != nullptr) {
+            QStyleOption option(0);
+            option.palette = QGuiApplication::palette();
+            painted = QApplication::style()->generatedIconPixmap(mode, painted, &option);
+        }
+        m_painted.insert(key, painted);
+        return painted;
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return m_sizes; }
+    QIconEngine *clone() const override { return new PaintedIconEngine(m_paint, m_sizes); }
+    QString key() const override { return QStringLiteral("GobangPainted"); }
+    bool isNull() override { return false; }
+
+private:
+    Painter m_paint;
+    QList<QSize> m_sizes;
+    QHash<qint64, QPixmap> m_painted;
+};
+
 } // namespace
 
 QImage Artwork::listImage(int index, qreal dpr)
@@ -376,10 +435,8 @@ QImage Artwork::listImage(int index, qreal dpr)
 
 QIcon Artwork::listIcon(int index)
 {
-    QIcon icon;
-    for (const qreal dpr : {1.0, 1.5, 2.0})
-        icon.addPixmap(QPixmap::fromImage(listImage(index, dpr)));
-    return icon;
+    const auto paint = [index](int side) { return paintListImage(index, side / static_cast<qreal>(ImageSize)); };
+    return QIcon(new PaintedIconEngine(paint, {QSize(23, 23), QSize(35, 35), QSize(46, 46)}));
 }
 
 QImage Artwork::optionBox(bool ticked, qreal dpr)
@@ -415,8 +472,8 @@ QImage Artwork::applicationImage(int size)
 
 QIcon Artwork::applicationIcon()
 {
-    QIcon icon;
+    QList<QSize> sizes;
     for (const int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(applicationImage(size)));
-    return icon;
+        sizes.append(QSize(size, size));
+    return QIcon(new PaintedIconEngine(&Artwork::applicationImage, sizes));
 }
