@@ -4,14 +4,38 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
+namespace {
+
+// GBK keeps the bytes below 0x80 for ASCII. Text made of them alone, such as the empty move list
+// of a new game, needs no converter: opening one loads the code page's tables.
+bool isAscii(std::string_view bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+}
+
+bool isAscii(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+} // namespace
+
 QString AnsiCodec::decode(std::string_view ansi)
 {
+    if (isAscii(ansi))
+        return QString::fromLatin1(ansi.data(), static_cast<qsizetype>(ansi.size()));
     QStringDecoder decoder("GBK");
     return decoder(QByteArrayView(ansi.data(), static_cast<qsizetype>(ansi.size())));
 }
 
 std::string AnsiCodec::encode(const QString &text)
 {
+    if (isAscii(text)) {
+        const QByteArray bytes = text.toLatin1();
+        return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    }
     QStringEncoder encoder("GBK");
     const QByteArray bytes = encoder(text);
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));

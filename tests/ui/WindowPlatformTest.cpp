@@ -40,6 +40,8 @@ class WindowPlatformTest : public QObject {
 
 private slots:
     void movesListTextConvertsBetweenGbkAndTheBox();
+    void textsConvertBothWaysWhateverTheirCharacters_data();
+    void textsConvertBothWaysWhateverTheirCharacters();
     void byteOffsetsMapToCharacterPositions_data();
     void byteOffsetsMapToCharacterPositions();
     void errorTextsEndWithOnePeriod_data();
@@ -62,6 +64,27 @@ void WindowPlatformTest::movesListTextConvertsBetweenGbkAndTheBox()
     QCOMPARE(AnsiCodec::toEditText(ansi), QStringLiteral("●08-12\n○13-05\n"));
     QCOMPARE(AnsiCodec::fromEditText(QStringLiteral("●08-12\n○13-05\n")), ansi);
     QCOMPARE(AnsiCodec::encode(QStringLiteral("Mirel㊣五子棋")), std::string("Mirel\xA9\x49\xCE\xE5\xD7\xD3\xC6\xE5"));
+}
+
+void WindowPlatformTest::textsConvertBothWaysWhateverTheirCharacters_data()
+{
+    QTest::addColumn<QByteArray>("ansi");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << QByteArray() << QString();
+    QTest::newRow("ASCII only") << QByteArray("Stream write error\r\n") << QStringLiteral("Stream write error\r\n");
+    QTest::newRow("ASCII, then Chinese") << QByteArray("Mirel\xA9\x49\xCE\xE5\xD7\xD3\xC6\xE5")
+                                        << QStringLiteral("Mirel㊣五子棋");
+    QTest::newRow("Chinese, then ASCII") << QByteArray("\xCE\xE5 5") << QStringLiteral("五 5");
+    QTest::newRow("a mark in the middle") << QByteArray("08-12\r\n\xA1\xF0" "13-05") << QStringLiteral("08-12\r\n○13-05");
+}
+
+void WindowPlatformTest::textsConvertBothWaysWhateverTheirCharacters()
+{
+    QFETCH(QByteArray, ansi);
+    QFETCH(QString, text);
+    const std::string bytes(ansi.constData(), static_cast<std::size_t>(ansi.size()));
+    QCOMPARE(AnsiCodec::decode(bytes), text);
+    QCOMPARE(AnsiCodec::encode(text), bytes);
 }
 
 void WindowPlatformTest::byteOffsetsMapToCharacterPositions_data()
