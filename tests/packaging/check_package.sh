@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Builds the Debian package of a build tree with CPack in a scratch folder and checks it:
 # the list of files and their modes, the control fields, the desktop entry, the AppStream
-# metadata, the icons (read as bytes) and the program, all taken out of the package itself.
-#   check_package.sh CPackConfig.cmake APP_ID VERSION
+# metadata, the icons (read as bytes), the program and its metafile module, all taken out of the
+# package itself.
+#   check_package.sh CPackConfig.cmake APP_ID VERSION MODULE_DIR
+# MODULE_DIR is the folder of the program's modules below /usr.
 set -euo pipefail
 
 config=$1
 app_id=$2
 version=$3
+module_dir=$4
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -35,6 +38,7 @@ arch=$(dpkg --print-architecture)
 
 # Every regular file of the package with its mode, and nothing else.
 expected_files="-rwxr-xr-x ./usr/bin/gobang
+-rw-r--r-- ./usr/$module_dir/libgobang_metafile.so
 -rw-r--r-- ./usr/share/applications/$app_id.desktop
 -rw-r--r-- ./usr/share/icons/hicolor/16x16/apps/$app_id.png
 -rw-r--r-- ./usr/share/icons/hicolor/32x32/apps/$app_id.png
@@ -56,7 +60,9 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer: $(field Maintainer)"
 [ -n "$(field Description | sed -n 2p)" ] || fail "Description has no long text"
 depends=$(field Depends)
-for needed in 'libqt6widgets6' 'libqt6gui6' 'libqt6core6' 'libc6' 'libstdc\+\+6' 'qt6-qpa-plugins' 'fonts-arphic-uming'; do
+# The metafile module is loaded without being linked; its libraries are needed all the same.
+for needed in 'libqt6widgets6' 'libqt6gui6' 'libqt6core6' 'libc6' 'libstdc\+\+6' 'qt6-qpa-plugins' 'fonts-arphic-uming' \
+  'libwmf-0\.2-7' 'libemf2svg1'; do
   [[ ", $depends," =~ [,|]\ $needed[\ ,] ]] || fail "Depends lacks $needed: $depends"
 done
 
@@ -68,6 +74,12 @@ program=$root/usr/bin/gobang
 [ "$(head -c 4 "$program" | od -An -tx1 | tr -d ' ')" = 7f454c46 ] || fail "usr/bin/gobang is not an ELF file"
 file -b "$program" | grep -q 'executable\|shared object' || fail "usr/bin/gobang: $(file -b "$program")"
 file -b "$program" | grep -q 'not stripped' && fail "usr/bin/gobang is not stripped"
+
+# The metafile module: a stripped shared object with the entry point the program looks up.
+module=$root/usr/$module_dir/libgobang_metafile.so
+file -b "$module" | grep -q 'shared object' || fail "the metafile module: $(file -b "$module")"
+file -b "$module" | grep -q 'not stripped' && fail "the metafile module is not stripped"
+nm -D --defined-only "$module" | grep -qw gobangMetafilePlayers || fail "the metafile module has no entry point"
 
 # The desktop entry: valid without any remark, starting this program, naming this icon.
 desktop=$root/usr/share/applications/$app_id.desktop
