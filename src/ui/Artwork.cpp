@@ -472,8 +472,11 @@ QImage Artwork::applicationImage(int size)
 
 QIcon Artwork::applicationIcon()
 {
+    // The sizes a task bar, a title bar or a window switcher asks a window for; bigger ones come
+    // from the icon theme, where the package installs a scalable icon. Each one offered is
+    // painted and handed to the window system when the window is created.
     QList<QSize> sizes;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+    for (const int size : {16, 24, 32, 48, 64})
         sizes.append(QSize(size, size));
     return QIcon(new PaintedIconEngine(&Artwork::applicationImage, sizes));
 }
