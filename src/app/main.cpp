@@ -2,8 +2,17 @@
 
 #include <QApplication>
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
 int main(int argc, char *argv[])
 {
+    // The window's first paint needs the fonts, and finding them starts with reading the font
+    // configuration, a few milliseconds of parsing. It is read on a thread of its own while the
+    // application object connects to the window system; Qt's font database then finds it read.
+    std::jthread fontConfiguration([] { FcInit(); });
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("gobang"));
     QApplication::setApplicationVersion(QStringLiteral(GOBANG_VERSION));
