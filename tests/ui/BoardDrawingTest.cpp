@@ -4,6 +4,7 @@
 #include "ui/BoardCanvas.h"
 #include "ui/BoardImage.h"
 
+#include <QPainter>
 #include <QtTest>
 
 #include <cmath>
@@ -55,6 +56,8 @@ private slots:
     void stonesSitOnTheirCrossings_data();
     void stonesSitOnTheirCrossings();
     void theStoneImagesShareOneDisc();
+    void stonesLieWhereThePainterPutsImages_data();
+    void stonesLieWhereThePainterPutsImages();
     void renderingStaysCrispAtEveryPixelRatio_data();
     void renderingStaysCrispAtEveryPixelRatio();
     void blinkImagesOnlyKeepTheLastAtAPoint();
@@ -232,6 +235,47 @@ void BoardDrawingTest::theStoneImagesShareOneDisc()
                     QVERIFY(image.pixel(x, y) != qRgb(255, 255, 255));
         }
     }
+}
+
+void BoardDrawingTest::stonesLieWhereThePainterPutsImages_data()
+{
+    QTest::addColumn<qreal>("dpr");
+    for (const qreal dpr : {1.0, 1.1, 1.25, 1.3, 1.5, 1.75, 2.0, 2.5, 3.0})
+        QTest::newRow(qPrintable(QString::number(dpr))) << dpr;
+}
+
+void BoardDrawingTest::stonesLieWhereThePainterPutsImages()
+{
+    // The stones are copied in device pixels; they must land where a painter working in logical
+    // pixels puts the same image, at every ratio, whatever its rounding.
+    QFETCH(qreal, dpr);
+    const gobang::Board board = boardWith({{1, 1, -1}, {2, 2, 1}, {9, 4, -1}, {16, 17, 1}, {17, 17, -1}});
+    BoardCanvas canvas;
+    canvas.drawBoard(Grid, Shadow, board);
+    const QImage image = canvas.render(dpr);
+
+    QImage expected(image.size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::transparent);
+    expected.setDevicePixelRatio(dpr);
+    QPainter painter(&expected);
+    for (int x = 1; x <= gobang::BoardSize; ++x) {
+        for (int y = 1; y <= gobang::BoardSize; ++y) {
+            if (board.at(x, y) != 0)
+                painter.drawImage(QPoint((x - 1) * 25, (y - 1) * 25),
+                                  Artwork::listImage(board.at(x, y) == 1 ? Artwork::WhiteStone : Artwork::BlackStone, dpr));
+        }
+    }
+    painter.end();
+    int stonePixels = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(expected.pixel(x, y)) == 255) {
+                ++stonePixels;
+                QCOMPARE(image.pixel(x, y), expected.pixel(x, y));
+            }
+        }
+    }
+    QVERIFY(stonePixels > 5 * 300 * dpr * dpr);
 }
 
 void BoardDrawingTest::renderingStaysCrispAtEveryPixelRatio_data()
