@@ -93,12 +93,15 @@ void BM_ComputerMove(benchmark::State &state)
         for (int y = 6; y <= 10; ++y)
             game.PlaceStone(x * 2, y);
     AllocationReport report(state);
+    const Point previous{game.lastX(), game.lastY()};
     for (auto _ : state) {
         game.EvaluateBoard();
         game.ComputerMove();
+        // Undo takes back the computer's stone and the one before it; putting that one back
+        // restores the position, so every iteration chooses from the same 30 stones.
         state.PauseTiming();
         game.FlatButton2Click();
-        game.PlaceStone(game.lastX(), game.lastY());
+        game.PlaceStone(previous.x, previous.y);
         state.ResumeTiming();
     }
 }
