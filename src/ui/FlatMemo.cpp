@@ -12,7 +12,9 @@ FlatMemo::FlatMemo(QWidget *parent) : QPlainTextEdit(parent), m_restColor(Qt::wh
     setLineWidth(1);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Long lines are cut at the edge rather than wrapped: laying out a wrapped line takes time
+    // that grows with the square of its length, and a record can hold a line of a megabyte.
+    setLineWrapMode(QPlainTextEdit::NoWrap);
     setFocusPolicy(Qt::ClickFocus);
     setTabChangesFocus(false);
     applyColors();
@@ -42,6 +44,17 @@ bool FlatMemo::event(QEvent *event)
         }
     }
     return QPlainTextEdit::event(event);
+}
+
+void FlatMemo::keyPressEvent(QKeyEvent *event)
+{
+    // A reserved key arrives here only when the window's entry for it is disabled: it then does
+    // nothing, rather than the box's own editing command of the same key.
+    if (m_reserved.contains(QKeySequence(event->keyCombination()))) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 void FlatMemo::focusInEvent(QFocusEvent *event)

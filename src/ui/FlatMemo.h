@@ -8,7 +8,7 @@
 // The flat multi-line edit box: a one-pixel frame in the button-shadow colour, its own colour
 // at rest, the system window colour while it has the focus, a vertical scroll bar, and no tab
 // stop. Key sequences reserved by the window reach the window's shortcuts first, before the
-// box's own editing keys.
+// box's own editing keys, and never reach those keys.
 class FlatMemo : public QPlainTextEdit {
     Q_OBJECT
 
@@ -22,6 +22,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 

@@ -15,6 +15,7 @@
 #include "ui/FlatButton.h"
 #include "ui/FlatMemo.h"
 #include "ui/ImageControl.h"
+#include "ui/MoveListMirror.h"
 #include "ui/PictureLoader.h"
 #include "ui/QtDialogProvider.h"
 #include "ui/StyledMenu.h"
@@ -29,6 +30,7 @@
 #include <QDir>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTextCursor>
 #include <QTimer>
@@ -160,6 +162,7 @@ void GobangWindow::createControls()
     m_flatMemo1 = new FlatMemo(this);
     m_flatMemo1->setObjectName(QStringLiteral("FlatMemo1"));
     m_flatMemo1->setGeometry(440, 19, 73, 142);
+    m_moveListMirror = std::make_unique<MoveListMirror>(*m_flatMemo1);
 
     m_panelBColorSel = new ColorSwatch(QStringLiteral("背景"), QStringLiteral("更改背景颜色"), this);
     m_panelBColorSel->setObjectName(QStringLiteral("PanelBColorSel"));
@@ -356,19 +359,19 @@ void GobangWindow::syncFromGame()
 
 void GobangWindow::syncMoveList()
 {
-    const QString text = AnsiCodec::toEditText(m_game->moveList().text());
-    if (m_flatMemo1->toPlainText() == text)
-        return;
     m_syncingMoveList = true;
-    m_flatMemo1->setPlainText(text);
+    const bool changed = m_moveListMirror->show(m_game->moveList().text());
     m_syncingMoveList = false;
+    // As in any log, the newest line comes into view whenever the game changes the list.
+    if (changed)
+        m_flatMemo1->verticalScrollBar()->setValue(m_flatMemo1->verticalScrollBar()->maximum());
 }
 
 void GobangWindow::moveListEdited()
 {
     if (m_syncingMoveList)
         return;
-    const std::string typed = AnsiCodec::fromEditText(m_flatMemo1->toPlainText());
+    const std::string typed = m_moveListMirror->typedText();
     guarded([&] { m_game->setMoveListText(typed); });
 }
 

@@ -16,6 +16,7 @@ class ColorSwatch;
 class FlatButton;
 class FlatMemo;
 class ImageControl;
+class MoveListMirror;
 class QAction;
 class QTimer;
 class StyledMenu;
@@ -110,6 +111,7 @@ private:
     ImageControl *m_imageAutoChck = nullptr;
     ClickLabel *m_labelAutoChess = nullptr;
     FlatMemo *m_flatMemo1 = nullptr;
+    std::unique_ptr<MoveListMirror> m_moveListMirror;
     ColorSwatch *m_panelBColorSel = nullptr;
     ColorSwatch *m_panelGColorSel = nullptr;
     std::array<FlatButton *, 7> m_flatButtons{};
