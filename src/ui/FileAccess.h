@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QByteArray>
+#include <QString>
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -15,4 +18,9 @@ public:
     // Replaces the file's whole content, or leaves the previous file untouched when the
     // new content cannot be written completely.
     static void writeFile(const std::string &path, std::string_view bytes);
+
+    // The whole content of a regular file of at most limit bytes. Anything else (a folder, a
+    // pipe, a device) is refused before it is read, and so is a larger file, with tooLarge as
+    // the reason.
+    static QByteArray readWholeFile(const QString &path, qint64 limit, const QString &tooLarge);
 };

@@ -1,11 +1,10 @@
 #include "ui/PictureLoader.h"
 
 #include "core/GameError.h"
+#include "ui/FileAccess.h"
 #include "ui/MetafileReader.h"
 
 #include <QBuffer>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -16,15 +15,17 @@ namespace {
     throw gobang::GameError(message.toStdString());
 }
 
+// A background picture file may hold at most this many bytes, and its image at most this many
+// pixels and this many megabytes decoded: a photograph fits, a link to an endless device or a
+// picture made to exhaust memory does not.
+constexpr qint64 MaxPictureFileBytes = 64 * 1024 * 1024;
+constexpr qint64 MaxPictureMegapixels = 64;
+constexpr int MaxDecodedMegabytes = 256;
+
 QByteArray readWhole(const QString &path)
 {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        const QString reason = QFileInfo(path).isDir() ? QStringLiteral("Is a directory") : file.errorString();
-        fail(QStringLiteral("Cannot open file \"%1\". %2")
-                 .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), reason));
-    }
-    return file.readAll();
+    return FileAccess::readWholeFile(path, MaxPictureFileBytes,
+                                     QStringLiteral("The picture is larger than %1 MB").arg(MaxPictureFileBytes >> 20));
 }
 
 } // namespace
@@ -51,6 +52,10 @@ QImage PictureLoader::load(const QString &path, QSize renderSize)
     reader.setDecideFormatFromContent(false);
     if (format == "svg" || format == "svgz")
         reader.setScaledSize(renderSize);
+    reader.setAllocationLimit(MaxDecodedMegabytes);
+    const QSize declared = reader.scaledSize().isValid() ? reader.scaledSize() : reader.size();
+    if (qint64(declared.width()) * declared.height() > MaxPictureMegapixels * 1000 * 1000)
+        fail(QStringLiteral("The picture is larger than %1 megapixels").arg(MaxPictureMegapixels));
     const QImage picture = reader.read();
     if (picture.isNull())
         fail(format == "ico" ? QStringLiteral("Icon image is not valid") : QStringLiteral("Bitmap image is not valid"));
