@@ -12,7 +12,7 @@ PACKAGES=(
   # building
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins libgl-dev libwmf-dev libemf2svg-dev libfontconfig-dev
-  fonts-arphic-uming
+  fonts-arphic-uming qt6-translations-l10n
   # testing and measuring
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick python3

@@ -90,6 +90,8 @@ std::optional<QString> QtDialogProvider::fileDialog(QWidget *owner, const FileDi
     QFileDialog dialog(owner, request.title, request.folder, request.nameFilter);
     // Qt's own dialog behaves alike on every desktop, and it lets a name be typed in full.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // Each filter's description already names its patterns.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     if (request.kind == gobang::FileDialogKind::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         // The save command asks before replacing a file.
