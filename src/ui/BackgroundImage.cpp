@@ -1,6 +1,7 @@
 #include "ui/BackgroundImage.h"
 
 #include "ui/ColorResolver.h"
+#include "ui/CrispLines.h"
 
 #include <QPainter>
 
@@ -23,11 +24,6 @@ void BackgroundImage::paintEvent(QPaintEvent *)
         p.drawImage(rect(), m_picture);
         return;
     }
-    const QRect frame = rect();
-    p.setPen(QColor(255, 255, 255));
-    p.drawLine(frame.topLeft(), frame.topRight());
-    p.drawLine(frame.topLeft(), frame.bottomLeft());
-    p.setPen(toQColor(gobang::Color::system(gobang::SystemColor::ButtonShadow)));
-    p.drawLine(frame.bottomLeft(), frame.bottomRight());
-    p.drawLine(frame.topRight(), frame.bottomRight());
+    CrispLines lines(p, *this);
+    lines.bevel(rect(), 0, QColor(255, 255, 255), toQColor(gobang::Color::system(gobang::SystemColor::ButtonShadow)));
 }

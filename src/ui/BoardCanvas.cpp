@@ -21,40 +21,71 @@ int deviceSize(qreal dpr)
     return static_cast<int>(std::ceil(BoardCanvas::LogicalSize * dpr - 1e-9));
 }
 
+// Where a painter puts a logical coordinate on an image of ratio dpr: it scales by the ratio in
+// steps of 1 / devicePixelRatioFScale() and rounds halves up.
+int devicePixel(int logical, qreal dpr)
+{
+    const qreal steps = QPaintDevice::devicePixelRatioFScale();
+    return static_cast<int>(std::floor(logical * (std::floor(dpr * steps) / steps) + 0.5));
+}
+
 // The grid is painted straight onto a see-through image instead of onto the white fill; a
 // colour is drawn as the RGB value it stands for. A line in the key's own white is see-through
 // like the fill beneath it, and like the fill it also covers what an earlier line drew there.
+//
+// Lines are laid in whole device pixels, each as wide as the ratio rounded, so that every line
+// has the same weight at a ratio such as 1.5. A line pairs with its shadow: the shadow lies
+// right after the line rather than where its own logical place would round to.
 class LinePainter {
 public:
-    explicit LinePainter(QPainter &painter) : m_painter(painter)
+    explicit LinePainter(QImage &image)
+        : m_image(image), m_dpr(image.devicePixelRatio()), m_weight(std::max(1, static_cast<int>(std::lround(m_dpr))))
     {
+        m_image.setDevicePixelRatio(1.0);
+        m_painter.begin(&m_image);
         m_painter.setCompositionMode(QPainter::CompositionMode_Source);
     }
-    ~LinePainter() { m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver); }
+    ~LinePainter()
+    {
+        m_painter.end();
+        m_image.setDevicePixelRatio(m_dpr);
+    }
     LinePainter(const LinePainter &) = delete;
     LinePainter &operator=(const LinePainter &) = delete;
 
-    // A line from a to b covers a and stops just before b, one pixel wide.
-    void vertical(int x, int fromY, int toY, const QColor &colour) { fill(QRect(x, fromY, 1, toY - fromY), colour); }
-    void horizontal(int y, int fromX, int toX, const QColor &colour) { fill(QRect(fromX, y, toX - fromX, 1), colour); }
-
-    // The outline through the pixels from first to last on each side.
-    void outline(int first, int last, const QColor &colour)
+    // A line at logical column x (shifted by `after` line widths) from fromY up to just before toY.
+    void vertical(int x, int after, int fromY, int toY, const QColor &colour)
     {
-        horizontal(first, first, last + 1, colour);
-        horizontal(last, first, last + 1, colour);
-        vertical(first, first, last + 1, colour);
-        vertical(last, first, last + 1, colour);
+        fill(QRect(at(x, after), at(fromY), m_weight, at(toY) - at(fromY)), colour);
+    }
+    void horizontal(int y, int after, int fromX, int toX, const QColor &colour)
+    {
+        fill(QRect(at(fromX), at(y, after), at(toX) - at(fromX), m_weight), colour);
+    }
+    // The outline through the pixels from first to last on each side, shifted by `after` line widths.
+    void outline(int first, int last, int after, const QColor &colour)
+    {
+        const int from = at(first, after);
+        const int length = at(last, after) + m_weight - from;
+        fill(QRect(from, from, length, m_weight), colour);
+        fill(QRect(from, at(last, after), length, m_weight), colour);
+        fill(QRect(from, from, m_weight, length), colour);
+        fill(QRect(at(last, after), from, m_weight, length), colour);
     }
 
 private:
+    int at(int logical, int after = 0) const { return devicePixel(logical, m_dpr) + after * m_weight; }
+
     void fill(const QRect &area, const QColor &colour)
     {
         const QRgb rgb = colour.rgb();
         m_painter.fillRect(area, rgb == KeyWhite ? QColor(Qt::transparent) : QColor::fromRgb(rgb));
     }
 
-    QPainter &m_painter;
+    QImage &m_image;
+    const qreal m_dpr;
+    const int m_weight;
+    QPainter m_painter;
 };
 
 // Draws images of the image list in device pixels, each with its top-left corner on the device
@@ -84,19 +115,11 @@ public:
         QImage &picture = m_pictures[static_cast<std::size_t>(index)];
         if (picture.isNull())
             picture = Artwork::listImage(index, m_dpr);
-        const QRect target(devicePixel(left), devicePixel(top), picture.width(), picture.height());
+        const QRect target(devicePixel(left, m_dpr), devicePixel(top, m_dpr), picture.width(), picture.height());
         m_painter.drawImage(target, picture, picture.rect());
     }
 
 private:
-    // Where the painter itself puts a logical coordinate: it scales by the ratio in steps of
-    // 1 / devicePixelRatioFScale() and rounds halves up.
-    int devicePixel(int logical) const
-    {
-        const qreal steps = QPaintDevice::devicePixelRatioFScale();
-        return static_cast<int>(std::floor(logical * (std::floor(m_dpr * steps) / steps) + 0.5));
-    }
-
     QImage &m_image;
     const qreal m_dpr;
     QPainter m_painter;
@@ -153,20 +176,19 @@ QImage BoardCanvas::render(qreal dpr) const
 void BoardCanvas::renderInto(QImage &image) const
 {
     {
-        QPainter p(&image);
-        LinePainter lines(p);
+        LinePainter lines(image);
         const int first = 11;
         const int last = 11 + 16 * Cell;
         for (int j = 1; j <= 15; ++j) {
-            lines.vertical(11 + Cell * j, first, last, m_grid);
-            lines.vertical(12 + Cell * j, first, last, m_shadow);
+            lines.vertical(11 + Cell * j, 0, first, last, m_grid);
+            lines.vertical(11 + Cell * j, 1, first, last, m_shadow);
         }
         for (int k = 1; k <= 15; ++k) {
-            lines.horizontal(11 + Cell * k, first, last, m_grid);
-            lines.horizontal(12 + Cell * k, first, last, m_shadow);
+            lines.horizontal(11 + Cell * k, 0, first, last, m_grid);
+            lines.horizontal(11 + Cell * k, 1, first, last, m_shadow);
         }
-        lines.outline(first, last, m_grid);
-        lines.outline(first + 1, last + 1, m_shadow);
+        lines.outline(first, last, 0, m_grid);
+        lines.outline(first, last, 1, m_shadow);
     }
 
     ListImagePainter images(image);

@@ -3,6 +3,7 @@
 #include "ui/ClickRelease.h"
 
 #include "ui/ColorResolver.h"
+#include "ui/CrispLines.h"
 
 #include <QCursor>
 #include <QEnterEvent>
@@ -50,20 +51,14 @@ void ColorSwatch::paintEvent(QPaintEvent *)
     p.fillRect(r, toQColor(m_color));
     const QColor light(255, 255, 255);
     const QColor shadow = toQColor(gobang::Color::system(gobang::SystemColor::ButtonShadow));
-    const auto bevel = [&](const QRect &box, const QColor &topLeft, const QColor &bottomRight) {
-        p.setPen(topLeft);
-        p.drawLine(box.topLeft(), box.topRight());
-        p.drawLine(box.topLeft(), box.bottomLeft());
-        p.setPen(bottomRight);
-        p.drawLine(box.bottomLeft(), box.bottomRight());
-        p.drawLine(box.topRight(), box.bottomRight());
-    };
-    const QRect outer = r;
-    bevel(outer, light, shadow);
-    bevel(outer.adjusted(1, 1, -1, -1), shadow, light);
+    {
+        CrispLines lines(p, *this);
+        lines.bevel(r, 0, light, shadow);
+        lines.bevel(r, 1, shadow, light);
+    }
     p.setPen(m_captionColor);
     p.setFont(font());
-    p.drawText(r, Qt::AlignCenter, m_caption);
+    drawCentredCaption(p, r.adjusted(2, 2, -2, -2), m_caption);
 }
 
 void ColorSwatch::mousePressEvent(QMouseEvent *event)

@@ -1,6 +1,7 @@
 #include "ui/FlatButton.h"
 
 #include "ui/ColorResolver.h"
+#include "ui/CrispLines.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -30,27 +31,25 @@ void FlatButton::paintEvent(QPaintEvent *)
     const QColor light(255, 255, 255);
     const bool down = isDown();
     const bool hovered = isEnabled() && underMouse();
-    const QRect frame = r;
-    if (down || hovered) {
-        p.setPen(down ? shadow : light);
-        p.drawLine(frame.topLeft(), frame.topRight());
-        p.drawLine(frame.topLeft(), frame.bottomLeft());
-        p.setPen(down ? light : shadow);
-        p.drawLine(frame.bottomLeft(), frame.bottomRight());
-        p.drawLine(frame.topRight(), frame.bottomRight());
-    } else {
-        p.setPen(shadow);
-        p.drawRect(frame.adjusted(0, 0, -1, -1));
+    {
+        CrispLines lines(p, *this);
+        if (down)
+            lines.bevel(r, 0, shadow, light);
+        else if (hovered)
+            lines.bevel(r, 0, light, shadow);
+        else
+            lines.bevel(r, 0, shadow, shadow);
     }
 
-    QRect textRect = r;
+    // The caption is centred inside the frame, and moves with the pressed face.
+    QRect textRect = r.adjusted(1, 1, -1, -1);
     if (down)
         textRect.translate(1, 1);
     const QColor text = isEnabled() ? toQColor(gobang::Color::system(gobang::SystemColor::ButtonText))
                                     : shadow;
     p.setPen(text);
     p.setFont(font());
-    p.drawText(textRect, Qt::AlignCenter, this->text());
+    drawCentredCaption(p, textRect, this->text());
 }
 
 void FlatButton::mousePressEvent(QMouseEvent *event)
