@@ -15,6 +15,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -97,6 +98,8 @@ private slots:
     void aSaveThatCannotWriteEverythingKeepsThePreviousFile();
     void aSaveOnAFullFileSystemKeepsThePreviousFile();
     void theSaveCommandReportsAWriteError();
+    void aSaveOnAReadOnlyFileSystemGivesItsReason();
+    void aRecordInAFolderThatTakesNoNewFileIsRewrittenInPlace();
     void aFileThatIsNoRecordOrPictureEndsInAMessage_data();
     void aFileThatIsNoRecordOrPictureEndsInAMessage();
 };
@@ -178,6 +181,54 @@ void HostileFilesTest::theSaveCommandReportsAWriteError()
     QCOMPARE(f.dialogs->messages.size(), 2);
     QCOMPARE(f.dialogs->messages[1].text, QStringLiteral("Stream write error."));
     QCOMPARE(fileBytes(path), previous);
+}
+
+void HostileFilesTest::aSaveOnAReadOnlyFileSystemGivesItsReason()
+{
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    if (::mount("tmpfs", folder.constData(), "tmpfs", 0, "size=64k") != 0)
+        QSKIP("this test needs to mount a small tmpfs");
+    const QString path = dir.filePath(QStringLiteral("20261213.GBW"));
+    writeBytes(path, "x");
+    const bool readOnly = ::mount("tmpfs", folder.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") == 0;
+    const QString error = errorOf([&] { FileAccess::writeFile(path.toStdString(), "y"); });
+    ::umount(folder.constData());
+    QVERIFY(readOnly);
+    QCOMPARE(error, QStringLiteral("Cannot create file \"%1\". Read-only file system.").arg(QDir::toNativeSeparators(path)));
+}
+
+void HostileFilesTest::aRecordInAFolderThatTakesNoNewFileIsRewrittenInPlace()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("20261213.GBW"));
+    writeBytes(path, "\xA1\xF1" "09-09\r\n");
+    const QByteArray native = QFile::encodeName(path);
+    // The save runs in a child process as a user who may write the file but not its folder;
+    // root may write anywhere, so a root test hands the file to the user nobody first.
+    constexpr uid_t Nobody = 65534;
+    if (::geteuid() == 0)
+        QCOMPARE(::chown(native.constData(), Nobody, Nobody), 0);
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+    const std::string record = "\xA1\xF1" "08-08\r\n\xA1\xF0" "09-09\r\n";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
+            ::_exit(2);
+        try {
+            FileAccess::writeFile(path.toStdString(), record);
+        } catch (const gobang::GameError &) {
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(fileBytes(path), QByteArray::fromStdString(record));
+    QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("20261213.GBW")});
 }
 
 void HostileFilesTest::aFileThatIsNoRecordOrPictureEndsInAMessage_data()
