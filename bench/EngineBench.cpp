@@ -13,7 +13,7 @@ namespace {
 class SilentFrontend : public Frontend {
 public:
     void drawBoard(Color) override {}
-    void drawBoardImage(int, int, int) override {}
+    void drawBlinkingStone(Point, int, bool) override {}
     void beep() override {}
     MessageAnswer showMessage(const MessageRequest &) override { return MessageAnswer::Ok; }
     bool executeFileDialog(FileDialogKind, FileDialog &) override { return false; }
@@ -50,8 +50,8 @@ Board boardWithStones(int stones)
     Board board;
     Random random{12345};
     for (int placed = 0; placed < stones;) {
-        const int x = static_cast<int>(random.NextInt(BoardSize)) + 1;
-        const int y = static_cast<int>(random.NextInt(BoardSize)) + 1;
+        const int x = static_cast<int>(random.nextInt(BoardSize)) + 1;
+        const int y = static_cast<int>(random.nextInt(BoardSize)) + 1;
         if (board.at(x, y) == 0)
             board.set(x, y, placed++ % 2 ? 1 : -1);
     }
@@ -64,7 +64,7 @@ void BM_EvaluateBoard(benchmark::State &state)
     Evaluation evaluation{};
     AllocationReport report(state);
     for (auto _ : state) {
-        EvaluateBoard(board, evaluation);
+        evaluateBoard(board, evaluation);
         benchmark::DoNotOptimize(evaluation);
     }
 }
@@ -73,7 +73,7 @@ BENCHMARK(BM_EvaluateBoard)->Arg(0)->Arg(60)->Arg(BoardSize * BoardSize)->ArgNam
 void BM_ChooseMove(benchmark::State &state)
 {
     Evaluation evaluation{};
-    EvaluateBoard(boardWithStones(60), evaluation);
+    evaluateBoard(boardWithStones(60), evaluation);
     Random random;
     AllocationReport report(state);
     for (auto _ : state)
@@ -87,21 +87,21 @@ void BM_ComputerMove(benchmark::State &state)
     SilentFrontend frontend;
     Random random;
     Game game(frontend, random, "/");
-    game.LabelDuiZhanClick();
-    game.FormActivate();
+    game.toggleVersusComputer();
+    game.startOnFirstActivation();
     for (int x = 1; x <= 6; ++x)
         for (int y = 6; y <= 10; ++y)
-            game.PlaceStone(x * 2, y);
+            game.placeStone(x * 2, y);
     AllocationReport report(state);
     const Point previous{game.lastX(), game.lastY()};
     for (auto _ : state) {
-        game.EvaluateBoard();
-        game.ComputerMove();
+        game.evaluateBoard();
+        game.computerMove();
         // Undo takes back the computer's stone and the one before it; putting that one back
         // restores the position, so every iteration chooses from the same 30 stones.
         state.PauseTiming();
-        game.FlatButton2Click();
-        game.PlaceStone(previous.x, previous.y);
+        game.undoLastTurn();
+        game.placeStone(previous.x, previous.y);
         state.ResumeTiming();
     }
 }
@@ -113,17 +113,17 @@ void BM_AutoPlayedGame(benchmark::State &state)
     SilentFrontend frontend;
     Random random;
     Game game(frontend, random, "/");
-    game.FormActivate();
+    game.startOnFirstActivation();
     std::int64_t stones = 0;
     AllocationReport report(state);
     for (auto _ : state) {
-        game.FlatButton1Click();
-        game.LabelAutoChessClick();
+        game.startNewGame();
+        game.toggleAutoPlay();
         while (game.options().autoPlay && game.moveCount() < BoardSize * BoardSize)
-            game.Timer1Timer();
+            game.secondTick();
         stones += game.moveCount();
         if (game.options().autoPlay)
-            game.LabelAutoChessClick();
+            game.toggleAutoPlay();
     }
     state.counters["stones/game"] = benchmark::Counter(static_cast<double>(stones), benchmark::Counter::kAvgIterations);
 }

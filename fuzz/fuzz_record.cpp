@@ -55,7 +55,7 @@ public:
     std::uint32_t answerSeed = 0;
 
     void drawBoard(Color) override {}
-    void drawBoardImage(int, int, int) override {}
+    void drawBlinkingStone(Point, int, bool) override {}
     void beep() override {}
 
     MessageAnswer showMessage(const MessageRequest &request) override
@@ -108,7 +108,7 @@ public:
             broken();
     }
 
-    void showAbout(std::string_view, std::string_view) override {}
+    void showAboutBox(std::string_view, std::string_view) override {}
     void openUrl(const std::string &) override {}
 
 private:
@@ -134,7 +134,7 @@ public:
     {
         m_frontend.record = std::move(record);
         m_frontend.answerSeed = seed;
-        m_random.GenSeed = seed;
+        m_random.seed = seed;
     }
 
     void run()
@@ -143,24 +143,24 @@ public:
         loadRecord();
         if (m_setup & CancelledLoadAfter) {
             m_frontend.cancelDialogs = true;
-            attempt([&] { m_game.FlatButton5Click(); });
+            attempt([&] { m_game.loadRecord(); });
             m_frontend.cancelDialogs = false;
         }
-        attempt([&] { m_game.FlatButton2Click(); });
+        attempt([&] { m_game.undoLastTurn(); });
         save();
         save();
         replayToTheEnd();
         for (int i = 0; i < 3; ++i)
-            attempt([&] { m_game.Timer1Timer(); });
+            attempt([&] { m_game.secondTick(); });
         if (m_game.options().autoPlay)
-            attempt([&] { m_game.LabelAutoChessClick(); });
+            attempt([&] { m_game.toggleAutoPlay(); });
         const std::uint32_t spread = m_frontend.answerSeed;
         for (int i = 0; i < 4; ++i) {
             const int x = static_cast<int>((spread >> (4 * i)) % 440);
             const int y = static_cast<int>((spread >> (4 * i + 8)) % 440);
-            attempt([&] { m_game.ImageGobangMouseDown(MouseButton::Left, x, y); });
+            attempt([&] { m_game.pressPoint({x / 25 + 1, y / 25 + 1}, MouseButton::Left); });
         }
-        attempt([&] { m_game.FlatButton2Click(); });
+        attempt([&] { m_game.undoLastTurn(); });
         replayToTheEnd();
     }
 
@@ -185,7 +185,7 @@ private:
             for (int y = 1; y <= BoardSize; ++y)
                 if (board.at(x, y) < -1 || board.at(x, y) > 1)
                     broken();
-        if (m_game.curSide() != 0 && m_game.curSide() != 1)
+        if (m_game.sideToMove() != 0 && m_game.sideToMove() != 1)
             broken();
         if (m_frontend.replayTimerOn != m_game.replayTimerOn())
             broken();
@@ -199,37 +199,37 @@ private:
 
     void prepare()
     {
-        m_game.FormActivate();
+        m_game.startOnFirstActivation();
         if (m_setup & TwoPeople)
-            m_game.LabelDuiZhanClick();
+            m_game.toggleVersusComputer();
         if (m_setup & ComputerFirst) {
             // The question takes the next answer; ask until the option is on.
             for (int i = 0; i < 8 && !m_game.options().computerFirst; ++i)
-                attempt([&] { m_game.LabelJiXianClick(); });
+                attempt([&] { m_game.toggleComputerFirst(); });
         }
         if (m_setup & StoneBefore)
-            attempt([&] { m_game.ImageGobangMouseDown(MouseButton::Left, 7 * 25 + 12, 7 * 25 + 12); });
+            attempt([&] { m_game.pressPoint({8, 8}, MouseButton::Left); });
         if (m_setup & AutoPlayBefore)
-            attempt([&] { m_game.LabelAutoChessClick(); });
+            attempt([&] { m_game.toggleAutoPlay(); });
         if (m_setup & PendingBadLoad) {
             const std::string record = std::move(m_frontend.record);
             m_frontend.record = "\xA1\xF1"
                                 "08-08\r\n\xA1\xF0"
                                 "8-8\r\n";
-            if (attempt([&] { m_game.FlatButton5Click(); }) || !m_game.loading())
+            if (attempt([&] { m_game.loadRecord(); }) || !m_game.loading())
                 broken();
             m_frontend.record = record;
         }
         if (m_setup & ReplayBefore) {
-            attempt([&] { m_game.FlatButton7Click(); });
+            attempt([&] { m_game.toggleReplay(); });
             if (m_frontend.replayTimerOn)
-                attempt([&] { m_game.Timer2Timer(); });
+                attempt([&] { m_game.replayStep(); });
         }
     }
 
     void loadRecord()
     {
-        if (!attempt([&] { m_game.FlatButton5Click(); }))
+        if (!attempt([&] { m_game.loadRecord(); }))
             return;
         // An apply that ran to its end leaves nothing pending, and the board counts every line,
         // together with the computer's answer if it played one.
@@ -243,7 +243,7 @@ private:
     {
         const std::string text = m_game.moveList().text();
         const std::optional<std::string> before = m_frontend.saved;
-        attempt([&] { m_game.FlatButton6Click(); });
+        attempt([&] { m_game.saveRecord(); });
         if (m_frontend.saved != before && m_frontend.saved != text)
             broken();
     }
@@ -252,7 +252,7 @@ private:
     // answers the question, as often as the question comes back.
     void replayToTheEnd()
     {
-        attempt([&] { m_game.FlatButton7Click(); });
+        attempt([&] { m_game.toggleReplay(); });
         const int lines = m_game.moveList().count();
         const int stopAt = lines > 0 ? static_cast<int>(m_frontend.answerSeed % static_cast<unsigned>(lines + 1)) : 0;
         bool typed = false;
@@ -266,15 +266,15 @@ private:
                 continue;
             }
             if (!m_frontend.replayTimerOn || step == stopAt) {
-                attempt([&] { m_game.FlatButton7Click(); });
+                attempt([&] { m_game.toggleReplay(); });
                 continue;
             }
-            attempt([&] { m_game.Timer2Timer(); });
+            attempt([&] { m_game.replayStep(); });
         }
         // Ticks alone end a replay within one tick per line that is left: each shows a line or
         // fails and ends it. It may still be waiting at its question, with the timer off.
         for (int step = 0; step <= m_game.moveList().count() && m_frontend.replayTimerOn; ++step)
-            attempt([&] { m_game.Timer2Timer(); });
+            attempt([&] { m_game.replayStep(); });
         if (m_frontend.replayTimerOn)
             broken();
     }

@@ -98,7 +98,7 @@ constexpr std::int32_t directionScore(const HalfScore &negative, const HalfScore
 
 } // namespace
 
-void EvaluateBoard(const Board &board, Evaluation &evaluation)
+void evaluateBoard(const Board &board, Evaluation &evaluation)
 {
     const PaddedBoard padded(board);
     std::int32_t best[2] = {0, 0};
@@ -116,8 +116,8 @@ void EvaluateBoard(const Board &board, Evaluation &evaluation)
             const int at = PaddedBoard::index(x, y);
             const std::uint8_t cell = padded.cells[at];
             for (std::size_t d = 0; d < Directions.size(); ++d) {
-                std::int32_t &score0 = evaluation.DirScore[0][d][x - 1][y - 1];
-                std::int32_t &score1 = evaluation.DirScore[1][d][x - 1][y - 1];
+                std::int32_t &score0 = evaluation.directionScores[0][d][x - 1][y - 1];
+                std::int32_t &score1 = evaluation.directionScores[1][d][x - 1][y - 1];
                 if (cell != Empty) {
                     score0 = cell == StoneOfSide0 ? -2 : -1;
                     score1 = cell == StoneOfSide1 ? -2 : -1;
@@ -133,8 +133,8 @@ void EvaluateBoard(const Board &board, Evaluation &evaluation)
         }
     }
     for (int side = 0; side < 2; ++side) {
-        evaluation.BestScore[side] = best[side];
-        evaluation.BestCount[side] = count[side];
+        evaluation.bestScores[side] = best[side];
+        evaluation.bestCounts[side] = count[side];
     }
 }
 

@@ -4,8 +4,8 @@ namespace gobang {
 
 Point randomOpening(Random &random)
 {
-    const int row = static_cast<int>(random.NextInt(9));
-    const int column = static_cast<int>(random.NextInt(9));
+    const int row = static_cast<int>(random.nextInt(9));
+    const int column = static_cast<int>(random.nextInt(9));
     return {column + 4, row + 4};
 }
 
@@ -14,10 +14,10 @@ std::optional<Point> chooseMove(const Evaluation &evaluation, int side, int move
     if (moveCount == 0 && side != 0)
         return randomOpening(random);
     const int opponent = 1 - side;
-    const bool defend = evaluation.BestScore[opponent] >= evaluation.BestScore[side] && evaluation.BestScore[side] < 400;
+    const bool defend = evaluation.bestScores[opponent] >= evaluation.bestScores[side] && evaluation.bestScores[side] < 400;
     const int target = defend ? opponent : side;
-    const std::int32_t best = evaluation.BestScore[target];
-    std::uint32_t remaining = random.NextInt(static_cast<std::uint32_t>(evaluation.BestCount[target]));
+    const std::int32_t best = evaluation.bestScores[target];
+    std::uint32_t remaining = random.nextInt(static_cast<std::uint32_t>(evaluation.bestCounts[target]));
     for (int y = 1; y <= BoardSize; ++y)
         for (int x = 1; x <= BoardSize; ++x)
             for (int d = 0; d < 4; ++d) {

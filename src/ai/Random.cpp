@@ -2,16 +2,16 @@
 
 namespace gobang {
 
-std::uint32_t Random::NextInt(std::uint32_t n)
+std::uint32_t Random::nextInt(std::uint32_t n)
 {
     step();
-    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(GenSeed) * n) >> 32);
+    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(seed) * n) >> 32);
 }
 
-double Random::NextFraction()
+double Random::nextFraction()
 {
     step();
-    return GenSeed * (1.0 / 4294967296.0);
+    return seed * (1.0 / 4294967296.0);
 }
 
 Random &processRandom()

@@ -72,15 +72,6 @@ void MoveList::deleteLine(int index)
         indexLines();
 }
 
-int MoveList::lineOffset(int index) const
-{
-    if (index < 0)
-        return 0;
-    if (index >= count())
-        return static_cast<int>(m_text.size());
-    return static_cast<int>(m_lines[static_cast<std::size_t>(index)].start);
-}
-
 bool MoveList::endsWithLineEnd() const
 {
     return !m_text.empty() && (m_text.back() == '\n' || m_text.back() == '\r');

@@ -28,9 +28,6 @@ public:
     // Removes line index together with its line end; an index that does not exist changes nothing.
     void deleteLine(int index);
 
-    // Byte offset of line index in text(); the text's size for an index past the last line.
-    int lineOffset(int index) const;
-
 private:
     struct Span {
         std::size_t start;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Sides.h"
 #include "game/Color.h"
 
 #include <cstddef>
@@ -50,8 +51,9 @@ public:
 
     // Repaints the whole board image from the game's Board with the grid in grid.
     virtual void drawBoard(Color grid) = 0;
-    // Draws image index of the image list with its top-left corner at pixel (left, top) of the board image.
-    virtual void drawBoardImage(int left, int top, int index) = 0;
+    // Draws the stone of side at point over the board as it is, dimmed or as usual: one step of
+    // the last stone's blink.
+    virtual void drawBlinkingStone(Point point, int side, bool dimmed) = 0;
     virtual void beep() = 0;
     virtual MessageAnswer showMessage(const MessageRequest &request) = 0;
     // Shows the dialog; true when the user chose a file, whose full path is then in dialog.fileName.
@@ -73,7 +75,7 @@ public:
     virtual void focusMoveList() = 0;
     // Selects length bytes of the move list's text from byte offset start and scrolls to them.
     virtual void selectMoveListBytes(int start, int length) = 0;
-    virtual void showAbout(std::string_view applicationText, std::string_view furtherText) = 0;
+    virtual void showAboutBox(std::string_view applicationText, std::string_view furtherText) = 0;
     // Hands a link to the desktop; a failure is not reported.
     virtual void openUrl(const std::string &url) = 0;
 };

@@ -10,12 +10,6 @@
 
 namespace gobang {
 
-namespace {
-
-constexpr std::string_view RestartCaption = "重来";
-
-} // namespace
-
 Game::Game(Frontend &frontend, Random &random, std::string programFolder)
     : m_frontend(frontend), m_random(random)
 {
@@ -26,7 +20,7 @@ Game::Game(Frontend &frontend, Random &random, std::string programFolder)
     m_saveDialog.initialFolder = std::move(programFolder);
 }
 
-int Game::sideOfLastLine() const
+int Game::sideAfterLastLine() const
 {
     return MoveLine::hasMark(m_moveList.lastLine(), 1) ? 0 : 1;
 }
@@ -37,67 +31,63 @@ void Game::setBoardEnabledWithUndo(bool enabled)
     m_controls.undoEnabled = m_controls.boardEnabled;
 }
 
-void Game::PlaceStone(int x, int y)
+void Game::placeStone(int x, int y)
 {
     if (m_board.at(x, y) != 0) {
         // An occupied point is never overwritten; auto-play stops on one.
         if (m_options.autoPlay)
-            LabelAutoChessClick();
+            toggleAutoPlay();
         return;
     }
     m_lastX = x;
     m_lastY = y;
-    m_board.set(x, y, SideStone[m_curSide]);
+    m_board.set(x, y, SideStone[m_sideToMove]);
     ++m_moveCount;
-    m_moveList.append(MoveLine::format(m_curSide, x, y));
-    m_curSide = sideOfLastLine();
-    if (CheckWin(true, m_lastX, m_lastY))
+    m_moveList.append(MoveLine::format(m_sideToMove, x, y));
+    m_sideToMove = sideAfterLastLine();
+    if (checkWin(m_lastX, m_lastY, OnWin::LockBoard))
         return;
     m_frontend.drawBoard(m_boardColor);
-    EvaluateBoard();
-    if (m_options.versusComputer && m_curSide != 0)
-        ComputerMove();
+    evaluateBoard();
+    if (m_options.versusComputer && m_sideToMove != 0)
+        computerMove();
 }
 
-void Game::ClearBoard()
+void Game::clearBoard()
 {
     m_moveCount = 0;
     m_board.clear();
-    EvaluateBoard();
+    evaluateBoard();
 }
 
-void Game::ImageGobangMouseDown(MouseButton button, int x, int y)
+void Game::pressPoint(Point point, MouseButton button)
 {
-    if (!m_controls.boardEnabled || button == MouseButton::Right)
+    if (!m_controls.boardEnabled || button == MouseButton::Right || !Board::contains(point.x, point.y))
         return;
-    const int column = x / CellW + 1;
-    const int row = y / CellH + 1;
-    if (!Board::contains(column, row))
-        return;
-    if (m_board.at(column, row) != 0) {
+    if (m_board.at(point.x, point.y) != 0) {
         m_frontend.beep();
         return;
     }
-    PlaceStone(column, row);
+    placeStone(point.x, point.y);
 }
 
-bool Game::CheckWin(bool DisableBoard, int x, int y)
+bool Game::checkWin(int x, int y, OnWin effect)
 {
-    if (!completesFive(m_board, x, y, SideStone[m_curSide ^ 1]))
+    if (!completesFive(m_board, x, y, SideStone[m_sideToMove ^ 1]))
         return false;
-    m_curSide = sideOfLastLine();
+    m_sideToMove = sideAfterLastLine();
     m_frontend.drawBoard(EndGridColor);
-    const std::string_view notice = m_curSide != 0 ? "恭喜...\r\r你赢了:)" : "你输了:(\r\r再接再励吧!";
+    const std::string_view notice = m_sideToMove != 0 ? "恭喜...\r\r你赢了:)" : "你输了:(\r\r再接再励吧!";
     if (m_options.autoPlay)
-        LabelAutoChessClick();
+        toggleAutoPlay();
     m_frontend.showMessage({notice, "提示", MessageButtons::Ok, MessageIcon::Information, MessageAnswer::Ok});
-    if (DisableBoard)
+    if (effect == OnWin::LockBoard)
         setBoardEnabledWithUndo(false);
-    m_controls.startCaption = RestartCaption;
+    m_controls.startButtonRestarts = true;
     return true;
 }
 
-void Game::FlatButton2Click()
+void Game::undoLastTurn()
 {
     if (m_moveCount <= 1 || !m_controls.boardEnabled)
         return;
@@ -112,63 +102,63 @@ void Game::FlatButton2Click()
     m_frontend.drawBoard(m_boardColor);
 }
 
-void Game::ComputerMove()
+void Game::computerMove()
 {
-    if (const auto point = chooseMove(m_evaluation, m_curSide, m_moveCount, m_random))
-        PlaceStone(point->x, point->y);
+    if (const auto point = chooseMove(m_evaluation, m_sideToMove, m_moveCount, m_random))
+        placeStone(point->x, point->y);
 }
 
-void Game::EvaluateBoard()
+void Game::evaluateBoard()
 {
-    gobang::EvaluateBoard(m_board, m_evaluation);
+    gobang::evaluateBoard(m_board, m_evaluation);
 }
 
-void Game::FormActivate()
+void Game::startOnFirstActivation()
 {
     if (m_started)
         return;
     m_started = true;
-    FlatButton1Click();
+    startNewGame();
 }
 
-void Game::FlatButton1Click()
+void Game::startNewGame()
 {
     // A new game ends a replay, which would otherwise read lines that are gone.
     endReplayIfRunning();
     m_moveList.clear();
     setBoardEnabledWithUndo(true);
-    m_curSide = m_options.computerFirst ? 1 : 0;
-    ClearBoard();
+    m_sideToMove = m_options.computerFirst ? 1 : 0;
+    clearBoard();
     m_frontend.drawBoard(m_boardColor);
-    if (m_options.versusComputer && m_curSide != 0)
-        ComputerMove();
-    m_controls.startCaption = RestartCaption;
-    m_controls.startMenuCaption = m_controls.startCaption;
+    if (m_options.versusComputer && m_sideToMove != 0)
+        computerMove();
+    m_controls.startButtonRestarts = true;
+    m_controls.startEntryRestarts = m_controls.startButtonRestarts;
 }
 
-void Game::LabelDuiZhanClick()
+void Game::toggleVersusComputer()
 {
     m_options.versusComputer = !m_options.versusComputer;
 }
 
-void Game::LabelJiXianClick()
+void Game::toggleComputerFirst()
 {
     const MessageAnswer answer = m_frontend.showMessage(
         {"重新来一局吗?", "警告", MessageButtons::YesNo, MessageIcon::Question, MessageAnswer::No});
     if (answer != MessageAnswer::Yes)
         return;
     m_options.computerFirst = !m_options.computerFirst;
-    FlatButton1Click();
+    startNewGame();
 }
 
-void Game::LabelAutoChessClick()
+void Game::toggleAutoPlay()
 {
     if (m_moveCount == 0) {
-        m_curSide = m_options.computerFirst ? 1 : 0;
+        m_sideToMove = m_options.computerFirst ? 1 : 0;
         const Point opening = randomOpening(m_random);
         // Stones replayed from typed lines can lie on the board while no move is counted.
         if (m_board.at(opening.x, opening.y) == 0)
-            PlaceStone(opening.x, opening.y);
+            placeStone(opening.x, opening.y);
     }
     toggleAutoPlayDisplays();
 }
@@ -186,26 +176,25 @@ void Game::switchAutoPlayOff()
         toggleAutoPlayDisplays();
 }
 
-void Game::Timer1Timer()
+void Game::secondTick()
 {
-    m_random.NextFraction();
+    m_random.nextFraction();
     if (m_options.autoPlay) {
-        m_curSide = sideOfLastLine();
-        ComputerMove();
+        m_sideToMove = sideAfterLastLine();
+        computerMove();
     } else {
-        blinkStep();
+        blinkLastStone();
     }
 }
 
-void Game::blinkStep()
+void Game::blinkLastStone()
 {
     if (!Board::contains(m_lastX, m_lastY))
         return;
     const std::int32_t stone = m_board.at(m_lastX, m_lastY);
     if (stone == 0)
         return;
-    const int image = stone == SideStone[1] ? (m_blinkOn ? 0 : 9) : (m_blinkOn ? 1 : 10);
-    m_frontend.drawBoardImage((m_lastX - 1) * CellW, (m_lastY - 1) * CellH, image);
+    m_frontend.drawBlinkingStone({m_lastX, m_lastY}, stone == SideStone[1] ? 1 : 0, !m_blinkOn);
     m_blinkOn = !m_blinkOn;
 }
 

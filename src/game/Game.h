@@ -16,24 +16,31 @@ namespace gobang {
 
 enum class MouseButton { Left, Middle, Right };
 
-// The three play options, each shown by a pair of box images, a label and a checked menu entry.
+// The three play options, each shown by a ticked or empty box, a label and a checked menu entry.
 struct PlayOptions {
-    bool versusComputer = true; // ImageDZChck visible, N5 checked
-    bool computerFirst = false; // ImageJXChck visible, N6 checked
-    bool autoPlay = false;      // ImageAutoChck visible, N14 checked
+    bool versusComputer = true;
+    bool computerFirst = false;
+    bool autoPlay = false;
 };
 
-// The enabled states and captions that the game's rules read and write.
+enum class ReplayState { Idle, Running };
+
+// The enabled states of the controls and what their captions say, as the game's rules set them.
 struct ControlStates {
-    bool boardEnabled = true;        // ImageGobang
-    bool undoEnabled = true;         // FlatButton2 and N2
-    bool autoLabelEnabled = true;    // LabelAutoChess
-    bool recordButtonsEnabled = true; // FlatButton5 and FlatButton6
-    bool replayButtonEnabled = true; // FlatButton7 (N13 is never disabled)
-    std::string startCaption = "开始";     // FlatButton1
-    std::string startMenuCaption = "开始"; // N1
-    std::string replayCaption = "回放";    // FlatButton7 and N13
+    bool boardEnabled = true;
+    bool undoEnabled = true;          // the undo button and menu entry
+    bool autoPlayLabelEnabled = true;
+    bool recordButtonsEnabled = true; // load and save buttons
+    bool replayButtonEnabled = true;  // the replay menu entry is never disabled
+    // The start button and the start menu entry offer a new game once one has been started;
+    // the entry changes with the start command only, the button also with a win.
+    bool startButtonRestarts = false;
+    bool startEntryRestarts = false;
+    ReplayState replay = ReplayState::Idle;
 };
+
+// Whether a win found by checkWin locks the board against further stones.
+enum class OnWin { LockBoard, KeepBoard };
 
 // The window's logic without widgets: the game state and one handler per control event.
 // Handlers run in the order of steps the game's rules give, and every effect on screen or disk
@@ -41,49 +48,50 @@ struct ControlStates {
 // caller, which shows it; what was changed before stays changed.
 class Game {
 public:
-    static constexpr int CellW = 25;
-    static constexpr int CellH = 25;
     static constexpr Color EndGridColor = Color::system(SystemColor::ButtonShadow);
     static constexpr Color AmberColor = Color::rgb(255, 192, 0);
-    // The move-list box holds at most this many lines and bytes.
-    static constexpr int MemoMaxLines = 65535;
-    static constexpr std::size_t MemoMaxBytes = 1024 * 1024;
+    // The move list holds at most this many lines and bytes, as the box that shows it.
+    static constexpr int MoveListMaxLines = 65535;
+    static constexpr std::size_t MoveListMaxBytes = 1024 * 1024;
 
     // Window creation: colours, cell size, side to move and the save dialog's folder, which is
     // programFolder (UTF-8, ending with a path separator).
     Game(Frontend &frontend, Random &random, std::string programFolder);
 
     // Stone placement and turns.
-    void PlaceStone(int x, int y);
-    void ClearBoard();
-    void ImageGobangMouseDown(MouseButton button, int x, int y);
-    bool CheckWin(bool DisableBoard, int x, int y);
-    void FlatButton2Click(); // undo
-    void ComputerMove();
-    void EvaluateBoard();
+    void placeStone(int x, int y);
+    void clearBoard();
+    // A press of button on the board's point; points off the board are never pressed.
+    void pressPoint(Point point, MouseButton button);
+    // Ends the game when the stone at (x, y) completed five: the end colour, the notice, and the
+    // board locked or not. True when it did.
+    bool checkWin(int x, int y, OnWin effect);
+    void undoLastTurn();
+    void computerMove();
+    void evaluateBoard();
 
     // Game controls and play options.
-    void FormActivate(); // runs the start command at the first activation only
-    void FlatButton1Click();
-    void LabelDuiZhanClick();
-    void LabelJiXianClick();
-    void LabelAutoChessClick();
-    void Timer1Timer();
-    void blinkStep();
+    void startOnFirstActivation(); // the start command, at the window's first activation only
+    void startNewGame();
+    void toggleVersusComputer();
+    void toggleComputerFirst();
+    void toggleAutoPlay();
+    void secondTick();
+    void blinkLastStone();
 
     // Records and replay.
-    void FlatButton5Click(); // load
-    void FlatButton6Click(); // save
-    void FlatButton7Click(); // replay, or the question while one runs
-    void Timer2Timer();
+    void loadRecord();
+    void saveRecord();
+    void toggleReplay(); // starts a replay, or asks how to end the one that runs
+    void replayStep();
 
     // Window commands.
-    bool FormClose(); // the close question; true when the window is to close
-    void N3Click();   // background picture
-    void PanelBColorSelClick();
-    void PanelGColorSelClick();
-    void FlatButton4Click(); // About
-    void N12Click();         // contact link
+    bool confirmClose(); // true when the window is to close
+    void chooseBackgroundPicture();
+    void chooseBackgroundColour();
+    void chooseBoardColour();
+    void showAbout();
+    void mailFeedback();
 
     // Text typed into the move-list box, in the ANSI code page.
     void setMoveListText(std::string_view ansiText);
@@ -93,30 +101,26 @@ public:
     const Evaluation &evaluation() const { return m_evaluation; }
     const PlayOptions &options() const { return m_options; }
     const ControlStates &controls() const { return m_controls; }
-    int curSide() const { return m_curSide; }
+    int sideToMove() const { return m_sideToMove; }
     int moveCount() const { return m_moveCount; }
     int lastX() const { return m_lastX; }
     int lastY() const { return m_lastY; }
     bool loading() const { return m_loading; }
     int replayIndex() const { return m_replayIndex; }
     bool replayTimerOn() const { return m_replayTimerOn; }
-    bool replayIdle() const { return m_controls.replayCaption == IdleReplayCaption; }
-    bool blinkOn() const { return m_blinkOn; }
+    bool replayIdle() const { return m_controls.replay == ReplayState::Idle; }
     Color boardColor() const { return m_boardColor; }
     Color backgroundColor() const { return m_backgroundColor; }
     const FileDialog &openDialog() const { return m_openDialog; }
     const FileDialog &saveDialog() const { return m_saveDialog; }
-    Random &random() { return m_random; }
-
-    static constexpr std::string_view IdleReplayCaption = "回放";
 
 private:
-    int sideOfLastLine() const;
+    int sideAfterLastLine() const;
     void toggleAutoPlayDisplays();
     void switchAutoPlayOff();
     void setBoardEnabledWithUndo(bool enabled);
     void setReplayTimer(bool on);
-    void setReplayCaption(std::string_view caption);
+    void setReplayState(ReplayState state);
     void enableAfterReplayStep();
     void endReplay();
     void endReplayIfRunning();
@@ -133,7 +137,7 @@ private:
     Board m_board;
     MoveList m_moveList;
     Evaluation m_evaluation{};
-    int m_curSide = 0;
+    int m_sideToMove = 0;
     int m_moveCount = 0;
     int m_lastX = 0;
     int m_lastY = 0;

@@ -7,7 +7,7 @@
 
 namespace gobang {
 
-void Game::FlatButton6Click()
+void Game::saveRecord()
 {
     if (m_moveList.count() == 0)
         return;
@@ -26,13 +26,13 @@ void Game::FlatButton6Click()
     m_saveDialog.fileName.clear();
 }
 
-void Game::FlatButton5Click()
+void Game::loadRecord()
 {
     m_openDialog.initialFolder = m_saveDialog.initialFolder;
     m_openDialog.filter = RecordFilter;
     if (m_frontend.executeFileDialog(FileDialogKind::Open, m_openDialog)) {
-        const std::string bytes = m_frontend.readFile(m_openDialog.fileName, MemoMaxBytes);
-        checkMemoCapacity(bytes, MemoMaxLines, MemoMaxBytes);
+        const std::string bytes = m_frontend.readFile(m_openDialog.fileName, MoveListMaxBytes);
+        checkMoveListCapacity(bytes, MoveListMaxLines, MoveListMaxBytes);
         m_moveList.setText(bytes);
         m_loading = true;
         m_openDialog.fileName.clear();
@@ -52,22 +52,22 @@ void Game::applyLoadedLines()
     m_board.clear();
     m_moveCount = m_moveList.count();
     const bool blackFirst = MoveLine::hasMark(m_moveList.line(0), 0);
-    m_curSide = blackFirst ? 0 : 1;
+    m_sideToMove = blackFirst ? 0 : 1;
     m_options.computerFirst = !blackFirst;
     for (int index = 0; index < m_moveCount; ++index) {
         const std::string_view line = m_moveList.line(index);
         m_lastX = MoveLine::column(line);
         m_lastY = MoveLine::row(line);
-        m_board.set(m_lastX, m_lastY, SideStone[m_curSide]);
-        m_curSide ^= 1;
+        m_board.set(m_lastX, m_lastY, SideStone[m_sideToMove]);
+        m_sideToMove ^= 1;
     }
     m_frontend.drawBoard(m_boardColor);
-    EvaluateBoard();
+    evaluateBoard();
     m_loading = false;
     setBoardEnabledWithUndo(true);
-    const bool won = CheckWin(false, m_lastX, m_lastY);
-    if (!won && m_options.versusComputer && m_curSide != 0)
-        ComputerMove();
+    const bool won = checkWin(m_lastX, m_lastY, OnWin::KeepBoard);
+    if (!won && m_options.versusComputer && m_sideToMove != 0)
+        computerMove();
 }
 
 } // namespace gobang

@@ -10,7 +10,6 @@ namespace gobang {
 
 namespace {
 
-constexpr std::string_view RunningReplayCaption = "暂停";
 constexpr std::string_view ReplayQuestion = "结束回放 请按[是]\r以当前棋局开始 请按[否]\r继续回放 请按[取消]";
 
 } // namespace
@@ -21,23 +20,23 @@ void Game::setReplayTimer(bool on)
     m_replayTimerOn = on;
 }
 
-void Game::setReplayCaption(std::string_view caption)
+void Game::setReplayState(ReplayState state)
 {
-    m_controls.replayCaption = caption;
+    m_controls.replay = state;
 }
 
 void Game::enableAfterReplayStep()
 {
-    m_controls.autoLabelEnabled = !m_replayTimerOn;
-    m_controls.recordButtonsEnabled = m_controls.autoLabelEnabled;
+    m_controls.autoPlayLabelEnabled = !m_replayTimerOn;
+    m_controls.recordButtonsEnabled = m_controls.autoPlayLabelEnabled;
 }
 
 void Game::endReplay()
 {
-    setReplayCaption(IdleReplayCaption);
+    setReplayState(ReplayState::Idle);
     setReplayTimer(false);
     m_controls.boardEnabled = true;
-    m_controls.autoLabelEnabled = true;
+    m_controls.autoPlayLabelEnabled = true;
     m_controls.recordButtonsEnabled = true;
 }
 
@@ -47,7 +46,7 @@ void Game::endReplayIfRunning()
         endReplay();
 }
 
-void Game::FlatButton7Click()
+void Game::toggleReplay()
 {
     if (m_moveList.count() == 0)
         return;
@@ -59,7 +58,7 @@ void Game::FlatButton7Click()
         m_frontend.focusMoveList();
         setReplayTimer(true);
         m_controls.boardEnabled = false;
-        setReplayCaption(RunningReplayCaption);
+        setReplayState(ReplayState::Running);
     } else {
         setReplayTimer(false);
         const MessageAnswer answer = m_frontend.showMessage(
@@ -91,25 +90,25 @@ void Game::answerReplayWithWholeGame()
         putReplayLine(m_moveList.line(index));
     m_frontend.drawBoard(m_boardColor);
     m_controls.boardEnabled = true;
-    setReplayCaption(IdleReplayCaption);
+    setReplayState(ReplayState::Idle);
 }
 
 void Game::answerReplayWithShownPosition()
 {
-    setReplayCaption(IdleReplayCaption);
+    setReplayState(ReplayState::Idle);
     setBoardEnabledWithUndo(true);
     m_moveCount = m_replayIndex;
     for (int index = m_moveList.count() - 1; index >= m_replayIndex; --index)
         m_moveList.deleteLine(index);
     // The side to move follows the lines kept, as after a stone played; with none kept the
     // game begins again with the side that opens it.
-    m_curSide = m_moveList.count() > 0 ? sideOfLastLine() : (m_options.computerFirst ? 1 : 0);
-    EvaluateBoard();
-    if (m_options.versusComputer && m_curSide != 0)
-        ComputerMove();
+    m_sideToMove = m_moveList.count() > 0 ? sideAfterLastLine() : (m_options.computerFirst ? 1 : 0);
+    evaluateBoard();
+    if (m_options.versusComputer && m_sideToMove != 0)
+        computerMove();
 }
 
-void Game::Timer2Timer()
+void Game::replayStep()
 {
     const std::string_view line = m_moveList.line(m_replayIndex);
     const int length = static_cast<int>(line.size());

@@ -33,14 +33,14 @@ std::string percentEncoded(std::string_view text)
 
 } // namespace
 
-bool Game::FormClose()
+bool Game::confirmClose()
 {
     const MessageAnswer answer = m_frontend.showMessage(
         {"不是真的要闪吧?", "退出", MessageButtons::YesNo, MessageIcon::Question, MessageAnswer::No});
     return answer == MessageAnswer::Yes;
 }
 
-void Game::N3Click()
+void Game::chooseBackgroundPicture()
 {
     m_openDialog.initialFolder = m_saveDialog.initialFolder;
     m_openDialog.filter = PictureFilter;
@@ -58,13 +58,13 @@ std::optional<Color> Game::askColor()
     return chosen;
 }
 
-void Game::PanelBColorSelClick()
+void Game::chooseBackgroundColour()
 {
     if (const auto chosen = askColor())
         m_backgroundColor = *chosen;
 }
 
-void Game::PanelGColorSelClick()
+void Game::chooseBoardColour()
 {
     const auto chosen = askColor();
     if (!chosen)
@@ -73,12 +73,12 @@ void Game::PanelGColorSelClick()
     m_frontend.drawBoard(m_boardColor);
 }
 
-void Game::FlatButton4Click()
+void Game::showAbout()
 {
-    m_frontend.showAbout(AboutApplicationText, AboutFurtherText);
+    m_frontend.showAboutBox(AboutApplicationText, AboutFurtherText);
 }
 
-void Game::N12Click()
+void Game::mailFeedback()
 {
     std::string link = "mailto:";
     link += FeedbackAddress;

@@ -16,15 +16,15 @@ struct Size {
 // the right edge at most on the screen's right edge, and at least 30 pixels free below.
 class WindowDrag {
 public:
-    // Image1MouseDown: any button starts a drag from the cursor's screen position.
+    // Any button pressed on the background starts a drag from the cursor's screen position.
     void press(Point cursor);
-    // Image1MouseMove: the window's new top-left corner, or none when no drag is in progress.
+    // The pointer moved: the window's new top-left corner, or none when no drag is in progress.
     std::optional<Point> move(Point cursor, Point windowTopLeft, Size window, Size screen);
-    // Image1MouseUp: any button ends the drag.
+    // Any button released ends the drag.
     void release() { m_dragging = false; }
 
-    bool Dragging() const { return m_dragging; }
-    Point DragPoint() const { return m_dragPoint; }
+    bool dragging() const { return m_dragging; }
+    Point dragPoint() const { return m_dragPoint; }
 
 private:
     bool m_dragging = false;

@@ -21,7 +21,7 @@ std::size_t countRecordLines(std::string_view bytes)
     return lineStart < bytes.size() ? lines + 1 : lines;
 }
 
-void checkMemoCapacity(std::string_view bytes, std::size_t maxLines, std::size_t maxBytes)
+void checkMoveListCapacity(std::string_view bytes, std::size_t maxLines, std::size_t maxBytes)
 {
     if (bytes.size() > maxBytes || countRecordLines(bytes) > maxLines)
         throw GameError("Text exceeds memo capacity");

@@ -15,7 +15,7 @@ std::size_t countRecordLines(std::string_view bytes);
 
 // Throws "Text exceeds memo capacity" when bytes hold more than maxLines lines or more than
 // maxBytes bytes: more than the move-list box takes.
-void checkMemoCapacity(std::string_view bytes, std::size_t maxLines, std::size_t maxBytes);
+void checkMoveListCapacity(std::string_view bytes, std::size_t maxLines, std::size_t maxBytes);
 
 // The name the save dialog proposes: the date as yyyymmdd, then ".GBW".
 std::string proposedRecordName(int year, int month, int day);

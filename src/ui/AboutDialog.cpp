@@ -34,13 +34,3 @@ AboutDialog::AboutDialog(const QString &applicationText, const QString &furtherT
     layout->setColumnMinimumWidth(1, 260);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
-
-QString AboutDialog::applicationText() const
-{
-    return m_applicationLabel->text();
-}
-
-QString AboutDialog::furtherText() const
-{
-    return m_furtherLabel->text();
-}

@@ -12,9 +12,6 @@ public:
     AboutDialog(const QString &applicationText, const QString &furtherText, const QIcon &icon,
                 QWidget *parent = nullptr);
 
-    QString applicationText() const;
-    QString furtherText() const;
-
 private:
     QLabel *m_applicationLabel;
     QLabel *m_furtherLabel;

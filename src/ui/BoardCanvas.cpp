@@ -1,6 +1,5 @@
 #include "ui/BoardCanvas.h"
 
-#include "game/Game.h"
 #include "ui/Artwork.h"
 
 #include <QPainter>
@@ -11,7 +10,7 @@
 
 namespace {
 
-constexpr int Cell = gobang::Game::CellW;
+constexpr int Cell = BoardCanvas::CellSize;
 
 // The see-through colour: what the white fill of the board image is painted in.
 constexpr QRgb KeyWhite = qRgb(255, 255, 255);
@@ -127,6 +126,16 @@ private:
 };
 
 } // namespace
+
+std::optional<gobang::Point> BoardCanvas::pointAt(QPoint pixel)
+{
+    if (pixel.x() < 0 || pixel.y() < 0)
+        return std::nullopt;
+    const gobang::Point point{pixel.x() / CellSize + 1, pixel.y() / CellSize + 1};
+    if (!gobang::Board::contains(point.x, point.y))
+        return std::nullopt;
+    return point;
+}
 
 void BoardCanvas::drawBoard(const QColor &grid, const QColor &shadow, const gobang::Board &board)
 {

@@ -2,9 +2,13 @@
 
 #include "core/Board.h"
 
+#include "core/Sides.h"
+
 #include <QColor>
 #include <QImage>
+#include <QPoint>
 
+#include <optional>
 #include <vector>
 
 // What has been drawn into the board image, kept as a short list of drawing operations in
@@ -18,8 +22,15 @@
 class BoardCanvas {
 public:
     static constexpr int LogicalSize = 425;
+    // Each point owns a square cell of the image, point (1, 1) the top-left one.
+    static constexpr int CellSize = 25;
 
-    // DrawBoard: white fill, the grid in grid with its shadow in shadow, every stone of board.
+    // The top-left corner of point's cell.
+    static QPoint cellOrigin(gobang::Point point) { return {(point.x - 1) * CellSize, (point.y - 1) * CellSize}; }
+    // The point whose cell holds pixel; none off the board.
+    static std::optional<gobang::Point> pointAt(QPoint pixel);
+
+    // White fill, the grid in grid with its shadow in shadow, every stone of board.
     void drawBoard(const QColor &grid, const QColor &shadow, const gobang::Board &board);
     // One image of the image list with its top-left corner at (left, top).
     void drawImage(int left, int top, int index);

@@ -33,7 +33,9 @@ void BoardImage::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
     const QPointF at = event->position();
-    emit pressed(event->button(), static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+    const auto point = BoardCanvas::pointAt(QPoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))));
+    if (point)
+        emit pressed(event->button(), *point);
 }
 
 void BoardImage::mouseReleaseEvent(QMouseEvent *event)

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-// ImageGobang: the board image. It shows what has been drawn into its canvas; the white fill
+// The board image. It shows what has been drawn into its canvas; the white fill
 // is see-through, so the window's colour or picture shows between the lines.
 class BoardImage : public QWidget {
     Q_OBJECT
@@ -18,8 +18,8 @@ public:
     void canvasChanged(const QRect &area = QRect());
 
 signals:
-    // A press on the board at a pixel of the image.
-    void pressed(Qt::MouseButton button, int x, int y);
+    // A press on the board's point under the pointer.
+    void pressed(Qt::MouseButton button, gobang::Point point);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

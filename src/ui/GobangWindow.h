@@ -15,8 +15,8 @@ class ClickLabel;
 class ColorSwatch;
 class FlatButton;
 class FlatMemo;
-class ImageControl;
 class MoveListMirror;
+class OptionBox;
 class QAction;
 class QTimer;
 class StyledMenu;
@@ -25,18 +25,16 @@ namespace gobang {
 class Game;
 }
 
-// FormGobang, the program's only window: a borderless 533 x 443 window that holds the game and
-// shows it. Every event of its controls enters the game through one guard, which shows an error
-// that leaves the game in the error box; after every call into the game, and before every
-// modal box or dialog, the window shows the game's state anew.
+// The program's only window: a borderless 533 x 443 window that holds the game and shows it.
+// Every event of its controls enters the game through one guard, which shows an error that
+// leaves the game in the error box; after every call into the game, and before every modal box
+// or dialog, the window shows the game's state anew.
 class GobangWindow : public QWidget, public gobang::Frontend {
     Q_OBJECT
 
 public:
     static inline const QString ApplicationTitle = QStringLiteral("Mirel㊣五子棋");
     static inline const QString BarCredit = QStringLiteral("五子连珠 祝您下棋愉快");
-    static constexpr int ClientWidth = 533;
-    static constexpr int ClientHeight = 443;
 
     // dialogs answers the modal boxes and dialogs; Qt's own when none is given.
     explicit GobangWindow(std::unique_ptr<DialogProvider> dialogs = nullptr, QWidget *parent = nullptr);
@@ -44,11 +42,11 @@ public:
 
     gobang::Game &game() { return *m_game; }
     const gobang::Game &game() const { return *m_game; }
-    StyledMenu *popupMenu() const { return m_popupMenu1; }
+    StyledMenu *menu() const { return m_menu; }
 
     // gobang::Frontend
     void drawBoard(gobang::Color grid) override;
-    void drawBoardImage(int left, int top, int index) override;
+    void drawBlinkingStone(gobang::Point point, int side, bool dimmed) override;
     void beep() override;
     gobang::MessageAnswer showMessage(const gobang::MessageRequest &request) override;
     bool executeFileDialog(gobang::FileDialogKind kind, gobang::FileDialog &dialog) override;
@@ -61,7 +59,7 @@ public:
     void setReplayTimer(bool on) override;
     void focusMoveList() override;
     void selectMoveListBytes(int start, int length) override;
-    void showAbout(std::string_view applicationText, std::string_view furtherText) override;
+    void showAboutBox(std::string_view applicationText, std::string_view furtherText) override;
     void openUrl(const std::string &url) override;
 
     // Qt's name filter for a filter of the form "description|pattern|description|pattern".
@@ -72,15 +70,25 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
-    // The background, Image1: any button drags the window, the right one's release opens the menu.
+    // The background: any button drags the window, the right one's release opens the menu.
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // A play option as the window shows it: its label, a ticked and an empty box in one place,
+    // one of them shown, and a checked menu entry.
+    struct OptionControls {
+        ClickLabel *label = nullptr;
+        OptionBox *emptyBox = nullptr;
+        OptionBox *tickedBox = nullptr;
+        QAction *entry = nullptr;
+    };
+
     void createControls();
     void createMenu();
     void connectControls();
+    OptionControls createOption(const char *name, const QString &caption, int row);
     QAction *addMenuEntry(const char *name, const QString &caption, int image, const QKeySequence &shortcut);
     void addSeparator(const char *name);
 
@@ -99,37 +107,34 @@ private:
     bool m_activated = false;
     bool m_syncingMoveList = false;
 
-    BackgroundImage *m_image1 = nullptr;
-    ClickLabel *m_labelDuiZhan = nullptr;
-    ImageControl *m_imageDZunChck = nullptr;
-    ImageControl *m_imageDZChck = nullptr;
-    ClickLabel *m_labelJiXian = nullptr;
-    ImageControl *m_imageJXunChck = nullptr;
-    ImageControl *m_imageJXChck = nullptr;
-    BoardImage *m_imageGobang = nullptr;
-    ImageControl *m_imageAutounChck = nullptr;
-    ImageControl *m_imageAutoChck = nullptr;
-    ClickLabel *m_labelAutoChess = nullptr;
-    FlatMemo *m_flatMemo1 = nullptr;
+    BackgroundImage *m_background = nullptr;
+    OptionControls m_versusComputer;
+    OptionControls m_computerFirst;
+    OptionControls m_autoPlay;
+    BoardImage *m_board = nullptr;
+    FlatMemo *m_moveList = nullptr;
     std::unique_ptr<MoveListMirror> m_moveListMirror;
-    ColorSwatch *m_panelBColorSel = nullptr;
-    ColorSwatch *m_panelGColorSel = nullptr;
-    std::array<FlatButton *, 7> m_flatButtons{};
+    ColorSwatch *m_backgroundSwatch = nullptr;
+    ColorSwatch *m_boardSwatch = nullptr;
+    FlatButton *m_startButton = nullptr;
+    FlatButton *m_undoButton = nullptr;
+    FlatButton *m_exitButton = nullptr;
+    FlatButton *m_aboutButton = nullptr;
+    FlatButton *m_loadButton = nullptr;
+    FlatButton *m_saveButton = nullptr;
+    FlatButton *m_replayButton = nullptr;
 
-    StyledMenu *m_popupMenu1 = nullptr;
-    QAction *m_n1 = nullptr;
-    QAction *m_n2 = nullptr;
-    QAction *m_n3 = nullptr;
-    QAction *m_n4 = nullptr;
-    QAction *m_n5 = nullptr;
-    QAction *m_n6 = nullptr;
-    QAction *m_n7 = nullptr;
-    QAction *m_n8 = nullptr;
-    QAction *m_n9 = nullptr;
-    QAction *m_n12 = nullptr;
-    QAction *m_n13 = nullptr;
-    QAction *m_n14 = nullptr;
+    StyledMenu *m_menu = nullptr;
+    QAction *m_loadEntry = nullptr;
+    QAction *m_saveEntry = nullptr;
+    QAction *m_replayEntry = nullptr;
+    QAction *m_startEntry = nullptr;
+    QAction *m_undoEntry = nullptr;
+    QAction *m_pictureEntry = nullptr;
+    QAction *m_aboutEntry = nullptr;
+    QAction *m_contactEntry = nullptr;
+    QAction *m_exitEntry = nullptr;
 
-    QTimer *m_timer1 = nullptr;
-    QTimer *m_timer2 = nullptr;
+    QTimer *m_secondTimer = nullptr;
+    QTimer *m_replayTimer = nullptr;
 };

@@ -55,7 +55,7 @@ int referenceScore(const Board &board, int side, int d, int x, int y)
 Evaluation evaluate(const Board &board)
 {
     Evaluation evaluation{};
-    EvaluateBoard(board, evaluation);
+    evaluateBoard(board, evaluation);
     return evaluation;
 }
 
@@ -63,8 +63,8 @@ TEST(EvaluateBoard, ScoresTheEmptyBoard88With468BestPairs)
 {
     const Evaluation e = evaluate(Board{});
     for (int side = 0; side < 2; ++side) {
-        EXPECT_EQ(e.BestScore[side], 88);
-        EXPECT_EQ(e.BestCount[side], 468);
+        EXPECT_EQ(e.bestScores[side], 88);
+        EXPECT_EQ(e.bestCounts[side], 468);
     }
     EXPECT_EQ(e.score(0, Horizontal, 1, 9), 4);  // left edge: one half walks off at once
     EXPECT_EQ(e.score(0, Vertical, 1, 9), 88);   // outer column, free vertical line
@@ -81,7 +81,7 @@ TEST(EvaluateBoard, ScoresRunsOpenEndsAndBlockedHalves)
     EXPECT_EQ(e.score(1, Horizontal, 8, 9), 4);   // the other side's stone blocks that half
     EXPECT_EQ(e.score(0, Horizontal, 9, 9), -2);
     EXPECT_EQ(e.score(1, Horizontal, 9, 9), -1);
-    EXPECT_EQ(e.BestScore[0], 108);
+    EXPECT_EQ(e.bestScores[0], 108);
 
     Board four;
     for (const int x : {2, 3, 4, 5, 7})
@@ -89,7 +89,7 @@ TEST(EvaluateBoard, ScoresRunsOpenEndsAndBlockedHalves)
     e = evaluate(four);
     EXPECT_EQ(e.score(1, Horizontal, 6, 9), 0);   // would make six: capped
     EXPECT_EQ(e.score(1, Horizontal, 1, 9), 404); // completes five
-    EXPECT_EQ(e.BestScore[1], 404);
+    EXPECT_EQ(e.bestScores[1], 404);
 }
 
 TEST(EvaluateBoard, LeavesNothingToChooseOnAFullBoard)
@@ -100,8 +100,8 @@ TEST(EvaluateBoard, LeavesNothingToChooseOnAFullBoard)
             board.set(x, y, ((x / 2 + y) % 2) ? 1 : -1);
     const Evaluation e = evaluate(board);
     for (int side = 0; side < 2; ++side) {
-        EXPECT_EQ(e.BestScore[side], 0);
-        EXPECT_EQ(e.BestCount[side], 0);
+        EXPECT_EQ(e.bestScores[side], 0);
+        EXPECT_EQ(e.bestCounts[side], 0);
     }
 }
 
@@ -113,8 +113,8 @@ TEST(EvaluateBoard, AgreesWithTheStepByStepRuleOnRandomPositions)
         const std::uint32_t density = 1 + round % 9;
         for (int x = 1; x <= BoardSize; ++x)
             for (int y = 1; y <= BoardSize; ++y)
-                if (random.NextInt(10) < density)
-                    board.set(x, y, random.NextInt(2) ? 1 : -1);
+                if (random.nextInt(10) < density)
+                    board.set(x, y, random.nextInt(2) ? 1 : -1);
         const Evaluation e = evaluate(board);
         int best[2] = {0, 0};
         int count[2] = {0, 0};
@@ -134,8 +134,8 @@ TEST(EvaluateBoard, AgreesWithTheStepByStepRuleOnRandomPositions)
                         }
                     }
         for (int side = 0; side < 2; ++side) {
-            ASSERT_EQ(e.BestScore[side], best[side]);
-            ASSERT_EQ(e.BestCount[side], count[side]);
+            ASSERT_EQ(e.bestScores[side], best[side]);
+            ASSERT_EQ(e.bestCounts[side], count[side]);
         }
     }
 }

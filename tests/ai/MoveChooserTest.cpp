@@ -8,18 +8,18 @@ namespace {
 TEST(Random, StepsTheLinearCongruentialSequence)
 {
     Random random;
-    EXPECT_EQ(random.NextInt(9), 0u);
-    EXPECT_EQ(random.GenSeed, 1u);
-    EXPECT_EQ(random.NextInt(9), (134775813ull + 1) * 9 >> 32);
-    EXPECT_EQ(random.GenSeed, 134775814u);
-    random.GenSeed = 0xFFFFFFFFu;
-    EXPECT_EQ(random.NextInt(0), 0u);
-    EXPECT_EQ(random.GenSeed, 0xFFFFFFFFu * 134775813u + 1u);
-    random.GenSeed = 0xFFFFFFFFu;
-    const double fraction = random.NextFraction();
+    EXPECT_EQ(random.nextInt(9), 0u);
+    EXPECT_EQ(random.seed, 1u);
+    EXPECT_EQ(random.nextInt(9), (134775813ull + 1) * 9 >> 32);
+    EXPECT_EQ(random.seed, 134775814u);
+    random.seed = 0xFFFFFFFFu;
+    EXPECT_EQ(random.nextInt(0), 0u);
+    EXPECT_EQ(random.seed, 0xFFFFFFFFu * 134775813u + 1u);
+    random.seed = 0xFFFFFFFFu;
+    const double fraction = random.nextFraction();
     EXPECT_GE(fraction, 0.0);
     EXPECT_LT(fraction, 1.0);
-    EXPECT_DOUBLE_EQ(fraction, random.GenSeed / 4294967296.0);
+    EXPECT_DOUBLE_EQ(fraction, random.seed / 4294967296.0);
 }
 
 // An evaluation with nothing to choose but the pairs given.
@@ -27,18 +27,18 @@ struct Scores {
     Evaluation evaluation{};
     Scores(int best0, int best1)
     {
-        for (auto &side : evaluation.DirScore)
+        for (auto &side : evaluation.directionScores)
             for (auto &direction : side)
                 for (auto &column : direction)
                     for (auto &score : column)
                         score = -1;
-        evaluation.BestScore[0] = best0;
-        evaluation.BestScore[1] = best1;
+        evaluation.bestScores[0] = best0;
+        evaluation.bestScores[1] = best1;
     }
     void add(int side, int d, int x, int y)
     {
-        evaluation.DirScore[side][d][x - 1][y - 1] = evaluation.BestScore[side];
-        ++evaluation.BestCount[side];
+        evaluation.directionScores[side][d][x - 1][y - 1] = evaluation.bestScores[side];
+        ++evaluation.bestCounts[side];
     }
 };
 
@@ -47,12 +47,12 @@ TEST(ChooseMove, OpensAtRandomNearTheCentreRowFirst)
     for (std::uint32_t seed : {0u, 7u, 123456789u, 0xFFFFFFFFu}) {
         Random random{seed};
         Random draws{seed};
-        const std::uint32_t row = draws.NextInt(9);
-        const std::uint32_t column = draws.NextInt(9);
+        const std::uint32_t row = draws.nextInt(9);
+        const std::uint32_t column = draws.nextInt(9);
         const auto point = chooseMove(Scores(0, 0).evaluation, 1, 0, random);
         ASSERT_TRUE(point);
         EXPECT_EQ(*point, (Point{static_cast<int>(column) + 4, static_cast<int>(row) + 4}));
-        EXPECT_EQ(random.GenSeed, draws.GenSeed);
+        EXPECT_EQ(random.seed, draws.seed);
     }
 }
 
@@ -90,7 +90,7 @@ TEST(ChooseMove, PlaysTheKthBestPairInRowMajorOrderCountingEachDirection)
     int seen = 0;
     for (std::uint32_t seed = 0; seed < 64 && seen != 0xF; ++seed) {
         Random random{seed};
-        const auto k = Random{seed}.NextInt(4);
+        const auto k = Random{seed}.nextInt(4);
         const auto point = chooseMove(scores.evaluation, 1, 3, random);
         ASSERT_TRUE(point);
         EXPECT_EQ(*point, expected[k]) << "k = " << k;
@@ -103,7 +103,7 @@ TEST(ChooseMove, PlaysNothingWhenNoPairIsLeft)
 {
     Random random;
     EXPECT_FALSE(chooseMove(Scores(0, 0).evaluation, 0, 289, random));
-    EXPECT_EQ(random.GenSeed, 1u); // NextInt(0) still draws
+    EXPECT_EQ(random.seed, 1u); // nextInt(0) still draws
 }
 
 } // namespace

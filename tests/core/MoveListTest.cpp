@@ -89,14 +89,5 @@ TEST(MoveList, DeletesALineWithItsLineEnd)
     EXPECT_EQ(open.count(), 1);
 }
 
-TEST(MoveList, GivesByteOffsetsOfLines)
-{
-    MoveList list;
-    list.setText("ab\r\ncde\r\n");
-    EXPECT_EQ(list.lineOffset(0), 0);
-    EXPECT_EQ(list.lineOffset(1), 4);
-    EXPECT_EQ(list.lineOffset(2), 9);
-}
-
 } // namespace
 } // namespace gobang

@@ -11,9 +11,9 @@ void FakeFrontend::drawBoard(Color grid)
     drawnBoards.push_back(grid);
 }
 
-void FakeFrontend::drawBoardImage(int left, int top, int index)
+void FakeFrontend::drawBlinkingStone(Point point, int side, bool dimmed)
 {
-    drawnImages.push_back({left, top, index});
+    drawnBlinks.push_back({point, side, dimmed});
 }
 
 MessageAnswer FakeFrontend::showMessage(const MessageRequest &request)
@@ -82,7 +82,7 @@ void FakeFrontend::loadBackgroundPicture(const std::string &path)
     pictures.push_back(path);
 }
 
-void FakeFrontend::showAbout(std::string_view applicationText, std::string_view furtherText)
+void FakeFrontend::showAboutBox(std::string_view applicationText, std::string_view furtherText)
 {
     aboutTexts.emplace_back(applicationText);
     aboutTexts.emplace_back(furtherText);

@@ -19,11 +19,11 @@ struct ShownMessage {
     MessageAnswer defaultAnswer;
 };
 
-struct DrawnImage {
-    int left;
-    int top;
-    int index;
-    bool operator==(const DrawnImage &) const = default;
+struct DrawnBlink {
+    Point point;
+    int side;
+    bool dimmed;
+    bool operator==(const DrawnBlink &) const = default;
 };
 
 // A platform that records what the game asks of it and answers from a script.
@@ -42,7 +42,7 @@ public:
     LocalDate date{2026, 12, 13};
 
     std::vector<Color> drawnBoards;
-    std::vector<DrawnImage> drawnImages;
+    std::vector<DrawnBlink> drawnBlinks;
     std::vector<ShownMessage> messages;
     std::vector<FileDialog> fileDialogsShown;
     std::vector<Color> colorDialogsOpenedWith;
@@ -55,7 +55,7 @@ public:
     bool replayTimerOn = false;
 
     void drawBoard(Color grid) override;
-    void drawBoardImage(int left, int top, int index) override;
+    void drawBlinkingStone(Point point, int side, bool dimmed) override;
     void beep() override { ++beeps; }
     MessageAnswer showMessage(const MessageRequest &request) override;
     bool executeFileDialog(FileDialogKind kind, FileDialog &dialog) override;
@@ -68,7 +68,7 @@ public:
     void setReplayTimer(bool on) override { replayTimerOn = on; }
     void focusMoveList() override { ++moveListFocused; }
     void selectMoveListBytes(int start, int length) override { selections.emplace_back(start, length); }
-    void showAbout(std::string_view applicationText, std::string_view furtherText) override;
+    void showAboutBox(std::string_view applicationText, std::string_view furtherText) override;
     void openUrl(const std::string &url) override { urls.push_back(url); }
 };
 

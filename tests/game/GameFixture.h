@@ -28,15 +28,15 @@ protected:
     Random random;
     Game game{frontend, random, "/games/"};
 
-    void start() { game.FormActivate(); }
+    void start() { game.startOnFirstActivation(); }
 
-    // A left press on the middle of point (x, y).
-    void press(int x, int y) { game.ImageGobangMouseDown(MouseButton::Left, (x - 1) * 25 + 12, (y - 1) * 25 + 12); }
+    // A left press on point (x, y).
+    void press(int x, int y) { game.pressPoint({x, y}, MouseButton::Left); }
 
     // Two people at the board; black completes five along row 1 with its ninth stone.
     void winAsBlackInTheTopRow()
     {
-        game.LabelDuiZhanClick();
+        game.toggleVersusComputer();
         start();
         for (int x = 1; x <= 4; ++x) {
             press(x, 1);

@@ -18,9 +18,9 @@ TEST_F(OptionsTest, StartsWithTheDefaultOptionsAndAnEmptyDrawnBoard)
     ASSERT_EQ(frontend.drawnBoards.size(), 1u);
     EXPECT_EQ(frontend.drawnBoards[0], Color::system(SystemColor::ButtonText));
     for (int tick = 0; tick < 5; ++tick)
-        game.Timer1Timer();
+        game.secondTick();
     EXPECT_EQ(game.moveList().count(), 0);
-    EXPECT_TRUE(frontend.drawnImages.empty());
+    EXPECT_TRUE(frontend.drawnBlinks.empty());
 }
 
 TEST_F(OptionsTest, ComputerFirstAsksThenRestartsWithTheComputersOpening)
@@ -29,7 +29,7 @@ TEST_F(OptionsTest, ComputerFirstAsksThenRestartsWithTheComputersOpening)
     press(8, 8);
     const std::string text = game.moveList().text();
     frontend.answers = {MessageAnswer::No, MessageAnswer::Yes};
-    game.LabelJiXianClick();
+    game.toggleComputerFirst();
     ASSERT_EQ(frontend.messages.size(), 1u);
     EXPECT_EQ(frontend.messages[0].text, "重新来一局吗?");
     EXPECT_EQ(frontend.messages[0].caption, "警告");
@@ -38,7 +38,7 @@ TEST_F(OptionsTest, ComputerFirstAsksThenRestartsWithTheComputersOpening)
     EXPECT_FALSE(game.options().computerFirst);
     EXPECT_EQ(game.moveList().text(), text);
 
-    game.LabelJiXianClick();
+    game.toggleComputerFirst();
     EXPECT_TRUE(game.options().computerFirst);
     ASSERT_EQ(game.moveList().count(), 1);
     const std::string_view opening = game.moveList().line(0);
@@ -47,17 +47,17 @@ TEST_F(OptionsTest, ComputerFirstAsksThenRestartsWithTheComputersOpening)
     EXPECT_LE(MoveLine::column(opening), 12);
     EXPECT_GE(MoveLine::row(opening), 4);
     EXPECT_LE(MoveLine::row(opening), 12);
-    EXPECT_EQ(game.curSide(), 0);
+    EXPECT_EQ(game.sideToMove(), 0);
 }
 
 TEST_F(OptionsTest, ComputerFirstWithoutTheComputerLetsWhiteBePressed)
 {
     start();
-    game.LabelDuiZhanClick();
+    game.toggleVersusComputer();
     frontend.answers = {MessageAnswer::Yes};
-    game.LabelJiXianClick();
+    game.toggleComputerFirst();
     EXPECT_EQ(game.moveList().count(), 0);
-    EXPECT_EQ(game.curSide(), 1);
+    EXPECT_EQ(game.sideToMove(), 1);
     press(2, 2);
     press(3, 3);
     EXPECT_EQ(lines(), (std::vector<std::string>{gbk("○02-02"), gbk("●03-03")}));
@@ -65,10 +65,10 @@ TEST_F(OptionsTest, ComputerFirstWithoutTheComputerLetsWhiteBePressed)
 
 TEST_F(OptionsTest, SwitchingTheComputerOnWhileWhiteIsToMovePlaysNothing)
 {
-    game.LabelDuiZhanClick();
+    game.toggleVersusComputer();
     start();
     press(8, 8);
-    game.LabelDuiZhanClick();
+    game.toggleVersusComputer();
     EXPECT_TRUE(game.options().versusComputer);
     EXPECT_EQ(game.moveCount(), 1);
     press(9, 9); // a press plays white, so no reply follows
@@ -79,10 +79,10 @@ TEST_F(OptionsTest, SwitchingTheComputerOnWhileWhiteIsToMovePlaysNothing)
 TEST_F(OptionsTest, AutoPlayOnAnEmptyGamePlaysTheOpeningAndItsAnswer)
 {
     start();
-    Random draws{random.GenSeed};
-    const int row = static_cast<int>(draws.NextInt(9)) + 4;
-    const int column = static_cast<int>(draws.NextInt(9)) + 4;
-    game.LabelAutoChessClick();
+    Random draws{random.seed};
+    const int row = static_cast<int>(draws.nextInt(9)) + 4;
+    const int column = static_cast<int>(draws.nextInt(9)) + 4;
+    game.toggleAutoPlay();
     ASSERT_EQ(game.moveList().count(), 2);
     EXPECT_EQ(lines()[0], MoveLine::format(0, column, row));
     EXPECT_TRUE(MoveLine::hasMark(lines()[1], 1));
@@ -91,9 +91,9 @@ TEST_F(OptionsTest, AutoPlayOnAnEmptyGamePlaysTheOpeningAndItsAnswer)
     EXPECT_FALSE(game.controls().replayButtonEnabled);
     EXPECT_TRUE(game.controls().undoEnabled);
 
-    game.Timer1Timer();
+    game.secondTick();
     EXPECT_EQ(game.moveList().count(), 4);
-    game.LabelAutoChessClick();
+    game.toggleAutoPlay();
     EXPECT_FALSE(game.options().autoPlay);
     EXPECT_TRUE(game.controls().boardEnabled);
     EXPECT_TRUE(game.controls().replayButtonEnabled);
@@ -104,14 +104,14 @@ TEST_F(OptionsTest, AutoPlayWithTheComputerFirstOpensWhite)
 {
     start();
     frontend.answers = {MessageAnswer::Yes};
-    game.LabelDuiZhanClick(); // no computer: the restart plays nothing
-    game.LabelJiXianClick();
-    game.LabelDuiZhanClick();
+    game.toggleVersusComputer(); // no computer: the restart plays nothing
+    game.toggleComputerFirst();
+    game.toggleVersusComputer();
     ASSERT_EQ(game.moveCount(), 0);
-    game.LabelAutoChessClick();
+    game.toggleAutoPlay();
     ASSERT_EQ(game.moveList().count(), 1);
     EXPECT_TRUE(MoveLine::hasMark(lines()[0], 1));
-    game.Timer1Timer();
+    game.secondTick();
     ASSERT_EQ(game.moveList().count(), 3);
     EXPECT_TRUE(MoveLine::hasMark(lines()[1], 0));
     EXPECT_TRUE(MoveLine::hasMark(lines()[2], 1));
@@ -120,11 +120,11 @@ TEST_F(OptionsTest, AutoPlayWithTheComputerFirstOpensWhite)
 TEST_F(OptionsTest, AutoPlayWithoutTheComputerPlaysOneStoneATick)
 {
     start();
-    game.LabelDuiZhanClick();
-    game.LabelAutoChessClick();
+    game.toggleVersusComputer();
+    game.toggleAutoPlay();
     ASSERT_EQ(game.moveList().count(), 1);
-    game.Timer1Timer();
-    game.Timer1Timer();
+    game.secondTick();
+    game.secondTick();
     EXPECT_EQ(game.moveList().count(), 3);
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(MoveLine::hasMark(lines()[i], i % 2));
@@ -133,13 +133,13 @@ TEST_F(OptionsTest, AutoPlayWithoutTheComputerPlaysOneStoneATick)
 TEST_F(OptionsTest, ARestartDuringAutoPlayOpensTheBoardAndTheTimerPlaysOn)
 {
     start();
-    game.LabelAutoChessClick();
-    game.FlatButton1Click();
+    game.toggleAutoPlay();
+    game.startNewGame();
     EXPECT_TRUE(game.options().autoPlay);
     EXPECT_TRUE(game.controls().boardEnabled);
     EXPECT_FALSE(game.controls().replayButtonEnabled);
     EXPECT_EQ(game.moveCount(), 0);
-    game.Timer1Timer(); // an empty list leaves white to move: the random opening
+    game.secondTick(); // an empty list leaves white to move: the random opening
     ASSERT_EQ(game.moveList().count(), 1);
     EXPECT_TRUE(MoveLine::hasMark(lines()[0], 1));
 }
@@ -147,17 +147,17 @@ TEST_F(OptionsTest, ARestartDuringAutoPlayOpensTheBoardAndTheTimerPlaysOn)
 TEST_F(OptionsTest, TheAutoPlayOpeningNeverLandsOnAStone)
 {
     start();
-    game.LabelDuiZhanClick();
-    Random draws{random.GenSeed};
-    const int row = static_cast<int>(draws.NextInt(9)) + 4;
-    const int column = static_cast<int>(draws.NextInt(9)) + 4;
+    game.toggleVersusComputer();
+    Random draws{random.seed};
+    const int row = static_cast<int>(draws.nextInt(9)) + 4;
+    const int column = static_cast<int>(draws.nextInt(9)) + 4;
     // A typed line replayed to its end leaves a stone while no move is counted.
     game.setMoveListText(MoveLine::format(1, column, row));
-    game.FlatButton7Click();
-    game.Timer2Timer();
+    game.toggleReplay();
+    game.replayStep();
     ASSERT_EQ(game.board().at(column, row), SideStone[1]);
     ASSERT_EQ(game.moveCount(), 0);
-    game.LabelAutoChessClick();
+    game.toggleAutoPlay();
     EXPECT_TRUE(game.options().autoPlay);
     EXPECT_EQ(game.moveList().count(), 1);
     EXPECT_EQ(game.board().at(column, row), SideStone[1]);
@@ -168,9 +168,9 @@ TEST_F(OptionsTest, AWinUnderAutoPlaySwitchesItOffBeforeTheNotice)
     start();
     bool autoPlayDuringNotice = true;
     frontend.whileMessageShown = [&](const ShownMessage &) { autoPlayDuringNotice = game.options().autoPlay; };
-    game.LabelAutoChessClick();
+    game.toggleAutoPlay();
     for (int tick = 0; tick < 200 && frontend.messages.empty(); ++tick)
-        game.Timer1Timer();
+        game.secondTick();
     ASSERT_EQ(frontend.messages.size(), 1u);
     EXPECT_FALSE(autoPlayDuringNotice);
     EXPECT_FALSE(game.controls().boardEnabled);
@@ -180,28 +180,28 @@ TEST_F(OptionsTest, AWinUnderAutoPlaySwitchesItOffBeforeTheNotice)
 
 TEST_F(OptionsTest, TheTickStepsTheGeneratorAndBlinksTheLastStone)
 {
-    game.LabelDuiZhanClick();
+    game.toggleVersusComputer();
     start();
-    Random expected{random.GenSeed};
-    game.Timer1Timer(); // no last stone yet: nothing blinks
-    expected.NextFraction();
-    EXPECT_EQ(random.GenSeed, expected.GenSeed);
-    EXPECT_TRUE(frontend.drawnImages.empty());
+    Random expected{random.seed};
+    game.secondTick(); // no last stone yet: nothing blinks
+    expected.nextFraction();
+    EXPECT_EQ(random.seed, expected.seed);
+    EXPECT_TRUE(frontend.drawnBlinks.empty());
 
     press(3, 2);
     for (int tick = 0; tick < 3; ++tick)
-        game.Timer1Timer();
-    EXPECT_EQ(frontend.drawnImages, (std::vector<DrawnImage>{{50, 25, 10}, {50, 25, 1}, {50, 25, 10}}));
+        game.secondTick();
+    EXPECT_EQ(frontend.drawnBlinks, (std::vector<DrawnBlink>{{{3, 2}, 0, true}, {{3, 2}, 0, false}, {{3, 2}, 0, true}}));
     press(17, 17);
-    game.Timer1Timer();
-    game.Timer1Timer();
-    EXPECT_EQ(frontend.drawnImages.back(), (DrawnImage{400, 400, 9}));
-    EXPECT_EQ(frontend.drawnImages[frontend.drawnImages.size() - 2], (DrawnImage{400, 400, 0}));
+    game.secondTick();
+    game.secondTick();
+    EXPECT_EQ(frontend.drawnBlinks.back(), (DrawnBlink{{17, 17}, 1, true}));
+    EXPECT_EQ(frontend.drawnBlinks[frontend.drawnBlinks.size() - 2], (DrawnBlink{{17, 17}, 1, false}));
 
-    game.FlatButton1Click(); // the last point is empty now
-    const std::size_t drawn = frontend.drawnImages.size();
-    game.Timer1Timer();
-    EXPECT_EQ(frontend.drawnImages.size(), drawn);
+    game.startNewGame(); // the last point is empty now
+    const std::size_t drawn = frontend.drawnBlinks.size();
+    game.secondTick();
+    EXPECT_EQ(frontend.drawnBlinks.size(), drawn);
 }
 
 } // namespace

@@ -8,31 +8,15 @@ namespace {
 
 class PlayTest : public GameFixture {};
 
-TEST_F(PlayTest, TurnsAPressIntoThePointUnderIt)
-{
-    game.LabelDuiZhanClick(); // two people at the board
-    start();
-    const struct {
-        int x, y;
-        Point point;
-    } presses[] = {{0, 0, {1, 1}}, {24, 24, {1, 1}}, {25, 49, {2, 2}}, {424, 424, {17, 17}}, {424, 0, {17, 1}}};
-    for (const auto &press : presses) {
-        game.FlatButton1Click();
-        game.ImageGobangMouseDown(MouseButton::Left, press.x, press.y);
-        EXPECT_EQ(game.board().at(press.point.x, press.point.y), SideStone[0]) << press.x << "," << press.y;
-        EXPECT_EQ(game.moveCount(), 1);
-    }
-}
-
-TEST_F(PlayTest, IgnoresTheRightButtonAndPressesOffTheBoard)
+TEST_F(PlayTest, IgnoresTheRightButtonAndPointsOffTheBoard)
 {
     start();
-    game.ImageGobangMouseDown(MouseButton::Right, 100, 100);
-    game.ImageGobangMouseDown(MouseButton::Left, 425, 10);
-    game.ImageGobangMouseDown(MouseButton::Left, 10, 430);
+    game.pressPoint({5, 5}, MouseButton::Right);
+    for (const Point off : {Point{0, 1}, Point{18, 1}, Point{1, 0}, Point{1, 18}})
+        game.pressPoint(off, MouseButton::Left);
     EXPECT_EQ(game.moveCount(), 0);
     EXPECT_EQ(frontend.beeps, 0);
-    game.ImageGobangMouseDown(MouseButton::Middle, 100, 100);
+    game.pressPoint({5, 5}, MouseButton::Middle);
     EXPECT_EQ(game.board().at(5, 5), SideStone[0]);
 }
 
@@ -44,7 +28,7 @@ TEST_F(PlayTest, OnePressAgainstTheComputerAddsABlackAndAWhiteLine)
     EXPECT_EQ(lines()[0], gbk("●08-08"));
     EXPECT_EQ(lines()[1].substr(0, 2), gbk("○"));
     EXPECT_EQ(game.moveCount(), 2);
-    EXPECT_EQ(game.curSide(), 0);
+    EXPECT_EQ(game.sideToMove(), 0);
     EXPECT_EQ(game.board().at(game.lastX(), game.lastY()), SideStone[1]);
     EXPECT_EQ(game.moveList().text().size(), 18u);
     EXPECT_EQ(frontend.drawnBoards.back(), game.boardColor());
@@ -60,30 +44,30 @@ TEST_F(PlayTest, AnOccupiedPointOnlyBeeps)
     EXPECT_EQ(frontend.beeps, 1);
     EXPECT_EQ(game.moveList().text(), text);
     EXPECT_EQ(game.moveCount(), 2);
-    EXPECT_EQ(game.curSide(), 0);
+    EXPECT_EQ(game.sideToMove(), 0);
     EXPECT_EQ(frontend.drawnBoards.size(), draws);
 }
 
 TEST_F(PlayTest, PlaceStoneRefusesAnOccupiedPointWithoutAutoPlay)
 {
-    game.LabelDuiZhanClick();
+    game.toggleVersusComputer();
     start();
     press(8, 8);
-    game.PlaceStone(8, 8);
+    game.placeStone(8, 8);
     EXPECT_EQ(game.board().at(8, 8), SideStone[0]);
     EXPECT_EQ(game.moveCount(), 1);
-    EXPECT_EQ(game.curSide(), 1);
+    EXPECT_EQ(game.sideToMove(), 1);
 }
 
 TEST_F(PlayTest, TwoPeopleAlternateMarks)
 {
-    game.LabelDuiZhanClick();
+    game.toggleVersusComputer();
     start();
     press(1, 1);
     press(2, 2);
     press(3, 3);
     EXPECT_EQ(lines(), (std::vector<std::string>{gbk("●01-01"), gbk("○02-02"), gbk("●03-03")}));
-    EXPECT_EQ(game.curSide(), 1);
+    EXPECT_EQ(game.sideToMove(), 1);
 }
 
 TEST_F(PlayTest, AWinDrawsTheEndColourAnnouncesItAndLocksTheBoard)
@@ -98,20 +82,20 @@ TEST_F(PlayTest, AWinDrawsTheEndColourAnnouncesItAndLocksTheBoard)
     EXPECT_EQ(frontend.drawnBoards.back(), Game::EndGridColor);
     EXPECT_FALSE(game.controls().boardEnabled);
     EXPECT_FALSE(game.controls().undoEnabled);
-    EXPECT_EQ(game.controls().startCaption, "重来");
+    EXPECT_TRUE(game.controls().startButtonRestarts);
     EXPECT_EQ(game.moveCount(), 9);
     EXPECT_EQ(lastLine(), gbk("●05-01"));
 
     const std::string text = game.moveList().text();
     press(9, 9);
-    game.FlatButton2Click();
+    game.undoLastTurn();
     EXPECT_EQ(game.moveList().text(), text);
     EXPECT_EQ(frontend.beeps, 0);
 }
 
 TEST_F(PlayTest, AWinOfTheSecondSideIsTheFirstPlayersLoss)
 {
-    game.LabelDuiZhanClick();
+    game.toggleVersusComputer();
     start();
     press(9, 9);
     for (int y = 1; y <= 4; ++y) {
@@ -121,12 +105,12 @@ TEST_F(PlayTest, AWinOfTheSecondSideIsTheFirstPlayersLoss)
     press(1, 5);
     ASSERT_EQ(frontend.messages.size(), 1u);
     EXPECT_EQ(frontend.messages[0].text, "你输了:(\r\r再接再励吧!");
-    EXPECT_EQ(game.curSide(), 0);
+    EXPECT_EQ(game.sideToMove(), 0);
 }
 
 TEST_F(PlayTest, AFullBoardWithoutFiveEndsNothing)
 {
-    game.LabelDuiZhanClick();
+    game.toggleVersusComputer();
     start();
     // Diagonal bands that never line up five: 145 black and 144 white points, pressed in turn.
     const auto side = [](int x, int y) { return (x + 3 * y) / 3 % 2; };
@@ -134,7 +118,7 @@ TEST_F(PlayTest, AFullBoardWithoutFiveEndsNothing)
         bool pressed = false;
         for (int y = 1; y <= 17 && !pressed; ++y)
             for (int x = 1; x <= 17 && !pressed; ++x)
-                if (game.board().at(x, y) == 0 && side(x, y) == game.curSide()) {
+                if (game.board().at(x, y) == 0 && side(x, y) == game.sideToMove()) {
                     press(x, y);
                     pressed = true;
                 }
@@ -142,17 +126,17 @@ TEST_F(PlayTest, AFullBoardWithoutFiveEndsNothing)
     }
     EXPECT_TRUE(frontend.messages.empty());
     EXPECT_EQ(game.moveCount(), 289);
-    EXPECT_EQ(game.evaluation().BestCount[0], 0);
+    EXPECT_EQ(game.evaluation().bestCounts[0], 0);
     EXPECT_TRUE(game.controls().boardEnabled);
 }
 
 TEST_F(PlayTest, TheStartCommandRunsOnceAtTheFirstActivation)
 {
-    EXPECT_EQ(game.controls().startCaption, "开始");
+    EXPECT_FALSE(game.controls().startButtonRestarts);
     EXPECT_TRUE(frontend.drawnBoards.empty());
     start();
-    EXPECT_EQ(game.controls().startCaption, "重来");
-    EXPECT_EQ(game.controls().startMenuCaption, "重来");
+    EXPECT_TRUE(game.controls().startButtonRestarts);
+    EXPECT_TRUE(game.controls().startEntryRestarts);
     EXPECT_EQ(frontend.drawnBoards.size(), 1u);
     press(8, 8);
     start();
@@ -165,10 +149,10 @@ TEST_F(PlayTest, AutoPlayedGamesAreReproducedExactlyFromTheSameSeed)
         FakeFrontend frontend;
         Random random{seed};
         Game game(frontend, random, "/games/");
-        game.FormActivate();
-        game.LabelAutoChessClick();
+        game.startOnFirstActivation();
+        game.toggleAutoPlay();
         for (int tick = 0; tick < 200 && game.options().autoPlay; ++tick)
-            game.Timer1Timer();
+            game.secondTick();
         // A game ends with a five, or runs on over a full board, where a tick plays nothing.
         const bool won = !game.options().autoPlay;
         EXPECT_EQ(frontend.messages.size(), won ? 1u : 0u) << "seed " << seed;

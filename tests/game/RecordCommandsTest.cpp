@@ -52,25 +52,25 @@ class RecordFixture : public GameFixture {
 protected:
     void SetUp() override { start(); }
 
-    void twoPeopleAtTheBoard() { game.LabelDuiZhanClick(); }
+    void twoPeopleAtTheBoard() { game.toggleVersusComputer(); }
 
     void save(const std::string &path = RecordPath)
     {
         frontend.chosenFiles.push_back(path);
-        game.FlatButton6Click();
+        game.saveRecord();
     }
 
     void load(const std::string &bytes, const std::string &path = RecordPath)
     {
         frontend.files[path] = bytes;
         frontend.chosenFiles.push_back(path);
-        game.FlatButton5Click();
+        game.loadRecord();
     }
 
     void cancelLoad()
     {
         frontend.chosenFiles.push_back(std::nullopt);
-        game.FlatButton5Click();
+        game.loadRecord();
     }
 };
 
@@ -123,9 +123,9 @@ TEST_F(RecordSaveTest, GameAgainstTheComputerIsSavedAsNineBytesPerStoneWithMarks
 
 TEST_F(RecordSaveTest, EmptyMoveListOpensNoDialogAndWritesNothing)
 {
-    game.FlatButton6Click();
+    game.saveRecord();
     game.setMoveListText("");
-    game.FlatButton6Click();
+    game.saveRecord();
 
     EXPECT_TRUE(frontend.fileDialogsShown.empty());
     EXPECT_TRUE(frontend.files.empty());
@@ -148,7 +148,7 @@ TEST_F(RecordSaveTest, DialogProposesTodaysDateAsTheFileNameInTheProgramFolder)
         SCOPED_TRACE(c.proposed);
         frontend.date = c.date;
         frontend.chosenFiles.push_back(std::nullopt);
-        game.FlatButton6Click();
+        game.saveRecord();
         ASSERT_FALSE(frontend.fileDialogsShown.empty());
         const FileDialog &shown = frontend.fileDialogsShown.back();
         EXPECT_EQ(shown.fileName, c.proposed);
@@ -202,11 +202,11 @@ TEST_F(RecordSaveTest, OverwriteQuestionAnsweredYesReplacesTheWholeFile)
 
 TEST_F(RecordSaveTest, SaveWritesTheStonesThatAutoPlayAddedWhileTheQuestionWasOpen)
 {
-    game.LabelAutoChessClick();
+    game.toggleAutoPlay();
     ASSERT_EQ(game.moveList().count(), 2);
     frontend.files[RecordPath] = "older record";
     frontend.answers.push_back(MessageAnswer::Yes);
-    frontend.whileMessageShown = [this](const ShownMessage &) { game.Timer1Timer(); };
+    frontend.whileMessageShown = [this](const ShownMessage &) { game.secondTick(); };
 
     save();
 
@@ -262,7 +262,7 @@ TEST_P(RecordLineEndsTest, EveryKindOfLineEndLoadsTheSameStonesAndSavesAsCrLf)
     EXPECT_EQ(lines(), (std::vector<std::string>{gbk("●08-08"), gbk("○09-09"), gbk("●10-10")}));
     EXPECT_EQ(stonesOn(game.board()), stones({{8, 8, Black}, {9, 9, White}, {10, 10, Black}}));
     EXPECT_EQ(game.moveCount(), 3);
-    EXPECT_EQ(game.curSide(), 1);
+    EXPECT_EQ(game.sideToMove(), 1);
     EXPECT_FALSE(game.loading());
 
     save("/games/again.GBW");
@@ -322,7 +322,7 @@ TEST_F(RecordLoadTest, StonesAlternateFromTheFirstMarkWhateverTheLaterMarksSay)
     load(gbk("●08-08\r\n●09-09\r\n"));
 
     EXPECT_EQ(stonesOn(game.board()), stones({{8, 8, Black}, {9, 9, White}}));
-    EXPECT_EQ(game.curSide(), 0);
+    EXPECT_EQ(game.sideToMove(), 0);
     EXPECT_EQ(game.moveList().count(), 2) << "black is to move, so the computer does not play";
 }
 
@@ -345,7 +345,7 @@ TEST_F(RecordLoadTest, FirstMarkDecidesTheOpeningSideAndTheComputerFirstOption)
         load(c.record);
         EXPECT_EQ(game.options().computerFirst, c.computerFirst);
         EXPECT_EQ(stonesOn(game.board()), stones({{8, 8, c.firstStone}}));
-        EXPECT_EQ(game.curSide(), c.firstStone == Black ? 1 : 0);
+        EXPECT_EQ(game.sideToMove(), c.firstStone == Black ? 1 : 0);
     }
     EXPECT_TRUE(frontend.messages.empty()) << "the option is set without its question";
 }
@@ -365,7 +365,7 @@ TEST_F(RecordLoadTest, ComputerAnswersAtOnceWhenTheRecordLeavesWhiteToMove)
 
     ASSERT_EQ(game.moveList().count(), 2);
     EXPECT_EQ(game.moveCount(), 2);
-    EXPECT_EQ(game.curSide(), 0);
+    EXPECT_EQ(game.sideToMove(), 0);
     const std::string answer = lastLine();
     ASSERT_EQ(answer.substr(0, 2), SideMark[1]);
     EXPECT_EQ(game.board().at(game.lastX(), game.lastY()), White);
@@ -378,7 +378,7 @@ TEST_F(RecordLoadTest, WithoutTheComputerTheRecordLeavesWhiteToMoveAndNothingIsP
     load(gbk("●08-08\r\n"));
 
     EXPECT_EQ(game.moveList().count(), 1);
-    EXPECT_EQ(game.curSide(), 1);
+    EXPECT_EQ(game.sideToMove(), 1);
     press(9, 9);
     EXPECT_EQ(lastLine(), gbk("○09-09"));
 }
@@ -392,7 +392,7 @@ TEST_F(RecordLoadTest, EmptyFileOpensANewGameForWhite)
     for (const Case c : {Case{false, 0}, Case{true, 1}}) {
         SCOPED_TRACE(c.versusComputer);
         if (game.options().versusComputer != c.versusComputer)
-            game.LabelDuiZhanClick();
+            game.toggleVersusComputer();
         press(3, 3);
         const std::size_t drawnBefore = frontend.drawnBoards.size();
 
@@ -406,7 +406,7 @@ TEST_F(RecordLoadTest, EmptyFileOpensANewGameForWhite)
         if (c.linesAfter == 0) {
             EXPECT_TRUE(stonesOn(game.board()).empty());
             EXPECT_EQ(game.moveCount(), 0);
-            EXPECT_EQ(game.curSide(), 1);
+            EXPECT_EQ(game.sideToMove(), 1);
         } else {
             // The computer's random opening.
             EXPECT_EQ(lastLine().substr(0, 2), SideMark[1]);
@@ -416,14 +416,14 @@ TEST_F(RecordLoadTest, EmptyFileOpensANewGameForWhite)
             EXPECT_LE(game.lastY(), 12);
             EXPECT_EQ(stonesOn(game.board()), stones({{game.lastX(), game.lastY(), White}}));
             EXPECT_EQ(game.moveCount(), 1);
-            EXPECT_EQ(game.curSide(), 0);
+            EXPECT_EQ(game.sideToMove(), 0);
         }
     }
 }
 
 TEST_F(RecordLoadTest, LoadingSwitchesAutoPlayOffWithoutPlayingIntoTheRecord)
 {
-    game.LabelAutoChessClick();
+    game.toggleAutoPlay();
     ASSERT_TRUE(game.options().autoPlay);
     ASSERT_FALSE(game.controls().boardEnabled);
 
@@ -433,7 +433,7 @@ TEST_F(RecordLoadTest, LoadingSwitchesAutoPlayOffWithoutPlayingIntoTheRecord)
     EXPECT_TRUE(game.controls().boardEnabled);
     EXPECT_TRUE(game.controls().replayButtonEnabled);
     EXPECT_EQ(lines(), (std::vector<std::string>{gbk("●08-08"), gbk("○09-09")}));
-    game.Timer1Timer();
+    game.secondTick();
     EXPECT_EQ(game.moveList().count(), 2) << "the tick no longer plays";
 }
 
@@ -441,8 +441,8 @@ TEST_F(RecordLoadTest, LoadingWhileAutoPlayRunsOnANewGamePlaysNoOpeningStoneInto
 {
     // After a restart with auto-play on no stone is counted, so the toggle would open the game.
     twoPeopleAtTheBoard();
-    game.LabelAutoChessClick();
-    game.FlatButton1Click();
+    game.toggleAutoPlay();
+    game.startNewGame();
     ASSERT_TRUE(game.options().autoPlay);
     ASSERT_EQ(game.moveCount(), 0);
 
@@ -466,7 +466,7 @@ TEST_P(RecordWonTest, WonRecordShowsTheNoticeAndStaysOpenToPlayAndUndo)
 {
     // Begin from a board locked by a win in play; the load opens it again.
     winAsBlackInTheTopRow();
-    game.LabelDuiZhanClick(); // the computer plays again
+    game.toggleVersusComputer(); // the computer plays again
     ASSERT_FALSE(game.controls().boardEnabled);
     frontend.messages.clear();
     const std::size_t drawnBefore = frontend.drawnBoards.size();
@@ -480,13 +480,13 @@ TEST_P(RecordWonTest, WonRecordShowsTheNoticeAndStaysOpenToPlayAndUndo)
     EXPECT_EQ(frontend.messages[0].buttons, MessageButtons::Ok);
     EXPECT_EQ(std::vector<Color>(frontend.drawnBoards.begin() + static_cast<std::ptrdiff_t>(drawnBefore), frontend.drawnBoards.end()),
               (std::vector<Color>{game.boardColor(), Game::EndGridColor}));
-    EXPECT_EQ(game.controls().startCaption, "重来");
+    EXPECT_TRUE(game.controls().startButtonRestarts);
     EXPECT_TRUE(game.controls().boardEnabled);
     EXPECT_TRUE(game.controls().undoEnabled);
     EXPECT_EQ(game.moveList().count(), lineCount) << "the computer does not play after a won record";
-    EXPECT_EQ(game.curSide(), lastLine().substr(0, 2) == SideMark[1] ? 0 : 1);
+    EXPECT_EQ(game.sideToMove(), lastLine().substr(0, 2) == SideMark[1] ? 0 : 1);
 
-    game.FlatButton2Click();
+    game.undoLastTurn();
     EXPECT_EQ(game.moveList().count(), lineCount - 2);
     EXPECT_EQ(frontend.drawnBoards.back(), game.boardColor());
 }
@@ -528,7 +528,7 @@ TEST_F(RecordLoadTest, MissingFileShowsTheOpenErrorAndChangesNothing)
     const std::vector<std::string> before = lines();
 
     frontend.chosenFiles.push_back("/games/none.GBW");
-    const std::string error = errorOf([&] { game.FlatButton5Click(); });
+    const std::string error = errorOf([&] { game.loadRecord(); });
 
     EXPECT_EQ(error.rfind("Cannot open file \"/games/none.GBW\"", 0), 0u) << error;
     EXPECT_EQ(lines(), before);
@@ -545,7 +545,7 @@ struct FailedLoadCase {
     std::vector<Stone> applied;
     int lastX;
     int lastY;
-    int curSide;
+    int sideToMove;
     friend void PrintTo(const FailedLoadCase &c, std::ostream *out) { *out << c.name; }
 };
 
@@ -571,7 +571,7 @@ TEST_P(RecordFailedLoadTest, LoadStopsAtTheLineWithTheStateItReached)
     EXPECT_EQ(stonesOn(game.board()), stones(c.applied));
     EXPECT_EQ(game.lastX(), c.lastX);
     EXPECT_EQ(game.lastY(), c.lastY);
-    EXPECT_EQ(game.curSide(), c.curSide);
+    EXPECT_EQ(game.sideToMove(), c.sideToMove);
     EXPECT_EQ(frontend.drawnBoards.size(), drawnBefore) << "the board image keeps the previous position";
     EXPECT_EQ(std::memcmp(&evaluationBefore, &game.evaluation(), sizeof evaluationBefore), 0) << "nothing is evaluated";
 

@@ -41,7 +41,7 @@ std::string errorOf(Action &&action)
     return "(no error)";
 }
 
-enum class ReplayState { Idle, Running, Asking };
+enum class ReplayPhase { Idle, Running, Asking };
 
 class ReplayFixture : public GameFixture {
 protected:
@@ -50,24 +50,24 @@ protected:
     // Two people play the record: ●08-08 ○09-09 ●08-12 ○10-10 ●07-07; white is to move after it.
     void playRecord()
     {
-        game.LabelDuiZhanClick();
+        game.toggleVersusComputer();
         for (const Stone &stone : RecordStones)
             press(stone.x, stone.y);
         ASSERT_EQ(lines(), RecordLines);
     }
 
-    void replay() { game.FlatButton7Click(); }
+    void replay() { game.toggleReplay(); }
 
     void tick(int count = 1)
     {
         for (int i = 0; i < count; ++i)
-            game.Timer2Timer();
+            game.replayStep();
     }
 
     void stopAndAnswer(MessageAnswer answer)
     {
         frontend.answers.push_back(answer);
-        game.FlatButton7Click();
+        game.toggleReplay();
     }
 
     static std::vector<Stone> firstStones(std::size_t count)
@@ -75,14 +75,14 @@ protected:
         return stones(std::vector<Stone>(RecordStones.begin(), RecordStones.begin() + static_cast<std::ptrdiff_t>(count)));
     }
 
-    void expectState(ReplayState state) const
+    void expectState(ReplayPhase state) const
     {
-        const bool idle = state == ReplayState::Idle;
-        EXPECT_EQ(game.controls().replayCaption, idle ? "回放" : "暂停");
-        EXPECT_EQ(game.replayTimerOn(), state == ReplayState::Running);
-        EXPECT_EQ(frontend.replayTimerOn, state == ReplayState::Running);
+        const bool idle = state == ReplayPhase::Idle;
+        EXPECT_EQ(game.controls().replay, idle ? gobang::ReplayState::Idle : gobang::ReplayState::Running);
+        EXPECT_EQ(game.replayTimerOn(), state == ReplayPhase::Running);
+        EXPECT_EQ(frontend.replayTimerOn, state == ReplayPhase::Running);
         EXPECT_EQ(game.controls().boardEnabled, idle);
-        EXPECT_EQ(game.controls().autoLabelEnabled, idle);
+        EXPECT_EQ(game.controls().autoPlayLabelEnabled, idle);
         EXPECT_EQ(game.controls().recordButtonsEnabled, idle);
     }
 };
@@ -96,7 +96,7 @@ TEST_F(ReplayTest, EmptyMoveListMakesTheCommandDoNothing)
 {
     replay();
 
-    expectState(ReplayState::Idle);
+    expectState(ReplayPhase::Idle);
     EXPECT_EQ(frontend.moveListFocused, 0);
     EXPECT_TRUE(frontend.messages.empty());
 }
@@ -112,13 +112,13 @@ TEST_F(ReplayTest, StartEmptiesTheBoardButLeavesItsImageUntilTheFirstTick)
     EXPECT_EQ(frontend.drawnBoards.size(), drawnBefore);
     EXPECT_EQ(game.replayIndex(), 0);
     EXPECT_EQ(frontend.moveListFocused, 1);
-    expectState(ReplayState::Running);
+    expectState(ReplayPhase::Running);
     EXPECT_TRUE(game.controls().undoEnabled) << "the undo controls keep their state";
     EXPECT_EQ(game.moveCount(), 5);
-    EXPECT_EQ(game.curSide(), 1);
+    EXPECT_EQ(game.sideToMove(), 1);
 
     press(1, 1);
-    game.FlatButton2Click();
+    game.undoLastTurn();
     EXPECT_EQ(lines(), RecordLines) << "neither a press nor undo acts during a replay";
 }
 
@@ -134,13 +134,13 @@ TEST_F(ReplayTest, EachTickShowsOneMoreLineAndTheLastTickEndsTheReplay)
         EXPECT_EQ(stonesOn(game.board()), firstStones(shown));
         EXPECT_EQ(frontend.drawnBoards.size(), drawnBefore + shown);
         EXPECT_EQ(frontend.drawnBoards.back(), game.boardColor());
-        expectState(shown < RecordLines.size() ? ReplayState::Running : ReplayState::Idle);
+        expectState(shown < RecordLines.size() ? ReplayPhase::Running : ReplayPhase::Idle);
     }
 
     EXPECT_EQ(game.replayIndex(), 5);
     EXPECT_EQ(lines(), RecordLines);
     EXPECT_EQ(game.moveCount(), 5);
-    EXPECT_EQ(game.curSide(), 1);
+    EXPECT_EQ(game.sideToMove(), 1);
     EXPECT_EQ(game.lastX(), 7);
     EXPECT_EQ(game.lastY(), 7);
     press(16, 16);
@@ -183,16 +183,16 @@ TEST_F(ReplayTest, SelectionOfALongLineFarDownTheRecordStaysWithinTheText)
     for (int i = 0; i < 65534; ++i)
         record += gbk("●01-01\r\n");
     record += gbk("●01-01") + std::string(1024 * 1024 - record.size() - 7, 'x');
-    game.LabelDuiZhanClick();
+    game.toggleVersusComputer();
     frontend.files["/games/long.GBW"] = record;
     frontend.chosenFiles.push_back("/games/long.GBW");
-    game.FlatButton5Click();
+    game.loadRecord();
     ASSERT_EQ(game.moveList().count(), 65535);
     replay();
 
     tick(65535);
 
-    expectState(ReplayState::Idle);
+    expectState(ReplayPhase::Idle);
     ASSERT_EQ(frontend.selections.size(), 65535u);
     const auto [start, length] = frontend.selections.back();
     EXPECT_GE(start, 0);
@@ -222,11 +222,11 @@ TEST_F(ReplayTest, LaterLineOnTheSamePointReplacesTheEarlierStone)
 
 TEST_F(ReplayTest, ReplayOfAWonGameIsDrawnInTheLiveColourAndEndsOpenToPlay)
 {
-    game.LabelDuiZhanClick();
+    game.toggleVersusComputer();
     frontend.chosenFiles.push_back("/games/won.GBW");
     frontend.files["/games/won.GBW"] =
         gbk("●08-08\r\n○01-01\r\n●09-08\r\n○01-03\r\n●10-08\r\n○01-05\r\n●11-08\r\n○01-07\r\n●12-08\r\n");
-    game.FlatButton5Click();
+    game.loadRecord();
     ASSERT_EQ(frontend.drawnBoards.back(), Game::EndGridColor);
     const std::size_t drawnBefore = frontend.drawnBoards.size();
 
@@ -235,7 +235,7 @@ TEST_F(ReplayTest, ReplayOfAWonGameIsDrawnInTheLiveColourAndEndsOpenToPlay)
 
     EXPECT_EQ(std::vector<Color>(frontend.drawnBoards.begin() + static_cast<std::ptrdiff_t>(drawnBefore), frontend.drawnBoards.end()),
               std::vector<Color>(9, game.boardColor()));
-    expectState(ReplayState::Idle);
+    expectState(ReplayPhase::Idle);
     press(16, 16);
     EXPECT_EQ(game.moveList().count(), 10);
 }
@@ -269,7 +269,7 @@ TEST_P(ReplayCancelTest, CancelGoesOnWithTheNextLine)
     EXPECT_EQ(question.defaultAnswer, MessageAnswer::Cancel);
     EXPECT_EQ(timerOnDuringQuestion, false) << "no line is shown while the question is open";
 
-    expectState(ReplayState::Running);
+    expectState(ReplayPhase::Running);
     EXPECT_EQ(game.replayIndex(), shown);
     EXPECT_EQ(stonesOn(game.board()), firstStones(static_cast<std::size_t>(shown)));
 
@@ -280,7 +280,7 @@ TEST_P(ReplayCancelTest, CancelGoesOnWithTheNextLine)
         EXPECT_EQ(stonesOn(game.board()), firstStones(static_cast<std::size_t>(shown + ticksToEnd)));
     }
     EXPECT_EQ(ticksToEnd, 5 - shown) << "no line is skipped or shown twice";
-    expectState(ReplayState::Idle);
+    expectState(ReplayPhase::Idle);
 }
 
 INSTANTIATE_TEST_SUITE_P(AfterLinesShown, ReplayCancelTest, ::testing::Values(0, 1, 3, 4));
@@ -293,7 +293,7 @@ TEST_P(ReplayYesTest, YesShowsTheWholeGameWithoutAnAnswerFromTheComputer)
     playRecord();
     // A typed sixth line, so that the move count (5) differs from the number of lines.
     game.setMoveListText(game.moveList().text() + gbk("○11-11\r\n"));
-    game.LabelDuiZhanClick(); // the computer plays white, which is to move
+    game.toggleVersusComputer(); // the computer plays white, which is to move
     replay();
     tick(shown);
     const std::size_t drawnBefore = frontend.drawnBoards.size();
@@ -306,9 +306,9 @@ TEST_P(ReplayYesTest, YesShowsTheWholeGameWithoutAnAnswerFromTheComputer)
     EXPECT_EQ(game.moveCount(), 6);
     ASSERT_EQ(frontend.drawnBoards.size(), drawnBefore + 1);
     EXPECT_EQ(frontend.drawnBoards.back(), game.boardColor());
-    expectState(ReplayState::Idle);
+    expectState(ReplayPhase::Idle);
     EXPECT_EQ(game.moveList().count(), 6) << "the computer does not move";
-    EXPECT_EQ(game.curSide(), 1);
+    EXPECT_EQ(game.sideToMove(), 1);
     EXPECT_EQ(game.lastX(), 7);
     EXPECT_EQ(game.lastY(), 7);
 }
@@ -321,7 +321,7 @@ struct NoCase {
     bool versusComputer;
     bool computerFirst;
     bool computerAnswers;
-    int curSide;
+    int sideToMove;
     friend void PrintTo(const NoCase &c, std::ostream *out) { *out << c.name; }
 };
 
@@ -330,14 +330,14 @@ class ReplayNoTest : public ReplayFixture, public ::testing::WithParamInterface<
 TEST_P(ReplayNoTest, NoKeepsTheLinesShownAndHandsTheTurnToTheSideAfterThem)
 {
     const NoCase &c = GetParam();
-    game.LabelDuiZhanClick();
+    game.toggleVersusComputer();
     if (c.computerFirst) {
         frontend.answers.push_back(MessageAnswer::Yes);
-        game.LabelJiXianClick();
+        game.toggleComputerFirst();
     }
     game.setMoveListText(textOf(RecordLines));
     if (c.versusComputer)
-        game.LabelDuiZhanClick();
+        game.toggleVersusComputer();
     replay();
     tick(c.shown);
     const std::size_t drawnBefore = frontend.drawnBoards.size();
@@ -357,8 +357,8 @@ TEST_P(ReplayNoTest, NoKeepsTheLinesShownAndHandsTheTurnToTheSideAfterThem)
     EXPECT_EQ(lines(), expectedLines);
     EXPECT_EQ(game.moveCount(), static_cast<int>(expectedLines.size()));
     EXPECT_EQ(stonesOn(game.board()), stones(expectedStones));
-    EXPECT_EQ(game.curSide(), c.curSide);
-    expectState(ReplayState::Idle);
+    EXPECT_EQ(game.sideToMove(), c.sideToMove);
+    expectState(ReplayPhase::Idle);
     EXPECT_TRUE(game.controls().undoEnabled);
 }
 
@@ -384,7 +384,7 @@ TEST_F(ReplayTest, AfterNoTheNextPressPlaysTheSideAfterTheKeptLines)
     press(16, 16);
 
     EXPECT_EQ(lastLine(), gbk("○16-16"));
-    EXPECT_EQ(game.curSide(), 0);
+    EXPECT_EQ(game.sideToMove(), 0);
 }
 
 TEST_F(ReplayTest, AfterNoUndoWorksOnTheKeptLinesEvenAfterAWonGame)
@@ -396,7 +396,7 @@ TEST_F(ReplayTest, AfterNoUndoWorksOnTheKeptLinesEvenAfterAWonGame)
     stopAndAnswer(MessageAnswer::No);
     EXPECT_TRUE(game.controls().undoEnabled);
 
-    game.FlatButton2Click();
+    game.undoLastTurn();
 
     EXPECT_EQ(lines(), (std::vector<std::string>{gbk("●01-01"), gbk("○01-02")}));
     EXPECT_EQ(stonesOn(game.board()), stones({{1, 1, Black}, {1, 2, White}}));
@@ -405,21 +405,21 @@ TEST_F(ReplayTest, AfterNoUndoWorksOnTheKeptLinesEvenAfterAWonGame)
 
 TEST_F(ReplayTest, YesThatMeetsABadLineStopsThereAndTheQuestionComesAgain)
 {
-    game.LabelDuiZhanClick();
+    game.toggleVersusComputer();
     game.setMoveListText(gbk("●08-08\r\n○09-09\r\n●zz-01\r\n"));
     replay();
     tick();
 
     frontend.answers.push_back(MessageAnswer::Yes);
-    EXPECT_EQ(errorOf([&] { game.FlatButton7Click(); }), "'zz' is not a valid integer value");
-    expectState(ReplayState::Asking);
+    EXPECT_EQ(errorOf([&] { game.toggleReplay(); }), "'zz' is not a valid integer value");
+    expectState(ReplayPhase::Asking);
     EXPECT_EQ(game.moveCount(), 3);
     EXPECT_EQ(stonesOn(game.board()), stones({{8, 8, Black}, {9, 9, White}}));
 
     stopAndAnswer(MessageAnswer::No);
     EXPECT_EQ(frontend.messages.size(), 2u);
     EXPECT_EQ(lines(), (std::vector<std::string>{gbk("●08-08")}));
-    expectState(ReplayState::Idle);
+    expectState(ReplayPhase::Idle);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -450,7 +450,7 @@ TEST_P(ReplayBadTickTest, TickThatCannotShowItsLineReportsOnceAndEndsTheReplay)
     EXPECT_EQ(stonesOn(game.board()), shownBefore);
     EXPECT_EQ(frontend.drawnBoards.size(), drawnBefore);
     EXPECT_EQ(game.replayIndex(), c.failingIndex);
-    expectState(ReplayState::Idle);
+    expectState(ReplayPhase::Idle);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -468,12 +468,12 @@ TEST_F(ReplayTest, RestartEndsARunningReplay)
     replay();
     tick(2);
 
-    game.FlatButton1Click();
+    game.startNewGame();
 
-    expectState(ReplayState::Idle);
+    expectState(ReplayPhase::Idle);
     EXPECT_TRUE(lines().empty());
     replay();
-    expectState(ReplayState::Idle);
+    expectState(ReplayPhase::Idle);
     EXPECT_EQ(frontend.moveListFocused, 1) << "with the list emptied the command does nothing";
 }
 
@@ -485,9 +485,9 @@ TEST_F(ReplayTest, LoadDuringAReplayEndsItBeforeApplyingTheRecord)
 
     frontend.files["/games/other.GBW"] = gbk("○08-08\r\n");
     frontend.chosenFiles.push_back("/games/other.GBW");
-    game.FlatButton5Click();
+    game.loadRecord();
 
-    expectState(ReplayState::Idle);
+    expectState(ReplayPhase::Idle);
     EXPECT_EQ(lines(), (std::vector<std::string>{gbk("○08-08")}));
     EXPECT_EQ(stonesOn(game.board()), stones({{8, 8, White}}));
 }
@@ -500,9 +500,9 @@ TEST_F(ReplayTest, LoadThatFailsOnALineDuringAReplayStillEndsTheReplay)
 
     frontend.files["/games/bad.GBW"] = gbk("●08-08\r\n●8-8\r\n");
     frontend.chosenFiles.push_back("/games/bad.GBW");
-    EXPECT_EQ(errorOf([&] { game.FlatButton5Click(); }), "'8-' is not a valid integer value");
+    EXPECT_EQ(errorOf([&] { game.loadRecord(); }), "'8-' is not a valid integer value");
 
-    expectState(ReplayState::Idle);
+    expectState(ReplayPhase::Idle);
 }
 
 TEST_F(ReplayTest, RefusedLoadDuringAReplayLeavesItRunning)
@@ -516,9 +516,9 @@ TEST_F(ReplayTest, RefusedLoadDuringAReplayLeavesItRunning)
         huge += gbk("●08-08\r\n");
     frontend.files["/games/huge.GBW"] = huge;
     frontend.chosenFiles.push_back("/games/huge.GBW");
-    EXPECT_EQ(errorOf([&] { game.FlatButton5Click(); }), "Text exceeds memo capacity");
+    EXPECT_EQ(errorOf([&] { game.loadRecord(); }), "Text exceeds memo capacity");
 
-    expectState(ReplayState::Running);
+    expectState(ReplayPhase::Running);
     tick();
     EXPECT_EQ(stonesOn(game.board()), firstStones(3));
 }
@@ -542,12 +542,12 @@ TEST_P(ReplayTypedTextTest, TextTypedDuringAReplayEndsItWhenFewerLinesRemainThan
     game.setMoveListText(textOf(std::vector<std::string>(RecordLines.begin(), RecordLines.begin() + static_cast<std::ptrdiff_t>(c.linesLeft))));
 
     if (c.ends) {
-        expectState(ReplayState::Idle);
+        expectState(ReplayPhase::Idle);
     } else {
-        expectState(ReplayState::Running);
+        expectState(ReplayPhase::Running);
         tick();
         EXPECT_EQ(stonesOn(game.board()), firstStones(4));
-        expectState(ReplayState::Idle);
+        expectState(ReplayPhase::Idle);
     }
 }
 
@@ -559,7 +559,7 @@ INSTANTIATE_TEST_SUITE_P(Typed, ReplayTypedTextTest,
 
 TEST_F(ReplayTest, ReplayStartedDuringAutoPlaySwitchesItOffWithoutAStone)
 {
-    game.LabelAutoChessClick();
+    game.toggleAutoPlay();
     ASSERT_TRUE(game.options().autoPlay);
     const std::vector<std::string> before = lines();
 
@@ -568,17 +568,17 @@ TEST_F(ReplayTest, ReplayStartedDuringAutoPlaySwitchesItOffWithoutAStone)
     EXPECT_FALSE(game.options().autoPlay);
     EXPECT_EQ(lines(), before);
     EXPECT_TRUE(game.controls().replayButtonEnabled) << "the button must stop the replay";
-    expectState(ReplayState::Running);
-    game.Timer1Timer();
+    expectState(ReplayPhase::Running);
+    game.secondTick();
     EXPECT_EQ(lines(), before) << "the one-second tick no longer plays";
 }
 
 TEST_F(ReplayTest, ReplayOfTypedLinesDuringAutoPlayOnANewGamePlaysNoOpeningStone)
 {
     // After a restart with auto-play on no stone is counted, so the toggle would open the game.
-    game.LabelDuiZhanClick();
-    game.LabelAutoChessClick();
-    game.FlatButton1Click();
+    game.toggleVersusComputer();
+    game.toggleAutoPlay();
+    game.startNewGame();
     ASSERT_TRUE(game.options().autoPlay);
     game.setMoveListText(textOf(RecordLines));
 

@@ -16,26 +16,26 @@ TEST_F(UndoTest, TakesBackTheHumanStoneAndTheReply)
     const std::string textAfterFirst = game.moveList().text();
     press(3, 3);
     ASSERT_EQ(game.moveCount(), 4);
-    game.FlatButton2Click();
+    game.undoLastTurn();
     EXPECT_EQ(game.moveCount(), 2);
     EXPECT_EQ(game.board(), afterFirst);
     EXPECT_EQ(game.moveList().text(), textAfterFirst);
     EXPECT_EQ(frontend.drawnBoards.back(), game.boardColor());
-    game.FlatButton2Click();
+    game.undoLastTurn();
     EXPECT_EQ(game.moveCount(), 0);
     EXPECT_EQ(game.board(), Board{});
     EXPECT_EQ(game.moveList().text(), "");
-    EXPECT_EQ(game.curSide(), 0);
+    EXPECT_EQ(game.sideToMove(), 0);
 }
 
 TEST_F(UndoTest, DoesNothingAtNoneOrOneStone)
 {
-    game.LabelDuiZhanClick();
+    game.toggleVersusComputer();
     start();
     const std::size_t draws = frontend.drawnBoards.size();
-    game.FlatButton2Click();
+    game.undoLastTurn();
     press(5, 5);
-    game.FlatButton2Click();
+    game.undoLastTurn();
     EXPECT_EQ(game.moveCount(), 1);
     EXPECT_EQ(game.board().at(5, 5), SideStone[0]);
     EXPECT_EQ(frontend.drawnBoards.size(), draws + 1);
@@ -45,20 +45,20 @@ TEST_F(UndoTest, KeepsTheComputersOpeningStone)
 {
     start();
     frontend.answers.push_back(MessageAnswer::Yes);
-    game.LabelJiXianClick();
+    game.toggleComputerFirst();
     ASSERT_EQ(game.moveCount(), 1);
     press(1, 1);
     ASSERT_EQ(game.moveCount(), 3);
-    game.FlatButton2Click();
+    game.undoLastTurn();
     EXPECT_EQ(game.moveCount(), 1);
-    game.FlatButton2Click();
+    game.undoLastTurn();
     EXPECT_EQ(game.moveCount(), 1);
     EXPECT_EQ(lines()[0].substr(0, 2), gbk("○"));
 }
 
 TEST_F(UndoTest, StopsHalfWayAtALineThatDoesNotConvert)
 {
-    game.LabelDuiZhanClick();
+    game.toggleVersusComputer();
     start();
     press(1, 1);
     press(2, 2);
@@ -66,7 +66,7 @@ TEST_F(UndoTest, StopsHalfWayAtALineThatDoesNotConvert)
     game.setMoveListText(gbk("●01-01\r\n○0?-02\r\n●03-03\r\n"));
     const std::size_t draws = frontend.drawnBoards.size();
     try {
-        game.FlatButton2Click();
+        game.undoLastTurn();
         ADD_FAILURE() << "no error";
     } catch (const GameError &error) {
         EXPECT_STREQ(error.what(), "'0?' is not a valid integer value");
@@ -80,13 +80,13 @@ TEST_F(UndoTest, StopsHalfWayAtALineThatDoesNotConvert)
 
 TEST_F(UndoTest, RefusesACoordinateOffTheBoardBeforeTouchingTheBoard)
 {
-    game.LabelDuiZhanClick();
+    game.toggleVersusComputer();
     start();
     press(1, 1);
     press(2, 2);
     game.setMoveListText(gbk("●01-01\r\n○02-18\r\n"));
     const Board before = game.board();
-    EXPECT_THROW(game.FlatButton2Click(), GameError);
+    EXPECT_THROW(game.undoLastTurn(), GameError);
     EXPECT_EQ(game.board(), before);
     EXPECT_EQ(game.moveCount(), 2);
 }
@@ -95,8 +95,8 @@ TEST_F(UndoTest, DoesNothingWhileAutoPlayRuns)
 {
     start();
     press(8, 8);
-    game.LabelAutoChessClick();
-    game.FlatButton2Click();
+    game.toggleAutoPlay();
+    game.undoLastTurn();
     EXPECT_EQ(game.moveCount(), 2);
 }
 

@@ -27,11 +27,11 @@ TEST(WindowDrag, MovesWithTheCursorWithinTheScreen)
         WindowDrag drag;
         EXPECT_FALSE(drag.move(c.cursorTo, {200, 100}, window, screen));
         drag.press({300, 300});
-        EXPECT_TRUE(drag.Dragging());
+        EXPECT_TRUE(drag.dragging());
         const auto moved = drag.move(c.cursorTo, {200, 100}, window, screen);
         ASSERT_TRUE(moved);
         EXPECT_EQ(*moved, c.expected);
-        EXPECT_EQ(drag.DragPoint(), c.cursorTo);
+        EXPECT_EQ(drag.dragPoint(), c.cursorTo);
         drag.release();
         EXPECT_FALSE(drag.move({0, 0}, *moved, window, screen));
     }
@@ -59,8 +59,8 @@ class WindowCommandsTest : public GameFixture {};
 TEST_F(WindowCommandsTest, TheCloseQuestionDecides)
 {
     frontend.answers = {MessageAnswer::No, MessageAnswer::Yes};
-    EXPECT_FALSE(game.FormClose());
-    EXPECT_TRUE(game.FormClose());
+    EXPECT_FALSE(game.confirmClose());
+    EXPECT_TRUE(game.confirmClose());
     EXPECT_EQ(frontend.messages[0].text, "不是真的要闪吧?");
     EXPECT_EQ(frontend.messages[0].caption, "退出");
     EXPECT_EQ(frontend.messages[0].defaultAnswer, MessageAnswer::No);
@@ -73,14 +73,14 @@ TEST_F(WindowCommandsTest, ColourDialogsShareTheLastConfirmedColour)
     const Color blue = Color::rgb(0, 0, 255);
     frontend.chosenColors = {std::nullopt, red, std::nullopt, blue};
     const std::size_t draws = frontend.drawnBoards.size();
-    game.PanelBColorSelClick(); // cancelled
+    game.chooseBackgroundColour(); // cancelled
     EXPECT_EQ(game.backgroundColor(), Game::AmberColor);
-    game.PanelBColorSelClick();
+    game.chooseBackgroundColour();
     EXPECT_EQ(game.backgroundColor(), red);
     EXPECT_EQ(frontend.drawnBoards.size(), draws);
-    game.PanelGColorSelClick(); // cancelled
+    game.chooseBoardColour(); // cancelled
     EXPECT_EQ(game.boardColor(), Color::system(SystemColor::ButtonText));
-    game.PanelGColorSelClick();
+    game.chooseBoardColour();
     EXPECT_EQ(game.boardColor(), blue);
     EXPECT_EQ(frontend.drawnBoards.back(), blue);
     EXPECT_EQ(frontend.colorDialogsOpenedWith,
@@ -92,7 +92,7 @@ TEST_F(WindowCommandsTest, TheBoardColourRedrawsAWonGame)
     winAsBlackInTheTopRow();
     ASSERT_EQ(frontend.drawnBoards.back(), Game::EndGridColor);
     frontend.chosenColors = {Color::rgb(0, 128, 0)};
-    game.PanelGColorSelClick();
+    game.chooseBoardColour();
     EXPECT_EQ(frontend.drawnBoards.back(), Color::rgb(0, 128, 0));
     EXPECT_FALSE(game.controls().boardEnabled);
 }
@@ -101,14 +101,14 @@ TEST_F(WindowCommandsTest, TheBackgroundPictureUsesTheOpenDialogWithItsOwnFilter
 {
     frontend.chosenFiles = {std::nullopt, std::string("/pictures/broken.bmp"), std::string("/pictures/sky.bmp")};
     frontend.failingPicturePath = "/pictures/broken.bmp";
-    game.N3Click();
+    game.chooseBackgroundPicture();
     ASSERT_EQ(frontend.fileDialogsShown.size(), 1u);
     EXPECT_EQ(frontend.fileDialogsShown[0].filter, "Bmp(*.BMP)|*.BMP");
     EXPECT_EQ(frontend.fileDialogsShown[0].title, "载入历史棋局");
     EXPECT_EQ(frontend.fileDialogsShown[0].initialFolder, "/games/");
-    EXPECT_THROW(game.N3Click(), GameError);
+    EXPECT_THROW(game.chooseBackgroundPicture(), GameError);
     EXPECT_EQ(game.openDialog().fileName, "/pictures/broken.bmp");
-    game.N3Click();
+    game.chooseBackgroundPicture();
     EXPECT_EQ(frontend.fileDialogsShown[2].fileName, "/pictures/broken.bmp");
     EXPECT_EQ(frontend.pictures, (std::vector<std::string>{"/pictures/sky.bmp"}));
     EXPECT_EQ(game.openDialog().fileName, "");
@@ -116,10 +116,10 @@ TEST_F(WindowCommandsTest, TheBackgroundPictureUsesTheOpenDialogWithItsOwnFilter
 
 TEST_F(WindowCommandsTest, AboutAndTheFeedbackLink)
 {
-    game.FlatButton4Click();
+    game.showAbout();
     ASSERT_EQ(frontend.aboutTexts.size(), 2u);
     EXPECT_EQ(frontend.aboutTexts[0], "    vizE1.7 ");
-    game.N12Click();
+    game.mailFeedback();
     std::string spaces;
     for (int i = 0; i < 25; ++i)
         spaces += "%20";

@@ -17,11 +17,11 @@ TEST(RecordText, CountsLinesByTheReadingRules)
 
 TEST(RecordText, RefusesWhatTheMoveListCannotHold)
 {
-    EXPECT_NO_THROW(checkMemoCapacity(std::string(3, '\n'), 3, 100));
-    EXPECT_THROW(checkMemoCapacity(std::string(4, '\n'), 3, 100), GameError);
-    EXPECT_NO_THROW(checkMemoCapacity(std::string(100, 'a'), 3, 100));
+    EXPECT_NO_THROW(checkMoveListCapacity(std::string(3, '\n'), 3, 100));
+    EXPECT_THROW(checkMoveListCapacity(std::string(4, '\n'), 3, 100), GameError);
+    EXPECT_NO_THROW(checkMoveListCapacity(std::string(100, 'a'), 3, 100));
     try {
-        checkMemoCapacity(std::string(101, 'a'), 3, 100);
+        checkMoveListCapacity(std::string(101, 'a'), 3, 100);
         ADD_FAILURE();
     } catch (const GameError &error) {
         EXPECT_STREQ(error.what(), "Text exceeds memo capacity");

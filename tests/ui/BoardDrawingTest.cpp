@@ -49,6 +49,8 @@ class BoardDrawingTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void aPressTurnsIntoThePointUnderIt_data();
+    void aPressTurnsIntoThePointUnderIt();
     void theGridIsEmbossedLinesFrom11To411_data();
     void theGridIsEmbossedLinesFrom11To411();
     void aGridColourOfPureWhiteIsSeeThroughLikeTheFill_data();
@@ -395,7 +397,7 @@ void BoardDrawingTest::theWhiteFillShowsTheWindowBeneath()
 void BoardDrawingTest::aWinDrawsTheGridInTheEndColour()
 {
     WindowFixture f;
-    QTest::mouseClick(f.control("LabelDuiZhan"), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    QTest::mouseClick(f.control("versusComputerLabel"), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     for (int y = 1; y <= 5; ++y) {
         f.clickPoint(17, y);
         if (y < 5)
@@ -403,7 +405,7 @@ void BoardDrawingTest::aWinDrawsTheGridInTheEndColour()
     }
     QCOMPARE(f.dialogs->messages.size(), 1);
     const QColor buttonShadow = systemRgb(QPalette::Dark);
-    const QImage board = f.control("ImageGobang")->grab().toImage();
+    const QImage board = f.control("board")->grab().toImage();
     // Both tones of every line are the button-shadow colour.
     QCOMPARE(board.pixelColor(36, 300), buttonShadow);
     QCOMPARE(board.pixelColor(37, 300), buttonShadow);
@@ -413,18 +415,18 @@ void BoardDrawingTest::aWinDrawsTheGridInTheEndColour()
     QVERIFY(board.pixelColor(411, 111).lightness() < 80);
 
     // A new game draws the grid in the board colour again.
-    QTest::mouseClick(f.control("FlatButton1"), Qt::LeftButton);
-    const QImage fresh = f.control("ImageGobang")->grab().toImage();
+    QTest::mouseClick(f.control("startButton"), Qt::LeftButton);
+    const QImage fresh = f.control("board")->grab().toImage();
     QCOMPARE(fresh.pixelColor(36, 300), systemRgb(QPalette::ButtonText));
 }
 
 void BoardDrawingTest::theLastStoneBlinksBetweenItsTwoLooks()
 {
     WindowFixture f;
-    QWidget *board = f.control("ImageGobang");
+    QWidget *board = f.control("board");
     // Before the first stone nothing blinks.
     const QImage before = board->grab().toImage();
-    f.game().Timer1Timer();
+    f.game().secondTick();
     QCOMPARE(board->grab().toImage(), before);
 
     f.clickPoint(6, 6);
@@ -438,7 +440,7 @@ void BoardDrawingTest::theLastStoneBlinksBetweenItsTwoLooks()
 
     QList<QRgb> looks;
     for (int tick = 0; tick < 4; ++tick) {
-        QMetaObject::invokeMethod(f.timer("Timer1"), "timeout", Qt::DirectConnection);
+        QMetaObject::invokeMethod(f.timer("secondTimer"), "timeout", Qt::DirectConnection);
         looks.append(board->grab().toImage().pixel(centre));
     }
     QCOMPARE(looks, (QList<QRgb>{dimmed, normal, dimmed, normal}));
@@ -447,10 +449,44 @@ void BoardDrawingTest::theLastStoneBlinksBetweenItsTwoLooks()
 void BoardDrawingTest::nothingIsDrawnBeforeTheFirstActivation()
 {
     WindowFixture f(false);
-    auto *board = f.control<BoardImage>("ImageGobang");
+    auto *board = f.control<BoardImage>("board");
     QVERIFY(board->canvas().isBlank());
     const QImage image = board->canvas().render(1.0);
     QVERIFY(transparent(image, 36, 100));
+}
+
+void BoardDrawingTest::aPressTurnsIntoThePointUnderIt_data()
+{
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::newRow("first column") << QPoint(0, 1) << 1 << 1;
+    QTest::newRow("last pixel of the first cell") << QPoint(24, 24) << 1 << 1;
+    QTest::newRow("first pixel of the next cell") << QPoint(25, 49) << 2 << 2;
+    QTest::newRow("last pixel") << QPoint(424, 424) << 17 << 17;
+    QTest::newRow("top-right corner") << QPoint(424, 0) << 17 << 1;
+    QTest::newRow("right of the board") << QPoint(425, 10) << 0 << 0;
+    QTest::newRow("below the board") << QPoint(10, 430) << 0 << 0;
+    QTest::newRow("left of the board") << QPoint(-1, 10) << 0 << 0;
+}
+
+void BoardDrawingTest::aPressTurnsIntoThePointUnderIt()
+{
+    QFETCH(QPoint, pixel);
+    QFETCH(int, x);
+    QFETCH(int, y);
+    const std::optional<gobang::Point> point = BoardCanvas::pointAt(pixel);
+    QCOMPARE(point.has_value(), x != 0);
+    if (point) {
+        QCOMPARE(point->x, x);
+        QCOMPARE(point->y, y);
+        // A press there reaches the game as a press on that point.
+        BoardImage board;
+        QList<gobang::Point> pressed;
+        connect(&board, &BoardImage::pressed, [&](Qt::MouseButton, gobang::Point at) { pressed.append(at); });
+        QTest::mouseClick(&board, Qt::LeftButton, Qt::NoModifier, pixel);
+        QCOMPARE(pressed, QList<gobang::Point>{*point});
+    }
 }
 
 QTEST_MAIN(BoardDrawingTest)

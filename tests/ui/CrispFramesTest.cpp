@@ -62,8 +62,8 @@ void CrispFramesTest::framesAreWholeAndLinesKeepOneWeight()
         int edgesPerSide; // lines of that colour across the control, on each axis
     };
     // A flat button's frame is one line all round; a swatch has a light outer and a light inner edge.
-    for (const Frame &frame : {Frame{"FlatButton7", shadow, 2}, Frame{"FlatButton1", shadow, 2},
-                               Frame{"PanelBColorSel", white, 2}, Frame{"PanelGColorSel", white, 2}}) {
+    for (const Frame &frame : {Frame{"replayButton", shadow, 2}, Frame{"startButton", shadow, 2},
+                               Frame{"backgroundSwatch", white, 2}, Frame{"boardSwatch", white, 2}}) {
         const QRect logical(f.control(frame.control)->mapTo(f.window.get(), QPoint(0, 0)),
                             f.control(frame.control)->size());
         // Device pixels from just outside the control to just past it, through a column and a row

@@ -176,7 +176,7 @@ void HostileFilesTest::theSaveCommandReportsAWriteError()
     f.dialogs->answers = {gobang::MessageAnswer::Yes};
     {
         NoRoomForFiles full;
-        QTest::mouseClick(f.control("FlatButton6"), Qt::LeftButton);
+        QTest::mouseClick(f.control("saveButton"), Qt::LeftButton);
     }
     QCOMPARE(f.dialogs->messages.size(), 2);
     QCOMPARE(f.dialogs->messages[1].text, QStringLiteral("Stream write error."));
@@ -283,9 +283,9 @@ void HostileFilesTest::aFileThatIsNoRecordOrPictureEndsInAMessage()
     QElapsedTimer elapsed;
     elapsed.start();
     if (picture)
-        f.window->findChild<QAction *>("N3")->trigger();
+        f.window->findChild<QAction *>("pictureEntry")->trigger();
     else
-        QTest::mouseClick(f.control("FlatButton5"), Qt::LeftButton);
+        QTest::mouseClick(f.control("loadButton"), Qt::LeftButton);
     // A guard against a frozen window, far above what a refusal takes.
     QVERIFY2(elapsed.elapsed() < 15000, qPrintable(QStringLiteral("took %1 ms").arg(elapsed.elapsed())));
     QCOMPARE(f.dialogs->messages.size(), 1);

@@ -61,7 +61,7 @@ bool lastLineVisible(QPlainTextEdit *box)
 
 QPlainTextEdit *moveListBox(WindowFixture &f)
 {
-    return f.control<QPlainTextEdit>("FlatMemo1");
+    return f.control<QPlainTextEdit>("moveList");
 }
 
 } // namespace
@@ -166,7 +166,7 @@ void MoveListBoxTest::theNewestLineStaysInView()
         file.write(QByteArray::fromStdString(recordOf(stonesWithoutFive(60))));
         file.close();
         f.dialogs->chosenFiles = {path};
-        QTest::mouseClick(f.control("FlatButton5"), Qt::LeftButton);
+        QTest::mouseClick(f.control("loadButton"), Qt::LeftButton);
         QVERIFY(f.dialogs->messages.isEmpty());
         QVERIFY(f.game().moveList().count() >= 60);
         if (change == QLatin1String("load")) {
@@ -175,7 +175,7 @@ void MoveListBoxTest::theNewestLineStaysInView()
         }
     } else {
         // Two people at the board, so that every stone is one of ours.
-        QTest::mouseClick(f.control("LabelDuiZhan"), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+        QTest::mouseClick(f.control("versusComputerLabel"), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
         QVERIFY(!f.game().options().versusComputer);
         for (const gobang::Point &stone : stonesWithoutFive(30))
             f.clickPoint(stone.x, stone.y);
@@ -189,21 +189,21 @@ void MoveListBoxTest::theNewestLineStaysInView()
         f.clickPoint(17, 17);
         QCOMPARE(f.game().moveList().count(), 31);
     } else if (change == QLatin1String("undo")) {
-        QTest::mouseClick(f.control("FlatButton2"), Qt::LeftButton);
+        QTest::mouseClick(f.control("undoButton"), Qt::LeftButton);
         QCOMPARE(f.game().moveList().count(), 28);
     } else if (change == QLatin1String("replay")) {
-        QTest::mouseClick(f.control("FlatButton7"), Qt::LeftButton);
+        QTest::mouseClick(f.control("replayButton"), Qt::LeftButton);
         // A few stones of the replay, then the question: No keeps the position shown.
         QTRY_VERIFY_WITH_TIMEOUT(f.game().replayIndex() >= 2, 3000);
         box->verticalScrollBar()->setValue(0);
         f.dialogs->answers = {MessageAnswer::No};
-        QTest::mouseClick(f.control("FlatButton7"), Qt::LeftButton);
+        QTest::mouseClick(f.control("replayButton"), Qt::LeftButton);
         QVERIFY(f.game().moveList().count() < 60);
     } else if (change == QLatin1String("restart")) {
         // The list is emptied and the computer's opening stone of a new game shown.
-        QTest::mouseClick(f.control("LabelDuiZhan"), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+        QTest::mouseClick(f.control("versusComputerLabel"), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
         f.dialogs->answers = {MessageAnswer::Yes};
-        QTest::mouseClick(f.control("LabelJiXian"), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+        QTest::mouseClick(f.control("computerFirstLabel"), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
         QCOMPARE(f.game().moveList().count(), 1);
     }
     QVERIFY(lastLineVisible(box));
@@ -212,7 +212,7 @@ void MoveListBoxTest::theNewestLineStaysInView()
 void MoveListBoxTest::aDisabledUndoKeyLeavesTypedTextAlone()
 {
     WindowFixture f;
-    QTest::mouseClick(f.control("LabelDuiZhan"), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    QTest::mouseClick(f.control("versusComputerLabel"), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
     for (int x = 1; x <= 5; ++x) {
         f.clickPoint(x, 1);
         if (x < 5)

@@ -77,15 +77,15 @@ private slots:
 void WindowControlsTest::theFirstActivationStartsTheGameOnceOnly()
 {
     WindowFixture f(false);
-    QCOMPARE(f.game().controls().startCaption, std::string("开始"));
-    QVERIFY(f.control<BoardImage>("ImageGobang") != nullptr);
+    QCOMPARE(f.control<QPushButton>("startButton")->text(), QStringLiteral("开始"));
+    QVERIFY(f.control<BoardImage>("board") != nullptr);
 
     f.window->show();
     f.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-    QCOMPARE(f.game().controls().startCaption, std::string("重来"));
-    QCOMPARE(f.window->findChild<QAction *>("N1")->text(), QStringLiteral("重来"));
-    QCOMPARE(f.control<QPushButton>("FlatButton1")->text(), QStringLiteral("重来"));
+    QCOMPARE(f.control<QPushButton>("startButton")->text(), QStringLiteral("重来"));
+    QCOMPARE(f.window->findChild<QAction *>("startEntry")->text(), QStringLiteral("重来"));
+    QCOMPARE(f.control<QPushButton>("startButton")->text(), QStringLiteral("重来"));
 
     // A stone, then the window loses and regains the focus: no new game.
     f.clickPoint(3, 3);
@@ -106,13 +106,13 @@ void WindowControlsTest::aFirstClickOnTheBoardStartsTheGameAndPlaces()
     // window it shows, so the window stays hidden here): the first press starts the game, and
     // then the same press places its stone.
     WindowFixture f(false);
-    QCOMPARE(f.game().controls().startCaption, std::string("开始"));
-    QWidget *board = f.control("ImageGobang");
+    QCOMPARE(f.control<QPushButton>("startButton")->text(), QStringLiteral("开始"));
+    QWidget *board = f.control("board");
     const QPointF at(7 * 25 + 12, 7 * 25 + 12);
     QMouseEvent press(QEvent::MouseButtonPress, at, board->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QApplication::sendEvent(board, &press);
-    QCOMPARE(f.game().controls().startCaption, std::string("重来"));
+    QCOMPARE(f.control<QPushButton>("startButton")->text(), QStringLiteral("重来"));
     QCOMPARE(f.game().board().at(8, 8), -1);
     QCOMPARE(f.game().moveCount(), 2);
 
@@ -126,15 +126,15 @@ void WindowControlsTest::aPressOnTheBoardPlacesAStoneAndTheComputerAnswers()
 {
     WindowFixture f;
     // Pixels 0..24 are point 1, 400..424 point 17.
-    QTest::mouseClick(f.control("ImageGobang"), Qt::LeftButton, Qt::NoModifier, QPoint(424, 424));
+    QTest::mouseClick(f.control("board"), Qt::LeftButton, Qt::NoModifier, QPoint(424, 424));
     QCOMPARE(f.game().board().at(17, 17), -1);
     QCOMPARE(f.game().moveCount(), 2);
-    QVERIFY(f.control<QPlainTextEdit>("FlatMemo1")->toPlainText().startsWith(QStringLiteral("●17-17\n○")));
+    QVERIFY(f.control<QPlainTextEdit>("moveList")->toPlainText().startsWith(QStringLiteral("●17-17\n○")));
 
     // An occupied point and the right button place nothing.
-    QTest::mouseClick(f.control("ImageGobang"), Qt::LeftButton, Qt::NoModifier, QPoint(410, 410));
-    QTest::mouseClick(f.control("ImageGobang"), Qt::RightButton, Qt::NoModifier, QPoint(12, 12));
-    f.window->popupMenu()->hide();
+    QTest::mouseClick(f.control("board"), Qt::LeftButton, Qt::NoModifier, QPoint(410, 410));
+    QTest::mouseClick(f.control("board"), Qt::RightButton, Qt::NoModifier, QPoint(12, 12));
+    f.window->menu()->hide();
     QCOMPARE(f.game().moveCount(), 2);
 }
 
@@ -144,12 +144,12 @@ void WindowControlsTest::eachOptionControlTogglesItsOption_data()
     QTest::addColumn<int>("option");
     QTest::addColumn<bool>("viaMenu");
     // 0 versus-computer, 2 auto-play; the computer-first toggle asks first and has its own test.
-    QTest::newRow("LabelDuiZhan") << "LabelDuiZhan" << 0 << false;
-    QTest::newRow("ImageDZChck") << "ImageDZChck" << 0 << false;
-    QTest::newRow("N5") << "N5" << 0 << true;
-    QTest::newRow("LabelAutoChess") << "LabelAutoChess" << 2 << false;
-    QTest::newRow("ImageAutounChck") << "ImageAutounChck" << 2 << false;
-    QTest::newRow("N14") << "N14" << 2 << true;
+    QTest::newRow("versusComputerLabel") << "versusComputerLabel" << 0 << false;
+    QTest::newRow("versusComputerTickedBox") << "versusComputerTickedBox" << 0 << false;
+    QTest::newRow("versusComputerEntry") << "versusComputerEntry" << 0 << true;
+    QTest::newRow("autoPlayLabel") << "autoPlayLabel" << 2 << false;
+    QTest::newRow("autoPlayEmptyBox") << "autoPlayEmptyBox" << 2 << false;
+    QTest::newRow("autoPlayEntry") << "autoPlayEntry" << 2 << true;
 }
 
 void WindowControlsTest::eachOptionControlTogglesItsOption()
@@ -163,9 +163,9 @@ void WindowControlsTest::eachOptionControlTogglesItsOption()
         const gobang::PlayOptions &o = f.game().options();
         return option == 0 ? o.versusComputer : o.autoPlay;
     };
-    const char *ticked = option == 0 ? "ImageDZChck" : "ImageAutoChck";
-    const char *empty = option == 0 ? "ImageDZunChck" : "ImageAutounChck";
-    const char *entry = option == 0 ? "N5" : "N14";
+    const char *ticked = option == 0 ? "versusComputerTickedBox" : "autoPlayTickedBox";
+    const char *empty = option == 0 ? "versusComputerEmptyBox" : "autoPlayEmptyBox";
+    const char *entry = option == 0 ? "versusComputerEntry" : "autoPlayEntry";
     const bool before = value();
 
     operate(f, control, viaMenu ? Operate::MenuEntry : Operate::Click);
@@ -176,9 +176,9 @@ void WindowControlsTest::eachOptionControlTogglesItsOption()
     if (option == 2) {
         // Auto-play on: the opening stones are played, the board and the replay button disabled.
         QVERIFY(f.game().moveCount() > 0);
-        QVERIFY(!f.control("ImageGobang")->isEnabled());
-        QVERIFY(!f.control("FlatButton7")->isEnabled());
-        QVERIFY(f.window->findChild<QAction *>("N13")->isEnabled());
+        QVERIFY(!f.control("board")->isEnabled());
+        QVERIFY(!f.control("replayButton")->isEnabled());
+        QVERIFY(f.window->findChild<QAction *>("replayEntry")->isEnabled());
     }
 }
 
@@ -189,7 +189,7 @@ void WindowControlsTest::theComputerFirstToggleAsksFirst()
     const std::string moves = f.game().moveList().text();
 
     f.dialogs->answers = {MessageAnswer::No};
-    QTest::mouseClick(f.control("LabelJiXian"), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    QTest::mouseClick(f.control("computerFirstLabel"), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
     QCOMPARE(f.dialogs->messages.size(), 1);
     const MessageBoxRequest &question = f.dialogs->messages.last();
     QCOMPARE(question.text, QStringLiteral("重新来一局吗?"));
@@ -201,19 +201,19 @@ void WindowControlsTest::theComputerFirstToggleAsksFirst()
     QCOMPARE(f.game().moveList().text(), moves);
 
     f.dialogs->answers = {MessageAnswer::Yes};
-    QTest::mouseClick(f.control("ImageJXunChck"), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    QTest::mouseClick(f.control("computerFirstEmptyBox"), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
     QVERIFY(f.game().options().computerFirst);
-    QVERIFY(f.control("ImageJXChck")->isVisible());
-    QVERIFY(!f.control("ImageJXunChck")->isVisible());
-    QVERIFY(f.window->findChild<QAction *>("N6")->isChecked());
+    QVERIFY(f.control("computerFirstTickedBox")->isVisible());
+    QVERIFY(!f.control("computerFirstEmptyBox")->isVisible());
+    QVERIFY(f.window->findChild<QAction *>("computerFirstEntry")->isChecked());
     // A new game with the computer's opening stone.
     QCOMPARE(f.game().moveCount(), 1);
-    QVERIFY(f.control<QPlainTextEdit>("FlatMemo1")->toPlainText().startsWith(QStringLiteral("○")));
+    QVERIFY(f.control<QPlainTextEdit>("moveList")->toPlainText().startsWith(QStringLiteral("○")));
 
     f.dialogs->answers = {MessageAnswer::Yes};
-    f.window->findChild<QAction *>("N6")->trigger();
+    f.window->findChild<QAction *>("computerFirstEntry")->trigger();
     QVERIFY(!f.game().options().computerFirst);
-    QVERIFY(!f.window->findChild<QAction *>("N6")->isChecked());
+    QVERIFY(!f.window->findChild<QAction *>("computerFirstEntry")->isChecked());
 }
 
 void WindowControlsTest::eachCommandReachesItsHandler_data()
@@ -230,13 +230,13 @@ void WindowControlsTest::eachCommandReachesItsHandler_data()
         if (!keys.isEmpty())
             QTest::newRow(qPrintable(keys.toString())) << entry << int(Operate::Shortcut) << keys << command;
     };
-    rows("FlatButton1", "N1", QKeySequence(Qt::CTRL | Qt::Key_G), "start");
-    rows("FlatButton4", "N7", QKeySequence(Qt::CTRL | Qt::Key_A), "about");
-    rows("FlatButton5", "N8", QKeySequence(Qt::CTRL | Qt::Key_L), "load");
-    rows("FlatButton6", "N9", QKeySequence(Qt::CTRL | Qt::Key_S), "save");
-    rows("FlatButton7", "N13", QKeySequence(Qt::CTRL | Qt::Key_R), "replay");
-    rows(nullptr, "N3", QKeySequence(Qt::CTRL | Qt::Key_B), "picture");
-    rows(nullptr, "N12", QKeySequence(Qt::CTRL | Qt::Key_E), "contact");
+    rows("startButton", "startEntry", QKeySequence(Qt::CTRL | Qt::Key_G), "start");
+    rows("aboutButton", "aboutEntry", QKeySequence(Qt::CTRL | Qt::Key_A), "about");
+    rows("loadButton", "loadEntry", QKeySequence(Qt::CTRL | Qt::Key_L), "load");
+    rows("saveButton", "saveEntry", QKeySequence(Qt::CTRL | Qt::Key_S), "save");
+    rows("replayButton", "replayEntry", QKeySequence(Qt::CTRL | Qt::Key_R), "replay");
+    rows(nullptr, "pictureEntry", QKeySequence(Qt::CTRL | Qt::Key_B), "picture");
+    rows(nullptr, "contactEntry", QKeySequence(Qt::CTRL | Qt::Key_E), "contact");
 }
 
 void WindowControlsTest::eachCommandReachesItsHandler()
@@ -255,7 +255,7 @@ void WindowControlsTest::eachCommandReachesItsHandler()
 
     if (command == "start") {
         QCOMPARE(f.game().moveCount(), 0);
-        QVERIFY(f.control<QPlainTextEdit>("FlatMemo1")->toPlainText().isEmpty());
+        QVERIFY(f.control<QPlainTextEdit>("moveList")->toPlainText().isEmpty());
     } else if (command == "about") {
         QCOMPARE(d.abouts.size(), 1);
         QCOMPARE(d.abouts[0].applicationText, QStringLiteral("    vizE1.7 "));
@@ -273,11 +273,11 @@ void WindowControlsTest::eachCommandReachesItsHandler()
         QCOMPARE(d.fileDialogs[0].title, QStringLiteral("保存当前棋局"));
         QCOMPARE(d.fileDialogs[0].fileName, QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + ".GBW");
     } else if (command == "replay") {
-        QCOMPARE(f.control<QPushButton>("FlatButton7")->text(), QStringLiteral("暂停"));
-        QCOMPARE(f.window->findChild<QAction *>("N13")->text(), QStringLiteral("暂停"));
-        QVERIFY(f.timer("Timer2")->isActive());
-        QVERIFY(!f.control("ImageGobang")->isEnabled());
-        QVERIFY(f.control("FlatMemo1")->hasFocus());
+        QCOMPARE(f.control<QPushButton>("replayButton")->text(), QStringLiteral("暂停"));
+        QCOMPARE(f.window->findChild<QAction *>("replayEntry")->text(), QStringLiteral("暂停"));
+        QVERIFY(f.timer("replayTimer")->isActive());
+        QVERIFY(!f.control("board")->isEnabled());
+        QVERIFY(f.control("moveList")->hasFocus());
     } else if (command == "picture") {
         QCOMPARE(d.fileDialogs.size(), 1);
         QCOMPARE(d.fileDialogs[0].title, QStringLiteral("载入历史棋局"));
@@ -295,8 +295,8 @@ void WindowControlsTest::eachCommandReachesItsHandler()
 void WindowControlsTest::undoReachesTheGameFromButtonMenuAndKeys_data()
 {
     QTest::addColumn<int>("how");
-    QTest::newRow("FlatButton2") << int(Operate::Click);
-    QTest::newRow("N2") << int(Operate::MenuEntry);
+    QTest::newRow("undoButton") << int(Operate::Click);
+    QTest::newRow("undoEntry") << int(Operate::MenuEntry);
     QTest::newRow("Ctrl+Z") << int(Operate::Shortcut);
 }
 
@@ -308,10 +308,10 @@ void WindowControlsTest::undoReachesTheGameFromButtonMenuAndKeys()
     f.clickPoint(2, 2);
     QCOMPARE(f.game().moveCount(), 4);
     const Operate way = Operate(how);
-    operate(f, way == Operate::Click ? "FlatButton2" : "N2", way, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    operate(f, way == Operate::Click ? "undoButton" : "undoEntry", way, QKeySequence(Qt::CTRL | Qt::Key_Z));
     QCOMPARE(f.game().moveCount(), 2);
     QCOMPARE(f.game().board().at(2, 2), 0);
-    QCOMPARE(f.control<QPlainTextEdit>("FlatMemo1")->toPlainText().count(QLatin1Char('\n')), 2);
+    QCOMPARE(f.control<QPlainTextEdit>("moveList")->toPlainText().count(QLatin1Char('\n')), 2);
 }
 
 void WindowControlsTest::shortcutsReachTheMenuWhileTheMoveListHasTheFocus_data()
@@ -328,7 +328,7 @@ void WindowControlsTest::shortcutsReachTheMenuWhileTheMoveListHasTheFocus()
     WindowFixture f;
     f.clickPoint(9, 9);
     f.clickPoint(3, 3);
-    auto *memo = f.control<QPlainTextEdit>("FlatMemo1");
+    auto *memo = f.control<QPlainTextEdit>("moveList");
     memo->setFocus();
     QTRY_VERIFY(memo->hasFocus());
     const QString text = memo->toPlainText();
@@ -359,7 +359,7 @@ void WindowControlsTest::aDisabledEntryDoesNothingByItsKey()
 {
     WindowFixture f;
     // Two people at the board; black makes five in the first row.
-    QTest::mouseClick(f.control("LabelDuiZhan"), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    QTest::mouseClick(f.control("versusComputerLabel"), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
     QVERIFY(!f.game().options().versusComputer);
     for (int x = 1; x <= 5; ++x) {
         f.clickPoint(x, 1);
@@ -370,16 +370,16 @@ void WindowControlsTest::aDisabledEntryDoesNothingByItsKey()
     QCOMPARE(f.dialogs->messages[0].text, QStringLiteral("恭喜...\n\n你赢了:)"));
     QCOMPARE(f.dialogs->messages[0].caption, QStringLiteral("提示"));
     QCOMPARE(f.dialogs->messages[0].icon, MessageIcon::Information);
-    QVERIFY(!f.control("ImageGobang")->isEnabled());
-    QVERIFY(!f.control("FlatButton2")->isEnabled());
-    QVERIFY(!f.window->findChild<QAction *>("N2")->isEnabled());
+    QVERIFY(!f.control("board")->isEnabled());
+    QVERIFY(!f.control("undoButton")->isEnabled());
+    QVERIFY(!f.window->findChild<QAction *>("undoEntry")->isEnabled());
 
     QTest::keySequence(f.window.get(), QKeySequence(Qt::CTRL | Qt::Key_Z));
     QCOMPARE(f.game().moveCount(), 9);
     // A new game by its key enables the board and undo again.
     QTest::keySequence(f.window.get(), QKeySequence(Qt::CTRL | Qt::Key_G));
-    QVERIFY(f.control("ImageGobang")->isEnabled());
-    QVERIFY(f.window->findChild<QAction *>("N2")->isEnabled());
+    QVERIFY(f.control("board")->isEnabled());
+    QVERIFY(f.window->findChild<QAction *>("undoEntry")->isEnabled());
     QCOMPARE(f.game().moveCount(), 0);
 }
 
@@ -387,7 +387,7 @@ void WindowControlsTest::theCloseQuestionKeepsOrClosesTheWindow()
 {
     WindowFixture f;
     f.dialogs->answers = {MessageAnswer::No};
-    QTest::mouseClick(f.control("FlatButton3"), Qt::LeftButton);
+    QTest::mouseClick(f.control("exitButton"), Qt::LeftButton);
     QCOMPARE(f.dialogs->messages.size(), 1);
     const MessageBoxRequest &question = f.dialogs->messages[0];
     QCOMPARE(question.caption, QStringLiteral("退出"));
@@ -401,7 +401,7 @@ void WindowControlsTest::theCloseQuestionKeepsOrClosesTheWindow()
     QVERIFY(f.window->isVisible());
 
     f.dialogs->answers = {MessageAnswer::Yes};
-    f.window->findChild<QAction *>("N4")->trigger();
+    f.window->findChild<QAction *>("exitEntry")->trigger();
     QCOMPARE(f.dialogs->messages.size(), 3);
     QVERIFY(!f.window->isVisible());
 }
@@ -413,24 +413,24 @@ void WindowControlsTest::theColourSwatchesChangeTheColours()
     const QColor green(20, 160, 40);
 
     // Cancelled: nothing changes.
-    QTest::mouseClick(f.control("PanelBColorSel"), Qt::LeftButton);
+    QTest::mouseClick(f.control("backgroundSwatch"), Qt::LeftButton);
     QCOMPARE(f.dialogs->colorDialogs.size(), 1);
     QCOMPARE(f.dialogs->colorDialogs[0], QColor(Qt::black));
     QCOMPARE(f.window->palette().color(QPalette::Window), QColor(255, 192, 0));
 
     f.dialogs->chosenColors = {blue};
-    QTest::mouseClick(f.control("PanelBColorSel"), Qt::LeftButton);
+    QTest::mouseClick(f.control("backgroundSwatch"), Qt::LeftButton);
     QCOMPARE(f.window->palette().color(QPalette::Window), blue);
-    QCOMPARE(f.control<FlatMemo>("FlatMemo1")->restColor(), blue);
-    QCOMPARE(f.control<FlatButton>("FlatButton4")->faceColor(), blue);
+    QCOMPARE(f.control<FlatMemo>("moveList")->restColor(), blue);
+    QCOMPARE(f.control<FlatButton>("aboutButton")->faceColor(), blue);
     QCOMPARE(f.window->grab().toImage().pixelColor(4, 4), blue);
 
     // The dialog opens with the colour last confirmed in it.
     f.dialogs->chosenColors = {green};
-    QTest::mouseClick(f.control("PanelGColorSel"), Qt::LeftButton);
+    QTest::mouseClick(f.control("boardSwatch"), Qt::LeftButton);
     QCOMPARE(f.dialogs->colorDialogs.last(), blue);
     QCOMPARE(f.game().boardColor(), gobang::Color::rgb(20, 160, 40));
-    const QImage board = f.control("ImageGobang")->grab().toImage();
+    const QImage board = f.control("board")->grab().toImage();
     QCOMPARE(board.pixelColor(36, 100), green);
 }
 
@@ -439,7 +439,7 @@ void WindowControlsTest::anErrorIsShownInTheErrorBox()
     WindowFixture f;
     const QString missing = QDir::temp().absoluteFilePath(QStringLiteral("no-such-record-%1.GBW").arg(QCoreApplication::applicationPid()));
     f.dialogs->chosenFiles = {missing};
-    QTest::mouseClick(f.control("FlatButton5"), Qt::LeftButton);
+    QTest::mouseClick(f.control("loadButton"), Qt::LeftButton);
     QCOMPARE(f.dialogs->messages.size(), 1);
     const MessageBoxRequest &box = f.dialogs->messages[0];
     QCOMPARE(box.caption, QStringLiteral("Mirel㊣五子棋"));
@@ -452,7 +452,7 @@ void WindowControlsTest::anErrorIsShownInTheErrorBox()
 
     // A coordinate that is no number: the text of the move list comes back decoded from GBK.
     f.game().setMoveListText("\xA1\xF1\xD6\xD0" "8-08\r\n");
-    f.window->findChild<QAction *>("N13")->trigger();
+    f.window->findChild<QAction *>("replayEntry")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(f.dialogs->messages.size() >= 2, 2000);
     QCOMPARE(f.dialogs->messages[1].text, QStringLiteral("'中8' is not a valid integer value."));
     QCOMPARE(f.dialogs->messages[1].caption, QStringLiteral("Mirel㊣五子棋"));
@@ -461,7 +461,7 @@ void WindowControlsTest::anErrorIsShownInTheErrorBox()
 void WindowControlsTest::typedLinesReachTheMoveList()
 {
     WindowFixture f;
-    auto *memo = f.control<QPlainTextEdit>("FlatMemo1");
+    auto *memo = f.control<QPlainTextEdit>("moveList");
     memo->setFocus();
     QTRY_VERIFY(memo->hasFocus());
     typeText(memo, QStringLiteral("●08-08"));
@@ -473,7 +473,7 @@ void WindowControlsTest::typedLinesReachTheMoveList()
 
     // The replay walks the typed lines.
     typeText(memo, QStringLiteral("-09"));
-    f.window->findChild<QAction *>("N13")->trigger();
+    f.window->findChild<QAction *>("replayEntry")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(f.game().board().at(8, 8), -1, 2000);
     QCOMPARE(memo->textCursor().selectedText(), QStringLiteral("08-08"));
 }
@@ -482,22 +482,22 @@ void WindowControlsTest::theReplayTimerRunsWhileAReplayRuns()
 {
     WindowFixture f;
     f.clickPoint(9, 9);
-    QCOMPARE(f.timer("Timer2")->interval(), 500);
-    QCOMPARE(f.timer("Timer1")->interval(), 1000);
-    QVERIFY(!f.timer("Timer2")->isActive());
-    QTest::mouseClick(f.control("FlatButton7"), Qt::LeftButton);
-    QVERIFY(f.timer("Timer2")->isActive());
+    QCOMPARE(f.timer("replayTimer")->interval(), 500);
+    QCOMPARE(f.timer("secondTimer")->interval(), 1000);
+    QVERIFY(!f.timer("replayTimer")->isActive());
+    QTest::mouseClick(f.control("replayButton"), Qt::LeftButton);
+    QVERIFY(f.timer("replayTimer")->isActive());
     // Two lines, two ticks, then the replay ends by itself.
-    QTRY_VERIFY_WITH_TIMEOUT(!f.timer("Timer2")->isActive(), 3000);
-    QCOMPARE(f.control<QPushButton>("FlatButton7")->text(), QStringLiteral("回放"));
-    QVERIFY(f.control("ImageGobang")->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!f.timer("replayTimer")->isActive(), 3000);
+    QCOMPARE(f.control<QPushButton>("replayButton")->text(), QStringLiteral("回放"));
+    QVERIFY(f.control("board")->isEnabled());
     QCOMPARE(f.game().board().at(9, 9), -1);
 }
 
 void WindowControlsTest::theRightButtonReleaseOpensTheMenu()
 {
     WindowFixture f;
-    StyledMenu *menu = f.window->popupMenu();
+    StyledMenu *menu = f.window->menu();
     QTest::mousePress(f.window.get(), Qt::RightButton, Qt::NoModifier, QPoint(4, 430));
     QVERIFY(!menu->isVisible());
     QTest::mouseRelease(f.window.get(), Qt::RightButton, Qt::NoModifier, QPoint(4, 430));
@@ -505,7 +505,7 @@ void WindowControlsTest::theRightButtonReleaseOpensTheMenu()
     menu->hide();
 
     // Over a button and over the board, too.
-    for (const char *name : {"FlatButton4", "ImageGobang"}) {
+    for (const char *name : {"aboutButton", "board"}) {
         QTest::mouseClick(f.control(name), Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
         QTRY_VERIFY(menu->isVisible());
         menu->hide();

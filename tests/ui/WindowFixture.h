@@ -28,7 +28,7 @@ struct WindowFixture {
         auto scripted = std::make_unique<ScriptedDialogs>();
         dialogs = scripted.get();
         window = std::make_unique<GobangWindow>(std::move(scripted));
-        timer("Timer1")->stop();
+        timer("secondTimer")->stop();
         if (show) {
             window->show();
             window->activateWindow();
@@ -49,7 +49,7 @@ struct WindowFixture {
     // A left click at the middle of point (x, y) of the board.
     void clickPoint(int x, int y)
     {
-        QTest::mouseClick(control("ImageGobang"), Qt::LeftButton, Qt::NoModifier,
+        QTest::mouseClick(control("board"), Qt::LeftButton, Qt::NoModifier,
                           QPoint((x - 1) * 25 + 12, (y - 1) * 25 + 12));
     }
 };

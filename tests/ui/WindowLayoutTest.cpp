@@ -82,28 +82,28 @@ void WindowLayoutTest::everyControlSitsAtItsPlaceWithItsCaption_data()
     const auto row = [](const char *name, QRect geometry, const QString &caption, bool visible) {
         QTest::newRow(name) << QString::fromLatin1(name) << geometry << caption << visible;
     };
-    row("Image1", QRect(0, 0, 533, 443), QString(), true);
-    row("LabelDuiZhan", QRect(461, 266, 48, 12), QStringLiteral("人机对战"), true);
-    row("ImageDZunChck", QRect(445, 264, 16, 16), QString(), false);
-    row("ImageDZChck", QRect(445, 264, 16, 16), QString(), true);
-    row("LabelJiXian", QRect(461, 285, 48, 12), QStringLiteral("电脑先行"), true);
-    row("ImageJXunChck", QRect(445, 283, 16, 16), QString(), true);
-    row("ImageJXChck", QRect(445, 283, 16, 16), QString(), false);
-    row("ImageGobang", QRect(9, 9, 425, 425), QString(), true);
-    row("ImageAutounChck", QRect(445, 302, 16, 16), QString(), true);
-    row("ImageAutoChck", QRect(445, 302, 16, 16), QString(), false);
-    row("LabelAutoChess", QRect(461, 304, 48, 12), QStringLiteral("自动行棋"), true);
-    row("FlatMemo1", QRect(440, 19, 73, 142), QString(), true);
-    row("PanelBColorSel", QRect(446, 219, 65, 17), QStringLiteral("背景"), true);
-    row("PanelGColorSel", QRect(446, 239, 65, 17), QStringLiteral("棋盘"), true);
+    row("background", QRect(0, 0, 533, 443), QString(), true);
+    row("versusComputerLabel", QRect(461, 266, 48, 12), QStringLiteral("人机对战"), true);
+    row("versusComputerEmptyBox", QRect(445, 264, 16, 16), QString(), false);
+    row("versusComputerTickedBox", QRect(445, 264, 16, 16), QString(), true);
+    row("computerFirstLabel", QRect(461, 285, 48, 12), QStringLiteral("电脑先行"), true);
+    row("computerFirstEmptyBox", QRect(445, 283, 16, 16), QString(), true);
+    row("computerFirstTickedBox", QRect(445, 283, 16, 16), QString(), false);
+    row("board", QRect(9, 9, 425, 425), QString(), true);
+    row("autoPlayEmptyBox", QRect(445, 302, 16, 16), QString(), true);
+    row("autoPlayTickedBox", QRect(445, 302, 16, 16), QString(), false);
+    row("autoPlayLabel", QRect(461, 304, 48, 12), QStringLiteral("自动行棋"), true);
+    row("moveList", QRect(440, 19, 73, 142), QString(), true);
+    row("backgroundSwatch", QRect(446, 219, 65, 17), QStringLiteral("背景"), true);
+    row("boardSwatch", QRect(446, 239, 65, 17), QStringLiteral("棋盘"), true);
     // The start button reads "重来" once the first activation has started the first game.
-    row("FlatButton1", QRect(448, 328, 65, 17), QStringLiteral("重来"), true);
-    row("FlatButton2", QRect(448, 352, 65, 17), QStringLiteral("悔棋"), true);
-    row("FlatButton3", QRect(448, 376, 65, 17), QStringLiteral("退出"), true);
-    row("FlatButton4", QRect(448, 400, 65, 17), QStringLiteral("关于"), true);
-    row("FlatButton5", QRect(440, 168, 33, 17), QStringLiteral("载入"), true);
-    row("FlatButton6", QRect(480, 168, 33, 17), QStringLiteral("保存"), true);
-    row("FlatButton7", QRect(440, 189, 73, 17), QStringLiteral("回放"), true);
+    row("startButton", QRect(448, 328, 65, 17), QStringLiteral("重来"), true);
+    row("undoButton", QRect(448, 352, 65, 17), QStringLiteral("悔棋"), true);
+    row("exitButton", QRect(448, 376, 65, 17), QStringLiteral("退出"), true);
+    row("aboutButton", QRect(448, 400, 65, 17), QStringLiteral("关于"), true);
+    row("loadButton", QRect(440, 168, 33, 17), QStringLiteral("载入"), true);
+    row("saveButton", QRect(480, 168, 33, 17), QStringLiteral("保存"), true);
+    row("replayButton", QRect(440, 189, 73, 17), QStringLiteral("回放"), true);
 }
 
 void WindowLayoutTest::everyControlSitsAtItsPlaceWithItsCaption()
@@ -126,11 +126,11 @@ void WindowLayoutTest::everyControlSitsAtItsPlaceWithItsCaption()
 void WindowLayoutTest::controlsLieInPaintingOrder()
 {
     WindowFixture f;
-    const QStringList expected{"Image1",        "LabelDuiZhan",  "ImageDZunChck",  "ImageDZChck",    "LabelJiXian",
-                               "ImageJXunChck", "ImageJXChck",   "ImageGobang",    "ImageAutounChck", "ImageAutoChck",
-                               "LabelAutoChess", "FlatMemo1",    "PanelBColorSel", "PanelGColorSel", "FlatButton1",
-                               "FlatButton2",   "FlatButton3",   "FlatButton4",    "FlatButton5",     "FlatButton6",
-                               "FlatButton7"};
+    const QStringList expected{"background",        "versusComputerLabel",  "versusComputerEmptyBox",  "versusComputerTickedBox",    "computerFirstLabel",
+                               "computerFirstEmptyBox", "computerFirstTickedBox",   "board",    "autoPlayEmptyBox", "autoPlayTickedBox",
+                               "autoPlayLabel", "moveList",    "backgroundSwatch", "boardSwatch", "startButton",
+                               "undoButton",   "exitButton",   "aboutButton",    "loadButton",     "saveButton",
+                               "replayButton"};
     QStringList order;
     for (QObject *child : f.window->children()) {
         if (child->isWidgetType() && !static_cast<QWidget *>(child)->isWindow())
@@ -142,8 +142,8 @@ void WindowLayoutTest::controlsLieInPaintingOrder()
 void WindowLayoutTest::onlyTheSwatchesHaveHints()
 {
     WindowFixture f;
-    QCOMPARE(f.control<ColorSwatch>("PanelBColorSel")->hint(), QStringLiteral("更改背景颜色"));
-    QCOMPARE(f.control<ColorSwatch>("PanelGColorSel")->hint(), QStringLiteral("更改棋盘颜色"));
+    QCOMPARE(f.control<ColorSwatch>("backgroundSwatch")->hint(), QStringLiteral("更改背景颜色"));
+    QCOMPARE(f.control<ColorSwatch>("boardSwatch")->hint(), QStringLiteral("更改棋盘颜色"));
     QCOMPARE(ColorSwatch::HintPause, 500);
     QCOMPARE(ColorSwatch::HintHidePause, 5000);
     for (QWidget *child : f.window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
@@ -155,7 +155,7 @@ void WindowLayoutTest::onlyTheSwatchesHaveHints()
 void WindowLayoutTest::theMoveListIsFlatScrolledAndNoTabStop()
 {
     WindowFixture f;
-    auto *memo = f.control<FlatMemo>("FlatMemo1");
+    auto *memo = f.control<FlatMemo>("moveList");
     QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(memo->focusPolicy(), Qt::ClickFocus);
     QCOMPARE(memo->frameShape(), QFrame::Box);
@@ -169,7 +169,7 @@ void WindowLayoutTest::theMoveListIsFlatScrolledAndNoTabStop()
     QCOMPARE(QColor(memo->palette().color(QPalette::Base).rgb()), systemRgb(QPalette::Base));
     const QImage focused = memo->grab().toImage();
     QCOMPARE(focused.pixelColor(0, 50), systemRgb(QPalette::Dark));
-    f.control("FlatButton1")->setFocus();
+    f.control("startButton")->setFocus();
     memo->clearFocus();
     QCOMPARE(memo->palette().color(QPalette::Base), Amber);
 }
@@ -177,15 +177,16 @@ void WindowLayoutTest::theMoveListIsFlatScrolledAndNoTabStop()
 void WindowLayoutTest::flatButtonsAndTheMoveListTakeTheWindowColour()
 {
     WindowFixture f;
-    for (int i = 1; i <= 7; ++i) {
-        auto *button = f.window->findChild<FlatButton *>(QStringLiteral("FlatButton%1").arg(i));
+    for (const char *name : {"startButton", "undoButton", "exitButton", "aboutButton", "loadButton", "saveButton",
+                             "replayButton"}) {
+        auto *button = f.control<FlatButton>(name);
         QCOMPARE(button->faceColor(), Amber);
         QCOMPARE(button->grab().toImage().pixelColor(button->width() / 2, 2), Amber);
     }
-    QCOMPARE(f.control<ColorSwatch>("PanelBColorSel")->color(), gobang::Color::rgb(255, 192, 0));
-    QCOMPARE(f.control<ColorSwatch>("PanelGColorSel")->color(), gobang::Color::system(gobang::SystemColor::ButtonText));
+    QCOMPARE(f.control<ColorSwatch>("backgroundSwatch")->color(), gobang::Color::rgb(255, 192, 0));
+    QCOMPARE(f.control<ColorSwatch>("boardSwatch")->color(), gobang::Color::system(gobang::SystemColor::ButtonText));
     // The board swatch shows the system button-text colour with its caption in white.
-    const QImage swatch = f.control("PanelGColorSel")->grab().toImage();
+    const QImage swatch = f.control("boardSwatch")->grab().toImage();
     QCOMPARE(swatch.pixelColor(5, 8), systemRgb(QPalette::ButtonText));
     bool whiteCaption = false;
     for (int x = 20; x < 45 && !whiteCaption; ++x) {
@@ -214,20 +215,20 @@ void WindowLayoutTest::theMenuListsItsEntriesInOrder_data()
         bool checked;
     };
     const Entry entries[] = {
-        {"N8", "载入棋局", true, QKeySequence(Qt::CTRL | Qt::Key_L), false, false},
-        {"N9", "保存棋局", true, QKeySequence(Qt::CTRL | Qt::Key_S), false, false},
-        {"N13", "回放", true, QKeySequence(Qt::CTRL | Qt::Key_R), false, false},
-        {"N10", "", false, QKeySequence(), false, false},
-        {"N1", "重来", true, QKeySequence(Qt::CTRL | Qt::Key_G), false, false},
-        {"N2", "悔棋", true, QKeySequence(Qt::CTRL | Qt::Key_Z), false, false},
-        {"N5", "人机对战", false, QKeySequence(), true, true},
-        {"N6", "电脑先行", false, QKeySequence(), true, false},
-        {"N14", "自动行棋", false, QKeySequence(), true, false},
-        {"N3", "更换背景", true, QKeySequence(Qt::CTRL | Qt::Key_B), false, false},
-        {"N11", "", false, QKeySequence(), false, false},
-        {"N7", "关于...", true, QKeySequence(Qt::CTRL | Qt::Key_A), false, false},
-        {"N12", "联系作者", true, QKeySequence(Qt::CTRL | Qt::Key_E), false, false},
-        {"N4", "退出", true, QKeySequence(Qt::CTRL | Qt::Key_X), false, false},
+        {"loadEntry", "载入棋局", true, QKeySequence(Qt::CTRL | Qt::Key_L), false, false},
+        {"saveEntry", "保存棋局", true, QKeySequence(Qt::CTRL | Qt::Key_S), false, false},
+        {"replayEntry", "回放", true, QKeySequence(Qt::CTRL | Qt::Key_R), false, false},
+        {"recordSeparator", "", false, QKeySequence(), false, false},
+        {"startEntry", "重来", true, QKeySequence(Qt::CTRL | Qt::Key_G), false, false},
+        {"undoEntry", "悔棋", true, QKeySequence(Qt::CTRL | Qt::Key_Z), false, false},
+        {"versusComputerEntry", "人机对战", false, QKeySequence(), true, true},
+        {"computerFirstEntry", "电脑先行", false, QKeySequence(), true, false},
+        {"autoPlayEntry", "自动行棋", false, QKeySequence(), true, false},
+        {"pictureEntry", "更换背景", true, QKeySequence(Qt::CTRL | Qt::Key_B), false, false},
+        {"windowSeparator", "", false, QKeySequence(), false, false},
+        {"aboutEntry", "关于...", true, QKeySequence(Qt::CTRL | Qt::Key_A), false, false},
+        {"contactEntry", "联系作者", true, QKeySequence(Qt::CTRL | Qt::Key_E), false, false},
+        {"exitEntry", "退出", true, QKeySequence(Qt::CTRL | Qt::Key_X), false, false},
     };
     int position = 0;
     for (const Entry &e : entries) {
@@ -247,7 +248,7 @@ void WindowLayoutTest::theMenuListsItsEntriesInOrder()
     QFETCH(bool, checked);
 
     WindowFixture f;
-    const QList<QAction *> actions = f.window->popupMenu()->actions();
+    const QList<QAction *> actions = f.window->menu()->actions();
     QCOMPARE(actions.size(), 14);
     QAction *action = actions.at(position);
     QCOMPARE(action->objectName(), name);
@@ -269,7 +270,7 @@ void WindowLayoutTest::theMenuListsItsEntriesInOrder()
 void WindowLayoutTest::theMenuSideBarIsPaintedWithItsCaption()
 {
     WindowFixture f;
-    StyledMenu *menu = f.window->popupMenu();
+    StyledMenu *menu = f.window->menu();
     QVERIFY(menu->barCaption().startsWith(QStringLiteral("Mirel㊣五子棋  ")));
     QVERIFY(menu->barCaption().size() > QStringLiteral("Mirel㊣五子棋  ").size());
     menu->popup(f.window->mapToGlobal(QPoint(100, 100)));

@@ -295,13 +295,13 @@ void WindowPlatformTest::aPictureThatFailsKeepsThePreviousOne()
     image.fill(QColor(0, 0, 255));
     QVERIFY(image.save(good, "BMP"));
     f.dialogs->chosenFiles = {good, dir.filePath(QStringLiteral("bad.xyz"))};
-    f.window->findChild<QAction *>("N3")->trigger();
-    f.window->findChild<QAction *>("N3")->trigger();
+    f.window->findChild<QAction *>("pictureEntry")->trigger();
+    f.window->findChild<QAction *>("pictureEntry")->trigger();
     QCOMPARE(f.dialogs->messages.size(), 1);
     QCOMPARE(f.dialogs->messages[0].text, QStringLiteral("Unknown picture file extension (.xyz)"));
     QCOMPARE(f.window->grab().toImage().pixelColor(3, 3), QColor(0, 0, 255));
     // The dialog keeps the failed name for its next use.
-    f.window->findChild<QAction *>("N3")->trigger();
+    f.window->findChild<QAction *>("pictureEntry")->trigger();
     QCOMPARE(f.dialogs->fileDialogs.last().fileName, QDir::toNativeSeparators(dir.filePath(QStringLiteral("bad.xyz"))));
 }
 
@@ -337,9 +337,9 @@ void WindowPlatformTest::aPressOnTheDisabledBoardDragsTheWindow()
     WindowFixture f;
     GobangWindow &w = *f.window;
     w.move(200, 150);
-    QWidget *board = f.control("ImageGobang");
+    QWidget *board = f.control("board");
     // Auto-play on disables the board.
-    QTest::mouseClick(f.control("LabelAutoChess"), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    QTest::mouseClick(f.control("autoPlayLabel"), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     QVERIFY(!board->isEnabled());
     const int moves = f.game().moveCount();
 

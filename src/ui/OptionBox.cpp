@@ -1,15 +1,15 @@
-#include "ui/ImageControl.h"
+#include "ui/OptionBox.h"
 
 #include "ui/Artwork.h"
 
 #include <QPainter>
 
-ImageControl::ImageControl(bool ticked, QWidget *parent) : ClickLabel(QString(), parent), m_ticked(ticked)
+OptionBox::OptionBox(bool ticked, QWidget *parent) : ClickLabel(QString(), parent), m_ticked(ticked)
 {
     setFixedSize(Artwork::BoxSize, Artwork::BoxSize);
 }
 
-void ImageControl::paintEvent(QPaintEvent *)
+void OptionBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), Artwork::optionBox(m_ticked, devicePixelRatioF()));

@@ -4,13 +4,11 @@
 
 // One of the option boxes' images: a 16 x 16 icon of a ticked or an empty box, clicked like
 // the option's label.
-class ImageControl : public ClickLabel {
+class OptionBox : public ClickLabel {
     Q_OBJECT
 
 public:
-    ImageControl(bool ticked, QWidget *parent = nullptr);
-
-    bool ticked() const { return m_ticked; }
+    OptionBox(bool ticked, QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
