@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -204,18 +205,26 @@ private:
     bool m_ticking = false;
 };
 
+// The checks themselves need no coverage feedback: without it they cost a few instructions per
+// point of the board instead of a call per comparison, which matters when a replay of tens of
+// thousands of lines checks the state after every tick.
+#define GOBANG_FUZZ_UNTRACED __attribute__((no_sanitize("coverage")))
+
 // The invariants of the game state between handlers. The move list's text and lines are checked
 // in full whenever its size or line count changed, and always while it is small; replaying a
 // record of tens of thousands of lines, whose ticks leave the text alone, stays linear.
 class StateChecker {
 public:
-    void check(const Game &game, const FuzzFrontend &frontend)
+    GOBANG_FUZZ_UNTRACED void check(const Game &game, const FuzzFrontend &frontend)
     {
-        const Board &board = game.board();
-        for (int x = 1; x <= BoardSize; ++x)
-            for (int y = 1; y <= BoardSize; ++y)
-                if (board.at(x, y) < -1 || board.at(x, y) > 1)
-                    broken();
+        // Every point is empty or holds a stone of one side. The points are read as the plain
+        // array they are, so that the loop calls nothing.
+        static_assert(sizeof(Board) == BoardSize * BoardSize * sizeof(std::int32_t));
+        std::int32_t points[BoardSize * BoardSize];
+        std::memcpy(points, &game.board(), sizeof points);
+        for (const std::int32_t point : points)
+            if (point < -1 || point > 1)
+                broken();
         if (game.curSide() != 0 && game.curSide() != 1)
             broken();
         if (game.moveCount() < 0 || game.replayIndex() < 0)
@@ -228,7 +237,7 @@ public:
     }
 
 private:
-    void checkMoveList(const MoveList &list)
+    GOBANG_FUZZ_UNTRACED void checkMoveList(const MoveList &list)
     {
         const std::string &text = list.text();
         const bool small = text.size() <= 64 * 1024;
