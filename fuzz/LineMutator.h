@@ -57,8 +57,8 @@ inline std::string generatedMoveLine(std::minstd_rand &random)
     return line;
 }
 
-// Mutates data[keep..size) as lines: repeats, drops, swaps, inserts or replaces a line, or
-// doubles the whole record; one time in four, or when the result would not fit in maxSize,
+// Mutates data[keep..size) as lines: repeats, drops, swaps, inserts or replaces a line, or now
+// and then doubles the whole record; one time in four, or when the result would not fit in maxSize,
 // leaves the change to libFuzzer. The first keep bytes are left alone.
 inline std::size_t mutateRecordLines(std::uint8_t *data, std::size_t size, std::size_t maxSize, unsigned seed,
                                      std::size_t keep)
@@ -70,29 +70,32 @@ inline std::size_t mutateRecordLines(std::uint8_t *data, std::size_t size, std::
     std::vector<std::string> lines = splitKeepingLineEnds(body);
     const auto anyLine = [&] { return static_cast<std::size_t>(random() % lines.size()); };
     const auto anyPlace = [&] { return static_cast<std::size_t>(random() % (lines.size() + 1)); };
-    switch (lines.empty() ? 3 : random() % 6) {
-    case 0: {
-        const std::size_t at = anyLine();
-        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), lines[at]);
-        break;
-    }
-    case 1:
-        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(anyLine()));
-        break;
-    case 2:
-        std::swap(lines[anyLine()], lines[anyLine()]);
-        break;
-    case 3:
-        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(anyPlace()), generatedMoveLine(random));
-        break;
-    case 4:
-        lines[anyLine()] = generatedMoveLine(random);
-        break;
-    default:
+    // Doubling is rare: each doubled record is slower to run, and a few doublings already
+    // reach the box's capacity.
+    if (!lines.empty() && random() % 64 == 0) {
         if (body.size() * 2 + keep > maxSize)
             return LLVMFuzzerMutate(data, size, maxSize);
         lines.insert(lines.end(), lines.begin(), lines.end());
-        break;
+    } else {
+        switch (lines.empty() ? 3 : random() % 5) {
+        case 0: {
+            const std::size_t at = anyLine();
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), lines[at]);
+            break;
+        }
+        case 1:
+            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(anyLine()));
+            break;
+        case 2:
+            std::swap(lines[anyLine()], lines[anyLine()]);
+            break;
+        case 3:
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(anyPlace()), generatedMoveLine(random));
+            break;
+        default:
+            lines[anyLine()] = generatedMoveLine(random);
+            break;
+        }
     }
     // A line moved away from the end keeps its own line instead of joining the next.
     std::string result;
