@@ -14,6 +14,8 @@
 
 #include "ai/Random.h"
 #include "core/Board.h"
+#include "core/MoveLine.h"
+#include "core/Sides.h"
 #include "game/Game.h"
 
 #include <algorithm>
@@ -155,6 +157,7 @@ private:
     void perform()
     {
         const auto operation = static_cast<Operation>(m_input.byte() % OperationCount);
+        const bool computerFirst = m_game.options().computerFirst;
         m_choices.mood = m_input.byte();
         m_choices.answers = m_input.byte();
         m_choices.answered = 0;
@@ -220,6 +223,38 @@ private:
         case OperationCount:
             break;
         }
+        // The start button, or the computer-first option once its question was answered yes,
+        // begins a new game.
+        const bool newGame = operation == Restart
+            || (operation == ToggleComputerFirst && m_game.options().computerFirst != computerFirst);
+        checkPlayedGame(operation, newGame);
+    }
+
+    // While the game holds only what was played on the board since the last new game (no record
+    // loaded, no text typed, no replay started), every stone stands on the point of one line of
+    // the move list, of the side that line's mark names, and the move count is the line count.
+    void checkPlayedGame(Operation operation, bool newGame)
+    {
+        if (operation == Load || operation == ReplayButton || (operation >= InsertLine && operation <= ReplaceText))
+            m_onlyPlayed = false;
+        if (newGame)
+            m_onlyPlayed = true;
+        if (!m_onlyPlayed || !m_game.replayIdle())
+            return;
+        const MoveList &list = m_game.moveList();
+        if (m_game.moveCount() != list.count())
+            broken();
+        Board expected;
+        for (int i = 0; i < list.count(); ++i) {
+            const std::string_view line = list.line(i);
+            const int x = MoveLine::column(line);
+            const int y = MoveLine::row(line);
+            if (expected.at(x, y) != 0)
+                broken();
+            expected.set(x, y, SideStone[MoveLine::hasMark(line, 0) ? 0 : 1]);
+        }
+        if (expected != m_game.board())
+            broken();
     }
 
     // Any button on any pixel of the board image and a little beyond it. A left or middle press
@@ -423,6 +458,7 @@ private:
     }
 
     Reader &m_input;
+    bool m_onlyPlayed = true;
     MoodChoices m_choices;
     FuzzFrontend m_frontend;
     StateChecker m_checker;
