@@ -43,12 +43,19 @@ fuzz_all() {
   local seconds=$1
   build fuzz fuzz
   for target in build/fuzz/bin/fuzz_*; do
-    local name corpus
+    local name corpus options
     name=$(basename "$target")
     corpus=$(mktemp -d)
     cp fuzz/corpus/"${name#fuzz_}"/* "$corpus"/
+    # Records may reach past the move-list box's capacity of 1 MiB, so inputs may too.
+    # A record of tens of thousands of lines runs for up to a second; the schedule favours fast inputs.
+    options=(-dict=fuzz/record.dict -max_len=1200000 -entropic_scale_per_exec_time=1)
+    case $name in
+      fuzz_record) fuzz/long_records.sh "$corpus" ;;
+      fuzz_move_line) options=(-dict=fuzz/record.dict -max_len=256) ;;
+    esac
     echo "== $name for ${seconds}s"
-    "$target" -max_total_time="$seconds" -timeout=5 -print_final_stats=1 "$corpus"
+    "$target" "${options[@]}" -max_total_time="$seconds" -timeout=5 -print_final_stats=1 "$corpus"
     rm -rf "$corpus"
   done
 }

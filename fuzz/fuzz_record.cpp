@@ -3,14 +3,16 @@
 //
 // Input: byte 0 chooses the play options and the state that the load meets (see Setup); every
 // further byte is the content of the record file that the open dialog chooses. The game's
-// questions are answered from a sequence seeded by the input. GameError is the failure the
+// questions are answered, save dialogs cancelled and writes failed from a sequence seeded by the
+// input (see SeededChoices). The custom mutator below changes the record by whole lines. GameError is the failure the
 // game reports to the user and is expected; any other exception, a crash, a sanitizer report or
 // a broken invariant of the game state is a finding.
 
+#include "GameFuzzing.h"
+#include "LineMutator.h"
+
 #include "ai/Random.h"
 #include "core/Board.h"
-#include "core/GameError.h"
-#include "game/Frontend.h"
 #include "game/Game.h"
 
 #include <algorithm>
@@ -23,9 +25,7 @@
 namespace {
 
 using namespace gobang;
-
-const std::string RecordPath = "/fuzz/record.GBW";
-const std::string SavePath = "/fuzz/saved.GBW";
+using namespace gobang::fuzzing;
 
 // What the state before the load looks like, one bit of byte 0 each.
 enum Setup : std::uint8_t {
@@ -39,101 +39,50 @@ enum Setup : std::uint8_t {
     TypeDuringReplay = 1 << 7, // half of the text typed into the box while the replay runs
 };
 
-[[noreturn]] void broken()
-{
-    __builtin_trap();
-}
-
-// A platform with no screen: dialogs choose the record or the save file, questions take answers
-// from a sequence, and the replay timer is a flag that the fuzzer reads to deliver ticks.
-class FuzzFrontend final : public Frontend {
+// The record's answers come from a sequence seeded by the whole input. The save dialog is
+// cancelled for one draw in four and the write fails for one in four; the open dialog is
+// cancelled only when a setup bit says so, reads succeed and no timer ticks inside a box.
+class SeededChoices final : public ChoiceSource {
 public:
-    std::string record;
-    std::optional<std::string> saved;
-    bool cancelDialogs = false;
-    bool replayTimerOn = false;
-    std::uint32_t answerSeed = 0;
+    std::uint32_t seed = 0;
 
-    void drawBoard(Color) override {}
-    void drawBlinkingStone(Point, int, bool) override {}
-    void beep() override {}
-
-    MessageAnswer showMessage(const MessageRequest &request) override
+    std::uint32_t pick(Choice what, std::uint32_t n) override
     {
-        switch (request.buttons) {
-        case MessageButtons::Ok:
-            return MessageAnswer::Ok;
-        case MessageButtons::YesNo:
-            return next(2) == 0 ? MessageAnswer::Yes : MessageAnswer::No;
-        case MessageButtons::YesNoCancel:
-            break;
+        switch (what) {
+        case Choice::Answer:
+        case Choice::ColorChosen:
+            return next(n);
+        case Choice::SaveChosen:
+            return next(4) == 0 ? 0 : n - 1;
+        case Choice::WriteFails:
+            return next(4) == 0 ? 1 : 0;
+        case Choice::OpenChosen:
+            return n - 1;
+        case Choice::ReadFails:
+        case Choice::PictureFails:
+        case Choice::TickWhileModal:
+        case Choice::ReplayTickWhileModal:
+            return 0;
         }
-        const MessageAnswer answers[] = {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel};
-        return answers[next(3)];
+        return 0;
     }
-
-    bool executeFileDialog(FileDialogKind kind, FileDialog &dialog) override
-    {
-        if (cancelDialogs)
-            return false;
-        dialog.fileName = kind == FileDialogKind::Open ? RecordPath : SavePath;
-        return true;
-    }
-
-    std::optional<Color> executeColorDialog(Color) override { return std::nullopt; }
-    bool fileExists(const std::string &path) override { return path == SavePath && saved.has_value(); }
-
-    std::string readFile(const std::string &path, std::size_t limit) override
-    {
-        if (path != RecordPath)
-            throw GameError("Cannot open file \"" + path + "\". No such file or directory");
-        return record.substr(0, limit + 1);
-    }
-
-    void writeFile(const std::string &path, std::string_view bytes) override
-    {
-        if (path != SavePath)
-            broken();
-        saved = std::string(bytes);
-    }
-
-    void loadBackgroundPicture(const std::string &) override {}
-    LocalDate today() override { return {2026, 12, 13}; }
-    void setReplayTimer(bool on) override { replayTimerOn = on; }
-    void focusMoveList() override {}
-
-    void selectMoveListBytes(int start, int length) override
-    {
-        if (start < 0 || length < -2)
-            broken();
-    }
-
-    void showAboutBox(std::string_view, std::string_view) override {}
-    void openUrl(const std::string &) override {}
 
 private:
     std::uint32_t next(std::uint32_t n)
     {
-        answerSeed = answerSeed * 1664525u + 1013904223u;
-        return (answerSeed >> 16) % n;
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 16) % n;
     }
 };
-
-std::uint32_t hashOf(const std::uint8_t *data, std::size_t size)
-{
-    std::uint32_t hash = 2166136261u;
-    for (std::size_t i = 0; i < size; ++i)
-        hash = (hash ^ data[i]) * 16777619u;
-    return hash;
-}
 
 class Session {
 public:
     Session(std::uint8_t setup, std::string record, std::uint32_t seed)
-        : m_setup(setup), m_game(m_frontend, m_random, "/fuzz/")
+        : m_setup(setup), m_frontend(m_choices), m_game(m_frontend, m_random, ProgramFolder)
     {
         m_frontend.record = std::move(record);
-        m_frontend.answerSeed = seed;
+        m_frontend.attach(m_game);
+        m_choices.seed = seed;
         m_random.seed = seed;
     }
 
@@ -154,7 +103,7 @@ public:
             attempt([&] { m_game.secondTick(); });
         if (m_game.options().autoPlay)
             attempt([&] { m_game.toggleAutoPlay(); });
-        const std::uint32_t spread = m_frontend.answerSeed;
+        const std::uint32_t spread = m_choices.seed;
         for (int i = 0; i < 4; ++i) {
             const int x = static_cast<int>((spread >> (4 * i)) % 440);
             const int y = static_cast<int>((spread >> (4 * i + 8)) % 440);
@@ -168,33 +117,7 @@ private:
     template <typename Action>
     bool attempt(Action &&action)
     {
-        bool failed = false;
-        try {
-            action();
-        } catch (const GameError &) {
-            failed = true;
-        }
-        checkState();
-        return !failed;
-    }
-
-    void checkState() const
-    {
-        const Board &board = m_game.board();
-        for (int x = 1; x <= BoardSize; ++x)
-            for (int y = 1; y <= BoardSize; ++y)
-                if (board.at(x, y) < -1 || board.at(x, y) > 1)
-                    broken();
-        if (m_game.sideToMove() != 0 && m_game.sideToMove() != 1)
-            broken();
-        if (m_frontend.replayTimerOn != m_game.replayTimerOn())
-            broken();
-        if (m_game.replayTimerOn() && m_game.replayIdle())
-            broken();
-        const MoveList &list = m_game.moveList();
-        for (int i = 0; i < list.count(); ++i)
-            if (list.line(i).find_first_of("\r\n") != std::string_view::npos)
-                broken();
+        return fuzzing::attempt(m_game, m_frontend, m_checker, action);
     }
 
     void prepare()
@@ -239,12 +162,17 @@ private:
             broken();
     }
 
+    // A save writes the move list as it is, or leaves the file as it was when the dialog is
+    // cancelled or the write fails; a failed write is reported.
     void save()
     {
         const std::string text = m_game.moveList().text();
         const std::optional<std::string> before = m_frontend.saved;
-        attempt([&] { m_game.saveRecord(); });
+        const int failures = m_frontend.writeFailures;
+        const bool saved = attempt([&] { m_game.saveRecord(); });
         if (m_frontend.saved != before && m_frontend.saved != text)
+            broken();
+        if (m_frontend.writeFailures != failures && (saved || m_frontend.saved != before))
             broken();
     }
 
@@ -254,7 +182,7 @@ private:
     {
         attempt([&] { m_game.toggleReplay(); });
         const int lines = m_game.moveList().count();
-        const int stopAt = lines > 0 ? static_cast<int>(m_frontend.answerSeed % static_cast<unsigned>(lines + 1)) : 0;
+        const int stopAt = lines > 0 ? static_cast<int>(m_choices.seed % static_cast<unsigned>(lines + 1)) : 0;
         bool typed = false;
         for (int step = 0; step < lines + 8; ++step) {
             if (m_game.replayIdle())
@@ -280,7 +208,9 @@ private:
     }
 
     std::uint8_t m_setup;
+    SeededChoices m_choices;
     FuzzFrontend m_frontend;
+    StateChecker m_checker;
     Random m_random;
     Game m_game;
 };
@@ -294,4 +224,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Session session(data[0], std::string(reinterpret_cast<const char *>(data + 1), size - 1), hashOf(data, size));
     session.run();
     return 0;
+}
+
+// Mutations that keep the setup byte and treat the rest as the record's lines: a line repeated,
+// dropped, swapped or inserted from the record's own vocabulary, the record doubled; otherwise
+// libFuzzer's own mutations.
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t *data, std::size_t size, std::size_t maxSize, unsigned seed)
+{
+    return mutateRecordLines(data, size, maxSize, seed, 1);
 }
