@@ -1,6 +1,8 @@
-#include "ui/MetafilePlayers.h"
+#include "metafile/MetafileRender.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 
 #include <emf2svg.h>
@@ -22,16 +24,27 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+namespace metafile {
+
 namespace {
 
-// The API handle of one play, released on every path.
+bool renderableSize(QSize size)
+{
+    return !size.isEmpty() && size.width() <= MaxSide && size.height() <= MaxSide;
+}
+
+// The API handle of one play, released on every path. The font folder is searched before the
+// library's own.
 class WmfPlayer {
 public:
-    WmfPlayer()
+    explicit WmfPlayer(const QString &fontDir) : m_fontDir(QFile::encodeName(fontDir))
     {
+        char *fontDirs[] = {m_fontDir.data(), nullptr};
         wmfAPI_Options options{};
         options.function = wmf_gd_function;
-        const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
+        options.fontdirs = fontDirs;
+        const unsigned long flags =
+            WMF_OPT_FUNCTION | WMF_OPT_FONTDIRS | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
         if (wmf_api_create(&m_api, flags, &options) != wmf_E_None)
             m_api = nullptr;
     }
@@ -46,14 +59,39 @@ public:
     wmfAPI *api() const { return m_api; }
 
 private:
+    QByteArray m_fontDir;
     wmfAPI *m_api = nullptr;
 };
 
-QImage renderWmf(const QByteArray &bytes, QSize size)
+} // namespace
+
+QString defaultWmfFontDir()
 {
-    if (bytes.isEmpty() || size.isEmpty())
+    return QStringLiteral(GOBANG_WMF_FONT_DIR);
+}
+
+QStringList missingWmfFonts(const QString &fontDir)
+{
+    // The Type 1 fonts the library maps the standard PostScript families to.
+    static const char *const fonts[] = {
+        "NimbusRoman-Regular.t1", "NimbusRoman-Italic.t1", "NimbusRoman-Bold.t1", "NimbusRoman-BoldItalic.t1",
+        "NimbusSans-Regular.t1", "NimbusSans-Italic.t1", "NimbusSans-Bold.t1", "NimbusSans-BoldItalic.t1",
+        "NimbusMonoPS-Regular.t1", "NimbusMonoPS-Italic.t1", "NimbusMonoPS-Bold.t1", "NimbusMonoPS-BoldItalic.t1",
+        "StandardSymbolsPS.t1"};
+    const QDir dir(fontDir);
+    QStringList missing;
+    for (const char *font : fonts) {
+        if (!QFileInfo(dir.filePath(QLatin1String(font))).isFile())
+            missing << QLatin1String(font);
+    }
+    return missing;
+}
+
+QImage renderWmf(const QByteArray &bytes, QSize size, const QString &fontDir)
+{
+    if (bytes.isEmpty() || !renderableSize(size))
         return QImage();
-    WmfPlayer player;
+    WmfPlayer player(fontDir);
     wmfAPI *api = player.api();
     if (api == nullptr)
         return QImage();
@@ -62,16 +100,20 @@ QImage renderWmf(const QByteArray &bytes, QSize size)
     if (wmf_mem_open(api, data.data(), static_cast<long>(data.size())) != wmf_E_None)
         return QImage();
     wmfD_Rect bbox{};
-    if (wmf_scan(api, 0, &bbox) != wmf_E_None)
+    if (wmf_scan(api, 0, &bbox) != wmf_E_None) {
+        wmf_mem_close(api);
         return QImage();
+    }
 
     // The player writes a PNG file; an in-memory stream takes it, so that the player releases
     // its own image on every path.
     char *png = nullptr;
     std::size_t pngSize = 0;
     FILE *stream = open_memstream(&png, &pngSize);
-    if (stream == nullptr)
+    if (stream == nullptr) {
+        wmf_mem_close(api);
         return QImage();
+    }
     wmf_gd_t *device = WMF_GD_GetData(api);
     device->type = wmf_gd_png;
     device->flags |= WMF_GD_OUTPUT_FILE;
@@ -92,7 +134,7 @@ QImage renderWmf(const QByteArray &bytes, QSize size)
 QImage renderEmf(const QByteArray &bytes, QSize size)
 {
     // An enhanced metafile begins with its header record (type 1) signed " EMF" at offset 40.
-    if (bytes.size() < 88 || bytes.mid(40, 4) != QByteArrayLiteral(" EMF") || size.isEmpty())
+    if (bytes.size() < 88 || bytes.mid(40, 4) != QByteArrayLiteral(" EMF") || !renderableSize(size))
         return QImage();
     std::vector<char> data(bytes.begin(), bytes.end());
     generatorOptions options{};
@@ -125,10 +167,4 @@ QImage renderEmf(const QByteArray &bytes, QSize size)
     return reader.read();
 }
 
-} // namespace
-
-extern "C" Q_DECL_EXPORT const MetafilePlayers *gobangMetafilePlayers()
-{
-    static const MetafilePlayers players{&renderWmf, &renderEmf};
-    return &players;
-}
+} // namespace metafile
