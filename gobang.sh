@@ -11,7 +11,7 @@ cd "$(dirname "$0")"
 PACKAGES=(
   # building
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins libgl-dev libwmf-dev libemf2svg-dev libfontconfig-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins libgl-dev libwmf-dev libemf2svg-dev libuemf-dev libfontconfig-dev
   fonts-arphic-uming
   # the fonts the Windows metafile player draws with (its library only recommends them)
   fonts-urw-base35

@@ -7,6 +7,8 @@
 
 #include <emf2svg.h>
 #include <libwmf/api.h>
+#include <uemf.h>
+#include <uemf_safe.h>
 #include <libwmf/gd.h>
 
 #include <cstdio>
@@ -63,6 +65,52 @@ private:
     wmfAPI *m_api = nullptr;
 };
 
+// libwmf allocates a buffer of the header's largest record size before it reads any record. No
+// record is longer than the file, so a larger size is a damaged header, and would otherwise ask
+// for up to 8 GiB.
+bool plausibleWmfHeader(const QByteArray &bytes)
+{
+    const auto word32 = [&](qsizetype at) {
+        quint32 value = 0;
+        for (int i = 3; i >= 0; --i)
+            value = (value << 8) | static_cast<quint8>(bytes[at + i]);
+        return value;
+    };
+    constexpr quint32 PlaceableKey = 0x9AC6CDD7;
+    constexpr qsizetype PlaceableSize = 22, HeaderSize = 18, MaxRecordAt = 12;
+    const qsizetype header = bytes.size() >= 4 && word32(0) == PlaceableKey ? PlaceableSize : 0;
+    if (bytes.size() < header + HeaderSize)
+        return false;
+    return quint64(word32(header + MaxRecordAt)) * 2 <= quint64(bytes.size() - header);
+}
+
+// libemf2svg reads the fields of a record without checking them all against the record's size:
+// a header whose description lies past its end is read past the end of the bytes. libUEMF's own
+// checker does check them. The bytes are a chain of records, each of at least 8 bytes, a multiple
+// of 4 and within the bytes, that the checker passes, from the header to the end-of-file record.
+bool checkedEmfRecords(const std::vector<char> &data)
+{
+    const auto word32 = [&](std::size_t at) {
+        quint32 value = 0;
+        for (int i = 3; i >= 0; --i)
+            value = (value << 8) | static_cast<quint8>(data[at + i]);
+        return value;
+    };
+    std::size_t at = 0;
+    while (data.size() - at >= 8) {
+        const quint32 type = word32(at);
+        const quint32 size = word32(at + 4);
+        if (size < 8 || size % 4 != 0 || size > data.size() - at)
+            return false;
+        if ((at == 0) != (type == U_EMR_HEADER) || U_emf_record_safe(data.data() + at) == 0)
+            return false;
+        if (type == U_EMR_EOF)
+            return true;
+        at += size;
+    }
+    return false;
+}
+
 } // namespace
 
 QString defaultWmfFontDir()
@@ -89,7 +137,7 @@ QStringList missingWmfFonts(const QString &fontDir)
 
 QImage renderWmf(const QByteArray &bytes, QSize size, const QString &fontDir)
 {
-    if (bytes.isEmpty() || !renderableSize(size))
+    if (!plausibleWmfHeader(bytes) || !renderableSize(size))
         return QImage();
     WmfPlayer player(fontDir);
     wmfAPI *api = player.api();
@@ -137,6 +185,8 @@ QImage renderEmf(const QByteArray &bytes, QSize size)
     if (bytes.size() < 88 || bytes.mid(40, 4) != QByteArrayLiteral(" EMF") || !renderableSize(size))
         return QImage();
     std::vector<char> data(bytes.begin(), bytes.end());
+    if (!checkedEmfRecords(data))
+        return QImage();
     generatorOptions options{};
     char svgNamespace[] = "svg";
     options.nameSpace = svgNamespace;
