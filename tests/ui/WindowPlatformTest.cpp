@@ -303,7 +303,9 @@ void WindowPlatformTest::picturesAreChosenByExtension()
 void WindowPlatformTest::aMetafileIsRenderedAtTheWindowSize()
 {
     QTemporaryDir dir;
-    const QImage picture = PictureLoader::load(writtenFile(dir, QStringLiteral("red.WMF"), redWmf()), QSize(533, 443));
+    const QString path = writtenFile(dir, QStringLiteral("red.WMF"), redWmf());
+    QImage picture;
+    QCOMPARE(errorOf([&] { picture = PictureLoader::load(path, QSize(533, 443)); }), QString());
     QCOMPARE(picture.size(), QSize(533, 443));
     QCOMPARE(picture.pixelColor(266, 221), QColor(200, 0, 0));
 }
@@ -312,7 +314,9 @@ void WindowPlatformTest::anEnhancedMetafileIsRenderedAtTheWindowSize()
 {
     QCOMPARE(redEmf().size(), 168);
     QTemporaryDir dir;
-    const QImage picture = PictureLoader::load(writtenFile(dir, QStringLiteral("red.emf"), redEmf()), QSize(533, 443));
+    const QString path = writtenFile(dir, QStringLiteral("red.emf"), redEmf());
+    QImage picture;
+    QCOMPARE(errorOf([&] { picture = PictureLoader::load(path, QSize(533, 443)); }), QString());
     QCOMPARE(picture.size(), QSize(533, 443));
     QCOMPARE(picture.pixelColor(266, 221), QColor(200, 0, 0));
 }
