@@ -11,8 +11,10 @@ cd "$(dirname "$0")"
 PACKAGES=(
   # building
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins libgl-dev libwmf-dev libemf2svg-dev libfontconfig-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins libgl-dev libwmf-dev libemf2svg-dev libuemf-dev libfontconfig-dev
   fonts-arphic-uming qt6-translations-l10n
+  # the fonts the Windows metafile player draws with (its library only recommends them)
+  fonts-urw-base35
   # testing and measuring
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick python3
@@ -49,9 +51,11 @@ fuzz_all() {
     cp fuzz/corpus/"${name#fuzz_}"/* "$corpus"/
     # Records may reach past the move-list box's capacity of 1 MiB, so inputs may too.
     # A record of tens of thousands of lines runs for up to a second; the schedule favours fast inputs.
-    options=(-dict=fuzz/record.dict -max_len=1200000 -entropic_scale_per_exec_time=1)
+    local record_options=(-dict=fuzz/record.dict -max_len=1200000 -entropic_scale_per_exec_time=1)
+    options=()
     case $name in
-      fuzz_record) fuzz/long_records.sh "$corpus" ;;
+      fuzz_record) fuzz/long_records.sh "$corpus"; options=("${record_options[@]}") ;;
+      fuzz_game_operations) options=("${record_options[@]}") ;;
       fuzz_move_line) options=(-dict=fuzz/record.dict -max_len=256) ;;
     esac
     echo "== $name for ${seconds}s"

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package of a build tree with CPack in a scratch folder and checks it:
 # the list of files and their modes, the control fields, the desktop entry, the AppStream
-# metadata, the icons (read as bytes), the program and its metafile module, all taken out of the
+# metadata, the icons (read as bytes), the program and its metafile player, all taken out of the
 # package itself.
 #   check_package.sh CPackConfig.cmake APP_ID VERSION MODULE_DIR
-# MODULE_DIR is the folder of the program's modules below /usr.
+# MODULE_DIR is the folder of the program's modules below /usr, where the metafile player lives.
 set -euo pipefail
 
 config=$1
@@ -38,7 +38,7 @@ arch=$(dpkg --print-architecture)
 
 # Every regular file of the package with its mode, and nothing else.
 expected_files="-rwxr-xr-x ./usr/bin/gobang
--rw-r--r-- ./usr/$module_dir/libgobang_metafile.so
+-rwxr-xr-x ./usr/$module_dir/gobang-metafile
 -rw-r--r-- ./usr/share/applications/$app_id.desktop
 -rw-r--r-- ./usr/share/icons/hicolor/16x16/apps/$app_id.png
 -rw-r--r-- ./usr/share/icons/hicolor/32x32/apps/$app_id.png
@@ -60,14 +60,33 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer: $(field Maintainer)"
 [ -n "$(field Description | sed -n 2p)" ] || fail "Description has no long text"
 depends=$(field Depends)
-# The metafile module is loaded without being linked; its libraries are needed all the same.
-for needed in 'libqt6widgets6' 'libqt6gui6' 'libqt6core6' 'libc6' 'libstdc\+\+6' 'qt6-qpa-plugins' 'fonts-arphic-uming' \
-  'libwmf-0\.2-7' 'libemf2svg1'; do
-  [[ ", $depends," =~ [,|]\ $needed[\ ,] ]] || fail "Depends lacks $needed: $depends"
+# A package of Depends, alone or as one of a set of alternatives.
+depends_on() { [[ ", $depends," =~ [,|]\ $1[\ ,] ]]; }
+# The libraries the program and the metafile player link, found by dpkg-shlibdeps.
+for needed in 'libqt6widgets6' 'libqt6gui6' 'libqt6core6' 'libc6' 'libstdc\+\+6' 'libwmf-0\.2-7' 'libemf2svg1'; do
+  depends_on "$needed" || fail "Depends lacks $needed: $depends"
 done
+# What they load at run time without linking it: plugins, fonts, translations.
+for needed in 'qt6-qpa-plugins' 'libqt6svg6' 'fonts-arphic-uming' 'fonts-urw-base35' 'qt6-translations-l10n'; do
+  depends_on "$needed" || fail "Depends lacks $needed: $depends"
+done
+[[ ", $depends," == *", fonts-urw-base35 | gsfonts,"* ]] || fail "Depends lacks the metafile fonts with their alternative: $depends"
+[ "$(field Recommends)" = qt6-image-formats-plugins ] || fail "Recommends: $(field Recommends)"
 
 root=$scratch/root
 dpkg-deb --extract "$deb" "$root"
+
+# The header of a PNG file.
+png_header() {
+  # Signature, then the IHDR chunk: width and height as big-endian 32-bit numbers, bit depth, colour type.
+  local signature width height depth colour
+  signature=$(od -An -tx1 -N8 "$1" | tr -d ' \n')
+  width=$(od -An -tu4 --endian=big -j16 -N4 "$1" | tr -d ' ')
+  height=$(od -An -tu4 --endian=big -j20 -N4 "$1" | tr -d ' ')
+  depth=$(od -An -tu1 -j24 -N1 "$1" | tr -d ' ')
+  colour=$(od -An -tu1 -j25 -N1 "$1" | tr -d ' ')
+  echo "$signature $width $height $depth $colour"
+}
 
 # The program: an ELF executable of this machine's kind.
 program=$root/usr/bin/gobang
@@ -75,11 +94,37 @@ program=$root/usr/bin/gobang
 file -b "$program" | grep -q 'executable\|shared object' || fail "usr/bin/gobang: $(file -b "$program")"
 file -b "$program" | grep -q 'not stripped' && fail "usr/bin/gobang is not stripped"
 
-# The metafile module: a stripped shared object with the entry point the program looks up.
-module=$root/usr/$module_dir/libgobang_metafile.so
-file -b "$module" | grep -q 'shared object' || fail "the metafile module: $(file -b "$module")"
-file -b "$module" | grep -q 'not stripped' && fail "the metafile module is not stripped"
-nm -D --defined-only "$module" | grep -qw gobangMetafilePlayers || fail "the metafile module has no entry point"
+# Only the metafile player links the decoders' libraries; the program links none of them.
+needed_libraries() { readelf -d "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'; }
+decoders='^lib(wmf|wmflite|emf2svg|gd|Qt6Svg)[-.]'
+program_needs=$(needed_libraries "$program")
+[ -n "$program_needs" ] || fail "usr/bin/gobang needs no library"
+grep -E "$decoders" <<<"$program_needs" && fail "usr/bin/gobang links a metafile decoder"
+
+# The metafile player: a stripped executable that links libwmf and libemf2svg and turns a
+# Windows metafile into a PNG picture of the size asked for.
+player=$root/usr/$module_dir/gobang-metafile
+file -b "$player" | grep -q 'executable\|shared object' || fail "the metafile player: $(file -b "$player")"
+file -b "$player" | grep -q 'not stripped' && fail "the metafile player is not stripped"
+player_needs=$(needed_libraries "$player")
+for library in libwmf-0.2.so libemf2svg.so; do
+  grep -q "^$library" <<<"$player_needs" || fail "the metafile player does not link $library: $player_needs"
+done
+/usr/bin/python3 -c '
+import struct, sys
+def record(function, *params):
+    return struct.pack("<IH", 3 + len(params), function) + struct.pack("<%dh" % len(params), *params)
+records = (record(0x020B, 0, 0) + record(0x020C, 100, 100)
+           + struct.pack("<IHHIH", 7, 0x02FC, 0, 0x0000C8, 0)  # a solid red brush
+           + record(0x012D, 0) + record(0x041B, 100, 100, 0, 0) + record(0x0000))
+header = struct.pack("<HHHIHIH", 1, 9, 0x0300, 9 + len(records) // 2, 1, 7, 0)
+sys.stdout.buffer.write(header + records)' >"$scratch/red.wmf"
+if "$player" wmf 40 30 <"$scratch/red.wmf" >"$scratch/red.png"; then
+  header=$(png_header "$scratch/red.png")
+  [[ "$header" == "89504e470d0a1a0a 40 30 "* ]] || fail "the metafile player's picture: $header"
+else
+  fail "the metafile player cannot play a metafile (status $?)"
+fi
 
 # The desktop entry: valid without any remark, starting this program, naming this icon.
 desktop=$root/usr/share/applications/$app_id.desktop
@@ -106,16 +151,6 @@ grep -q '<binary>gobang</binary>' "$metainfo" || fail "metadata binary"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "metadata release $version"
 
 # The icons: PNG files of their theme folder's size with an alpha channel, and an SVG drawing.
-png_header() {
-  # Signature, then the IHDR chunk: width and height as big-endian 32-bit numbers, bit depth, colour type.
-  local signature width height depth colour
-  signature=$(od -An -tx1 -N8 "$1" | tr -d ' \n')
-  width=$(od -An -tu4 --endian=big -j16 -N4 "$1" | tr -d ' ')
-  height=$(od -An -tu4 --endian=big -j20 -N4 "$1" | tr -d ' ')
-  depth=$(od -An -tu1 -j24 -N1 "$1" | tr -d ' ')
-  colour=$(od -An -tu1 -j25 -N1 "$1" | tr -d ' ')
-  echo "$signature $width $height $depth $colour"
-}
 for size in 16 32; do
   header=$(png_header "$root/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
   [ "$header" = "89504e470d0a1a0a $size $size 8 6" ] || fail "${size}x$size icon header: $header"

@@ -4,11 +4,13 @@
 #include "ui/AnsiCodec.h"
 #include "ui/ErrorText.h"
 #include "ui/FileAccess.h"
+#include "ui/MetafileReader.h"
 #include "ui/PictureLoader.h"
 
 #include <QBuffer>
 #include <QCursor>
 #include <QDataStream>
+#include <QElapsedTimer>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -33,6 +35,77 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QString writtenFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// A Windows metafile of its records: window origin and extent 100 x 100, a solid red brush, a
+// rectangle over the whole window, the end.
+QByteArray redWmf()
+{
+    QByteArray records;
+    QDataStream out(&records, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    const auto record = [&](quint16 function, std::initializer_list<qint16> params) {
+        out << quint32(3 + params.size()) << function;
+        for (const qint16 param : params)
+            out << param;
+    };
+    record(0x020B, {0, 0});     // SETWINDOWORG
+    record(0x020C, {100, 100}); // SETWINDOWEXT
+    out << quint32(7) << quint16(0x02FC) << quint16(0) << quint32(0x0000C8) << quint16(0); // CREATEBRUSHINDIRECT
+    record(0x012D, {0});                 // SELECTOBJECT
+    record(0x041B, {100, 100, 0, 0});    // RECTANGLE
+    record(0x0000, {});                  // EOF
+    QByteArray metafile;
+    QDataStream header(&metafile, QIODevice::WriteOnly);
+    header.setByteOrder(QDataStream::LittleEndian);
+    header << quint16(1) << quint16(9) << quint16(0x0300) << quint32(9 + records.size() / 2) << quint16(1)
+           << quint32(7) << quint16(0);
+    return metafile + records;
+}
+
+// An enhanced metafile: header, a solid red brush, selected, a rectangle over the whole frame,
+// the end.
+QByteArray redEmf()
+{
+    QByteArray emf;
+    QDataStream out(&emf, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint32(1) << quint32(88) << qint32(0) << qint32(0) << qint32(99) << qint32(99) // bounds
+        << qint32(0) << qint32(0) << qint32(2646) << qint32(2646)                            // frame, 0.01 mm
+        << quint32(0x464D4520) << quint32(0x10000) << quint32(168) << quint32(5)             // " EMF", size, records
+        << quint16(2) << quint16(0) << quint32(0) << quint32(0) << quint32(0)                // handles, description, palette
+        << qint32(1024) << qint32(768) << qint32(270) << qint32(203);                        // device in pixels and mm
+    out << quint32(39) << quint32(24) << quint32(1) << quint32(0) << quint32(0x0000C8) << quint32(0); // CREATEBRUSHINDIRECT
+    out << quint32(37) << quint32(12) << quint32(1);                                                   // SELECTOBJECT
+    out << quint32(43) << quint32(24) << qint32(0) << qint32(0) << qint32(99) << qint32(99);          // RECTANGLE
+    out << quint32(14) << quint32(20) << quint32(0) << quint32(16) << quint32(20);                     // EOF
+    return emf;
+}
+
+// Makes the window use another metafile player program while it lives.
+class PlayerProgramOverride {
+public:
+    explicit PlayerProgramOverride(const QString &path) { MetafileReader::setPlayerProgram(path); }
+    ~PlayerProgramOverride() { MetafileReader::setPlayerProgram(QString()); }
+    PlayerProgramOverride(const PlayerProgramOverride &) = delete;
+    PlayerProgramOverride &operator=(const PlayerProgramOverride &) = delete;
+};
+
+// A shell script in dir standing in for the metafile player.
+QString playerScript(const QTemporaryDir &dir, const QByteArray &body)
+{
+    const QString path = writtenFile(dir, QStringLiteral("player.sh"), "#!/bin/sh\n" + body + "\n");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
 } // namespace
 
 class WindowPlatformTest : public QObject {
@@ -53,6 +126,11 @@ private slots:
     void picturesAreChosenByExtension();
     void aMetafileIsRenderedAtTheWindowSize();
     void anEnhancedMetafileIsRenderedAtTheWindowSize();
+    void aMetafileLargerThanThePlayerDrawsIsNotValid();
+    void aPlayerThatFailsMakesTheMetafileNotValid_data();
+    void aPlayerThatFailsMakesTheMetafileNotValid();
+    void aPlayerThatCannotStartSaysWhy();
+    void thePlayerRunsUnderAnAddressSpaceLimit();
     void aPictureThatFailsKeepsThePreviousOne();
     void draggingTheBackgroundMovesTheWindowWithinTheScreen();
     void aPressOnTheDisabledBoardDragsTheWindow();
@@ -224,66 +302,99 @@ void WindowPlatformTest::picturesAreChosenByExtension()
 
 void WindowPlatformTest::aMetafileIsRenderedAtTheWindowSize()
 {
-    // A metafile of its records: window origin and extent 100 x 100, a solid red brush, a
-    // rectangle over the whole window, the end.
-    QByteArray records;
-    QDataStream out(&records, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    const auto record = [&](quint16 function, std::initializer_list<qint16> params) {
-        out << quint32(3 + params.size()) << function;
-        for (const qint16 param : params)
-            out << param;
-    };
-    record(0x020B, {0, 0});     // SETWINDOWORG
-    record(0x020C, {100, 100}); // SETWINDOWEXT
-    out << quint32(7) << quint16(0x02FC) << quint16(0) << quint32(0x0000C8) << quint16(0); // CREATEBRUSHINDIRECT
-    record(0x012D, {0});                 // SELECTOBJECT
-    record(0x041B, {100, 100, 0, 0});    // RECTANGLE
-    record(0x0000, {});                  // EOF
-    QByteArray metafile;
-    QDataStream header(&metafile, QIODevice::WriteOnly);
-    header.setByteOrder(QDataStream::LittleEndian);
-    header << quint16(1) << quint16(9) << quint16(0x0300) << quint32(9 + records.size() / 2) << quint16(1)
-           << quint32(7) << quint16(0);
-    metafile += records;
-
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("red.WMF"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(metafile);
-    file.close();
-    const QImage picture = PictureLoader::load(path, QSize(533, 443));
+    const QString path = writtenFile(dir, QStringLiteral("red.WMF"), redWmf());
+    QImage picture;
+    QCOMPARE(errorOf([&] { picture = PictureLoader::load(path, QSize(533, 443)); }), QString());
     QCOMPARE(picture.size(), QSize(533, 443));
     QCOMPARE(picture.pixelColor(266, 221), QColor(200, 0, 0));
 }
 
 void WindowPlatformTest::anEnhancedMetafileIsRenderedAtTheWindowSize()
 {
-    // Header, a solid red brush, selected, a rectangle over the whole frame, the end.
-    QByteArray emf;
-    QDataStream out(&emf, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out << quint32(1) << quint32(88) << qint32(0) << qint32(0) << qint32(99) << qint32(99) // bounds
-        << qint32(0) << qint32(0) << qint32(2646) << qint32(2646)                            // frame, 0.01 mm
-        << quint32(0x464D4520) << quint32(0x10000) << quint32(168) << quint32(5)             // " EMF", size, records
-        << quint16(2) << quint16(0) << quint32(0) << quint32(0) << quint32(0)                // handles, description, palette
-        << qint32(1024) << qint32(768) << qint32(270) << qint32(203);                        // device in pixels and mm
-    out << quint32(39) << quint32(24) << quint32(1) << quint32(0) << quint32(0x0000C8) << quint32(0); // CREATEBRUSHINDIRECT
-    out << quint32(37) << quint32(12) << quint32(1);                                                   // SELECTOBJECT
-    out << quint32(43) << quint32(24) << qint32(0) << qint32(0) << qint32(99) << qint32(99);          // RECTANGLE
-    out << quint32(14) << quint32(20) << quint32(0) << quint32(16) << quint32(20);                     // EOF
-    QCOMPARE(emf.size(), 168);
-
+    QCOMPARE(redEmf().size(), 168);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("red.emf"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(emf);
-    file.close();
-    const QImage picture = PictureLoader::load(path, QSize(533, 443));
+    const QString path = writtenFile(dir, QStringLiteral("red.emf"), redEmf());
+    QImage picture;
+    QCOMPARE(errorOf([&] { picture = PictureLoader::load(path, QSize(533, 443)); }), QString());
     QCOMPARE(picture.size(), QSize(533, 443));
     QCOMPARE(picture.pixelColor(266, 221), QColor(200, 0, 0));
+}
+
+void WindowPlatformTest::aMetafileLargerThanThePlayerDrawsIsNotValid()
+{
+    QTemporaryDir dir;
+    const QString wmf = writtenFile(dir, QStringLiteral("red.wmf"), redWmf());
+    const QString emf = writtenFile(dir, QStringLiteral("red.emf"), redEmf());
+    QCOMPARE(errorOf([&] { PictureLoader::load(wmf, QSize(5000, 400)); }), QStringLiteral("Metafile is not valid."));
+    QCOMPARE(errorOf([&] { PictureLoader::load(emf, QSize(400, 5000)); }), QStringLiteral("Metafile is not valid."));
+}
+
+void WindowPlatformTest::aPlayerThatFailsMakesTheMetafileNotValid_data()
+{
+    QTest::addColumn<QByteArray>("player"); // the script's body; it runs in the picture's folder
+    QTest::newRow("crashes") << QByteArray("kill -SEGV $$");
+    QTest::newRow("is killed") << QByteArray("kill -KILL $$");
+    QTest::newRow("fails") << QByteArray("cat >/dev/null; exit 1");
+    QTest::newRow("refuses its arguments") << QByteArray("exit 2");
+    QTest::newRow("writes nothing") << QByteArray("exit 0");
+    QTest::newRow("writes no PNG") << QByteArray("echo 'a picture'");
+    QTest::newRow("writes a PNG of another size") << QByteArray("cat small.png");
+    QTest::newRow("writes a PNG, then fails") << QByteArray("cat fits.png; exit 1");
+    QTest::newRow("writes without end") << QByteArray("exec cat /dev/zero");
+    QTest::newRow("hangs") << QByteArray("exec sleep 60");
+    QTest::newRow("hangs after the picture") << QByteArray("cat fits.png; exec sleep 60");
+}
+
+void WindowPlatformTest::aPlayerThatFailsMakesTheMetafileNotValid()
+{
+    QFETCH(QByteArray, player);
+    QTemporaryDir dir;
+    QImage(40, 30, QImage::Format_RGB32).save(dir.filePath(QStringLiteral("small.png")));
+    QImage fits(533, 443, QImage::Format_RGB32);
+    fits.fill(Qt::red);
+    fits.save(dir.filePath(QStringLiteral("fits.png")));
+    const PlayerProgramOverride override(playerScript(dir, "cd \"$(dirname \"$0\")\"; " + player));
+    const QString wmf = writtenFile(dir, QStringLiteral("red.wmf"), redWmf());
+
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(errorOf([&] { PictureLoader::load(wmf, QSize(533, 443)); }), QStringLiteral("Metafile is not valid."));
+    // Even a player that hangs is given up within its time limit.
+    QVERIFY2(clock.elapsed() < MetafileReader::TimeLimitMs + 10000, qPrintable(QString::number(clock.elapsed())));
+}
+
+void WindowPlatformTest::aPlayerThatCannotStartSaysWhy()
+{
+    QTemporaryDir dir;
+    const QString wmf = writtenFile(dir, QStringLiteral("red.wmf"), redWmf());
+    const QString emf = writtenFile(dir, QStringLiteral("red.emf"), redEmf());
+    {
+        const PlayerProgramOverride override(dir.filePath(QStringLiteral("no-such-player")));
+        QCOMPARE(errorOf([&] { PictureLoader::load(wmf, QSize(533, 443)); }),
+                 QStringLiteral("Cannot play metafiles: the metafile player is missing."));
+    }
+    // The WMF player's fonts in a folder without them; the EMF player draws with other fonts.
+    QTemporaryDir noFonts;
+    qputenv("GOBANG_METAFILE_FONT_DIR", QFile::encodeName(noFonts.path()));
+    const QString fontsError = errorOf([&] { PictureLoader::load(wmf, QSize(533, 443)); });
+    QImage picture;
+    const QString emfError = errorOf([&] { picture = PictureLoader::load(emf, QSize(533, 443)); });
+    qunsetenv("GOBANG_METAFILE_FONT_DIR");
+    QCOMPARE(fontsError, QStringLiteral("Cannot play metafiles: the fonts of the metafile player are missing."));
+    QCOMPARE(emfError, QString());
+    QCOMPARE(picture.pixelColor(266, 221), QColor(200, 0, 0));
+}
+
+void WindowPlatformTest::thePlayerRunsUnderAnAddressSpaceLimit()
+{
+    QTemporaryDir dir;
+    const PlayerProgramOverride override(playerScript(dir, "ulimit -v >\"$(dirname \"$0\")/limit\"; exit 1"));
+    const QString wmf = writtenFile(dir, QStringLiteral("red.wmf"), redWmf());
+    QCOMPARE(errorOf([&] { PictureLoader::load(wmf, QSize(533, 443)); }), QStringLiteral("Metafile is not valid."));
+    // The shell reports the limit in KiB.
+    QCOMPARE(fileBytes(dir.filePath(QStringLiteral("limit"))).trimmed(),
+             QByteArray::number(MetafileReader::AddressSpaceLimit / 1024));
 }
 
 void WindowPlatformTest::aPictureThatFailsKeepsThePreviousOne()
