@@ -1,5 +1,5 @@
 #include "core/Board.h"
-#include "ui/BoardCanvas.h"
+#include "ui/board/BoardCanvas.h"
 
 #include <QColor>
 #include <QGuiApplication>

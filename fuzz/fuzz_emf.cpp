@@ -3,7 +3,7 @@
 // rejected; a crash, a sanitizer report, a hang or a picture of another size than asked for is a
 // finding.
 
-#include "metafile/MetafileRender.h"
+#include "ui/metafile/MetafileRender.h"
 
 #include <QGuiApplication>
 

@@ -5,7 +5,7 @@
 // The player draws with the standard Type 1 fonts (fonts-urw-base35); without them every input
 // is rejected and the run would test nothing, so it stops at once.
 
-#include "metafile/MetafileRender.h"
+#include "ui/metafile/MetafileRender.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
-#include "ui/GobangWindow.h"
-#include "ui/QtOwnTexts.h"
+#include "ui/window/GobangWindow.h"
+#include "ui/platform/QtOwnTexts.h"
 
 #include <QApplication>
 #include <QLocale>

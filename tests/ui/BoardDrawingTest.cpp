@@ -1,8 +1,8 @@
 #include "WindowFixture.h"
 
-#include "ui/Artwork.h"
-#include "ui/BoardCanvas.h"
-#include "ui/BoardImage.h"
+#include "ui/art/Artwork.h"
+#include "ui/board/BoardCanvas.h"
+#include "ui/board/BoardImage.h"
 
 #include <QPainter>
 #include <QtTest>

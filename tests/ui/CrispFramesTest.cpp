@@ -1,7 +1,7 @@
 #include "WindowFixture.h"
 
 #include "game/Game.h"
-#include "ui/BoardCanvas.h"
+#include "ui/board/BoardCanvas.h"
 
 #include <QPushButton>
 #include <QtTest>

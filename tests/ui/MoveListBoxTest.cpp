@@ -1,7 +1,7 @@
 #include "WindowFixture.h"
 
-#include "ui/AnsiCodec.h"
-#include "ui/MoveListMirror.h"
+#include "ui/platform/AnsiCodec.h"
+#include "ui/window/MoveListMirror.h"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>

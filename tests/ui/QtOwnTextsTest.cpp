@@ -1,5 +1,5 @@
-#include "ui/QtDialogProvider.h"
-#include "ui/QtOwnTexts.h"
+#include "ui/platform/QtDialogProvider.h"
+#include "ui/platform/QtOwnTexts.h"
 
 #include <QAbstractButton>
 #include <QApplication>

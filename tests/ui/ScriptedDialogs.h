@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/DialogProvider.h"
+#include "ui/platform/DialogProvider.h"
 
 #include <QList>
 

@@ -1,10 +1,10 @@
 #include "WindowFixture.h"
 
-#include "ui/BoardImage.h"
-#include "ui/ClickLabel.h"
-#include "ui/FlatButton.h"
-#include "ui/FlatMemo.h"
-#include "ui/StyledMenu.h"
+#include "ui/board/BoardImage.h"
+#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/FlatButton.h"
+#include "ui/widgets/FlatMemo.h"
+#include "ui/widgets/StyledMenu.h"
 
 #include <QAction>
 #include <QDate>

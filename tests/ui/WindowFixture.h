@@ -2,7 +2,7 @@
 
 #include "ScriptedDialogs.h"
 #include "game/Game.h"
-#include "ui/GobangWindow.h"
+#include "ui/window/GobangWindow.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -1,10 +1,10 @@
 #include "WindowFixture.h"
 
-#include "ui/Artwork.h"
-#include "ui/ColorSwatch.h"
-#include "ui/FlatButton.h"
-#include "ui/FlatMemo.h"
-#include "ui/StyledMenu.h"
+#include "ui/art/Artwork.h"
+#include "ui/widgets/ColorSwatch.h"
+#include "ui/widgets/FlatButton.h"
+#include "ui/widgets/FlatMemo.h"
+#include "ui/widgets/StyledMenu.h"
 
 #include <QAction>
 #include <QLabel>

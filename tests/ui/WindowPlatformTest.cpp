@@ -1,11 +1,11 @@
 #include "WindowFixture.h"
 
 #include "core/GameError.h"
-#include "ui/AnsiCodec.h"
-#include "ui/ErrorText.h"
-#include "ui/FileAccess.h"
-#include "ui/MetafileReader.h"
-#include "ui/PictureLoader.h"
+#include "ui/platform/AnsiCodec.h"
+#include "ui/platform/ErrorText.h"
+#include "ui/platform/FileAccess.h"
+#include "ui/platform/MetafileReader.h"
+#include "ui/platform/PictureLoader.h"
 
 #include <QBuffer>
 #include <QCursor>

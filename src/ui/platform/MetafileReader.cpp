@@ -1,0 +1,96 @@
+#include "ui/platform/MetafileReader.h"
+
+#include "core/GameError.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QProcess>
+
+#include <sys/resource.h>
+
+namespace {
+
+// The player's exit statuses that are no failure of the metafile (see src/metafile/main.cpp).
+constexpr int FontsMissingStatus = 3;
+
+// The most bytes of PNG read from the player: a picture of the largest size the game asks for
+// with room for a PNG that compresses nothing.
+constexpr qint64 MaxOutput = 96LL * 1024 * 1024;
+
+QString &playerOverride()
+{
+    static QString path;
+    return path;
+}
+
+QImage play(const char *kind, const QByteArray &bytes, QSize size)
+{
+    if (bytes.isEmpty() || size.isEmpty())
+        return QImage();
+    QProcess player;
+    player.setProgram(MetafileReader::playerProgram());
+    player.setArguments({QLatin1String(kind), QString::number(size.width()), QString::number(size.height())});
+    player.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    player.setChildProcessModifier([] {
+        // In the child, between fork and exec: only async-signal-safe calls.
+        const rlimit limit{MetafileReader::AddressSpaceLimit, MetafileReader::AddressSpaceLimit};
+        setrlimit(RLIMIT_AS, &limit);
+    });
+    const QDeadlineTimer deadline(MetafileReader::TimeLimitMs);
+    player.start(QIODevice::ReadWrite);
+    if (!player.waitForStarted(deadline.remainingTime())) {
+        if (player.error() == QProcess::FailedToStart)
+            throw gobang::GameError("Cannot play metafiles: the metafile player is missing");
+        return QImage();
+    }
+    player.write(bytes);
+    player.closeWriteChannel();
+
+    // Reads the picture as it comes, so that the player is stopped as soon as it writes too much.
+    QByteArray png;
+    while (player.state() != QProcess::NotRunning && !deadline.hasExpired() && png.size() <= MaxOutput) {
+        player.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
+        png += player.read(MaxOutput + 1 - png.size());
+    }
+    if (player.state() != QProcess::NotRunning) {
+        player.kill();
+        player.waitForFinished(-1);
+        return QImage();
+    }
+    png += player.read(MaxOutput + 1 - png.size());
+    if (player.exitStatus() != QProcess::NormalExit)
+        return QImage();
+    if (player.exitCode() == FontsMissingStatus)
+        throw gobang::GameError("Cannot play metafiles: the fonts of the metafile player are missing");
+    if (player.exitCode() != 0 || png.size() > MaxOutput)
+        return QImage();
+    const QImage picture = QImage::fromData(png, "PNG");
+    return picture.size() == size ? picture : QImage();
+}
+
+} // namespace
+
+QImage MetafileReader::renderWmf(const QByteArray &bytes, QSize size)
+{
+    return play("wmf", bytes, size);
+}
+
+QImage MetafileReader::renderEmf(const QByteArray &bytes, QSize size)
+{
+    return play("emf", bytes, size);
+}
+
+QString MetafileReader::playerProgram()
+{
+    if (!playerOverride().isEmpty())
+        return playerOverride();
+    // GOBANG_METAFILE_PLAYER is the player's path from the program's folder.
+    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(GOBANG_METAFILE_PLAYER));
+    return QDir::cleanPath(path);
+}
+
+void MetafileReader::setPlayerProgram(const QString &path)
+{
+    playerOverride() = path;
+}

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "game/Frontend.h"
+#include "game/WindowDrag.h"
+#include "ui/platform/DialogProvider.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class BackgroundImage;
+class BoardImage;
+class ClickLabel;
+class ColorSwatch;
+class FlatButton;
+class FlatMemo;
+class MoveListMirror;
+class OptionBox;
+class QAction;
+class QTimer;
+class StyledMenu;
+
+namespace gobang {
+class Game;
+}
+
+// The program's only window: a borderless 533 x 443 window that holds the game and shows it.
+// Every event of its controls enters the game through one guard, which shows an error that
+// leaves the game in the error box; after every call into the game, and before every modal box
+// or dialog, the window shows the game's state anew.
+class GobangWindow : public QWidget, public gobang::Frontend {
+    Q_OBJECT
+
+public:
+    static inline const QString ApplicationTitle = QStringLiteral("Mirel㊣五子棋");
+    static inline const QString BarCredit = QStringLiteral("五子连珠 祝您下棋愉快");
+
+    // dialogs answers the modal boxes and dialogs; Qt's own when none is given.
+    explicit GobangWindow(std::unique_ptr<DialogProvider> dialogs = nullptr, QWidget *parent = nullptr);
+    ~GobangWindow() override;
+
+    gobang::Game &game() { return *m_game; }
+    const gobang::Game &game() const { return *m_game; }
+    StyledMenu *menu() const { return m_menu; }
+
+    // gobang::Frontend
+    void drawBoard(gobang::Color grid) override;
+    void drawBlinkingStone(gobang::Point point, int side, bool dimmed) override;
+    void beep() override;
+    gobang::MessageAnswer showMessage(const gobang::MessageRequest &request) override;
+    bool executeFileDialog(gobang::FileDialogKind kind, gobang::FileDialog &dialog) override;
+    std::optional<gobang::Color> executeColorDialog(gobang::Color initial) override;
+    bool fileExists(const std::string &path) override;
+    std::string readFile(const std::string &path, std::size_t limit) override;
+    void writeFile(const std::string &path, std::string_view bytes) override;
+    void loadBackgroundPicture(const std::string &path) override;
+    gobang::LocalDate today() override;
+    void setReplayTimer(bool on) override;
+    void focusMoveList() override;
+    void selectMoveListBytes(int start, int length) override;
+    void showAboutBox(std::string_view applicationText, std::string_view furtherText) override;
+    void openUrl(const std::string &url) override;
+
+    // Qt's name filter for a filter of the form "description|pattern|description|pattern".
+    static QString nameFilter(const std::string &filter);
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    // The background: any button drags the window, the right one's release opens the menu.
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    // A play option as the window shows it: its label, a ticked and an empty box in one place,
+    // one of them shown, and a checked menu entry.
+    struct OptionControls {
+        ClickLabel *label = nullptr;
+        OptionBox *emptyBox = nullptr;
+        OptionBox *tickedBox = nullptr;
+        QAction *entry = nullptr;
+    };
+
+    void createControls();
+    void createMenu();
+    void connectControls();
+    OptionControls createOption(const char *name, const QString &caption, int row);
+    QAction *addMenuEntry(const char *name, const QString &caption, int image, const QKeySequence &shortcut);
+    void addSeparator(const char *name);
+
+    // Runs one handler of the game, shows an error that leaves it, then shows the game's state.
+    template <typename Handler>
+    void guarded(Handler &&handler);
+    void showError(const std::exception &error);
+    void activateFirstTime();
+    void syncFromGame();
+    void syncMoveList();
+    void moveListEdited();
+
+    std::unique_ptr<DialogProvider> m_dialogs;
+    std::unique_ptr<gobang::Game> m_game;
+    gobang::WindowDrag m_drag;
+    bool m_activated = false;
+    bool m_syncingMoveList = false;
+
+    BackgroundImage *m_background = nullptr;
+    OptionControls m_versusComputer;
+    OptionControls m_computerFirst;
+    OptionControls m_autoPlay;
+    BoardImage *m_board = nullptr;
+    FlatMemo *m_moveList = nullptr;
+    std::unique_ptr<MoveListMirror> m_moveListMirror;
+    ColorSwatch *m_backgroundSwatch = nullptr;
+    ColorSwatch *m_boardSwatch = nullptr;
+    FlatButton *m_startButton = nullptr;
+    FlatButton *m_undoButton = nullptr;
+    FlatButton *m_exitButton = nullptr;
+    FlatButton *m_aboutButton = nullptr;
+    FlatButton *m_loadButton = nullptr;
+    FlatButton *m_saveButton = nullptr;
+    FlatButton *m_replayButton = nullptr;
+
+    StyledMenu *m_menu = nullptr;
+    QAction *m_loadEntry = nullptr;
+    QAction *m_saveEntry = nullptr;
+    QAction *m_replayEntry = nullptr;
+    QAction *m_startEntry = nullptr;
+    QAction *m_undoEntry = nullptr;
+    QAction *m_pictureEntry = nullptr;
+    QAction *m_aboutEntry = nullptr;
+    QAction *m_contactEntry = nullptr;
+    QAction *m_exitEntry = nullptr;
+
+    QTimer *m_secondTimer = nullptr;
+    QTimer *m_replayTimer = nullptr;
+};
