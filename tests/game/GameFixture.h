@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/GameError.h"
 #include "game/FakeFrontend.h"
 #include "game/Game.h"
 
@@ -21,6 +22,18 @@ inline std::string gbk(std::string_view utf8)
     return text;
 }
 
+// The message of the GameError that action throws, or "(no error)".
+template <typename Action>
+std::string errorOf(Action &&action)
+{
+    try {
+        action();
+    } catch (const GameError &error) {
+        return error.what();
+    }
+    return "(no error)";
+}
+
 // A game on a fake platform, started as the window's first activation starts it.
 class GameFixture : public ::testing::Test {
 protected:
@@ -29,6 +42,7 @@ protected:
     Game game{frontend, random, "/games/"};
 
     void start() { game.startOnFirstActivation(); }
+    void twoPeopleAtTheBoard() { game.toggleVersusComputer(); }
 
     // A left press on point (x, y).
     void press(int x, int y) { game.pressPoint({x, y}, MouseButton::Left); }
@@ -36,7 +50,7 @@ protected:
     // Two people at the board; black completes five along row 1 with its ninth stone.
     void winAsBlackInTheTopRow()
     {
-        game.toggleVersusComputer();
+        twoPeopleAtTheBoard();
         start();
         for (int x = 1; x <= 4; ++x) {
             press(x, 1);

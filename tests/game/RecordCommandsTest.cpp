@@ -37,22 +37,9 @@ std::string repeated(std::string_view piece, std::size_t times)
     return text;
 }
 
-template <typename Action>
-std::string errorOf(Action &&action)
-{
-    try {
-        action();
-    } catch (const GameError &error) {
-        return error.what();
-    }
-    return "(no error)";
-}
-
 class RecordFixture : public GameFixture {
 protected:
     void SetUp() override { start(); }
-
-    void twoPeopleAtTheBoard() { game.toggleVersusComputer(); }
 
     void save(const std::string &path = RecordPath)
     {

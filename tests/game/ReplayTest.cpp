@@ -30,17 +30,6 @@ std::string textOf(const std::vector<std::string> &lines)
     return text;
 }
 
-template <typename Action>
-std::string errorOf(Action &&action)
-{
-    try {
-        action();
-    } catch (const GameError &error) {
-        return error.what();
-    }
-    return "(no error)";
-}
-
 enum class ReplayPhase { Idle, Running, Asking };
 
 class ReplayFixture : public GameFixture {

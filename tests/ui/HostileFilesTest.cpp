@@ -20,24 +20,6 @@
 
 namespace {
 
-// The message of the GameError that call throws; empty when it throws none.
-template <typename Call>
-QString errorOf(Call &&call)
-{
-    try {
-        call();
-    } catch (const gobang::GameError &error) {
-        return errorBoxText(error);
-    }
-    return QString();
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);

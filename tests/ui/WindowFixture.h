@@ -1,15 +1,37 @@
 #pragma once
 
 #include "ScriptedDialogs.h"
+#include "core/GameError.h"
 #include "game/Game.h"
+#include "ui/platform/ErrorText.h"
 #include "ui/window/GobangWindow.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QTest>
 #include <QTimer>
 
 #include <memory>
+
+// The message of the GameError that call throws, as the error box shows it; empty when it
+// throws none.
+template <typename Call>
+QString errorOf(Call &&call)
+{
+    try {
+        call();
+    } catch (const gobang::GameError &error) {
+        return errorBoxText(error);
+    }
+    return QString();
+}
+
+inline QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 // A colour of the system palette as an RGB value, for comparison with a pixel.
 inline QColor systemRgb(QPalette::ColorRole role)

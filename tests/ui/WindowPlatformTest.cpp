@@ -17,24 +17,6 @@
 
 namespace {
 
-// The message of the GameError that call throws; empty when it throws none.
-template <typename Call>
-QString errorOf(Call &&call)
-{
-    try {
-        call();
-    } catch (const gobang::GameError &error) {
-        return errorBoxText(error);
-    }
-    return QString();
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QString writtenFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
 {
     const QString path = dir.filePath(name);

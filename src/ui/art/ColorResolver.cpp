@@ -1,5 +1,7 @@
 #include "ui/art/ColorResolver.h"
 
+#include <algorithm>
+
 #include <QGuiApplication>
 
 using gobang::SystemColor;
@@ -36,4 +38,11 @@ gobang::Color fromQColor(const QColor &color)
 {
     const QColor rgb = color.toRgb();
     return gobang::Color::rgb(rgb.red(), rgb.green(), rgb.blue());
+}
+
+QColor mixColours(const QColor &a, const QColor &b, double t)
+{
+    t = std::clamp(t, 0.0, 1.0);
+    return QColor(qRound(a.red() + (b.red() - a.red()) * t), qRound(a.green() + (b.green() - a.green()) * t),
+                  qRound(a.blue() + (b.blue() - a.blue()) * t));
 }

@@ -10,3 +10,6 @@
 QColor toQColor(gobang::Color color, const QPalette &palette);
 QColor toQColor(gobang::Color color);
 gobang::Color fromQColor(const QColor &color);
+
+// The colour a fraction t (0 to 1) of the way from a to b, channel by channel.
+QColor mixColours(const QColor &a, const QColor &b, double t);

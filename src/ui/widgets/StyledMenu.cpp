@@ -16,12 +16,6 @@ QColor systemColor(SystemColor role)
     return toQColor(gobang::Color::system(role));
 }
 
-QColor blend(const QColor &a, const QColor &b, double t)
-{
-    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
-                            a.blueF() + (b.blueF() - a.blueF()) * t);
-}
-
 } // namespace
 
 StyledMenu::StyledMenu(QWidget *parent) : QMenu(parent), m_style(new MenuStyle)
@@ -87,7 +81,7 @@ void StyledMenu::paintItem(QPainter &painter, QAction *action)
     if (action == activeAction() && enabled) {
         const QColor highlight = systemColor(SystemColor::Highlight);
         painter.setPen(highlight);
-        painter.setBrush(blend(highlight, Qt::white, 0.7));
+        painter.setBrush(mixColours(highlight, Qt::white, 0.7));
         painter.drawRect(item.adjusted(1, 0, -2, -1));
         painter.setBrush(Qt::NoBrush);
     }
@@ -100,7 +94,7 @@ void StyledMenu::paintItem(QPainter &painter, QAction *action)
     } else if (action->isCheckable() && action->isChecked()) {
         const QRect box = QRect(0, 0, 15, 15).translated(imageColumn.center() - QPoint(7, 7));
         painter.setPen(systemColor(SystemColor::Highlight));
-        painter.setBrush(blend(systemColor(SystemColor::Highlight), Qt::white, 0.8));
+        painter.setBrush(mixColours(systemColor(SystemColor::Highlight), Qt::white, 0.8));
         painter.drawRect(box);
         painter.setRenderHint(QPainter::Antialiasing);
         QPen tick(systemColor(SystemColor::MenuText), 1.6);
