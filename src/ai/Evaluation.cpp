@@ -88,12 +88,15 @@ constexpr std::array<int, 4> stepOffsets()
 
 constexpr auto StepOffsets = stepOffsets();
 
+// A sum above this stands for an overline-sized run and scores nothing.
+constexpr std::int32_t ScoreCap = 500;
+
 constexpr std::int32_t directionScore(const HalfScore &negative, const HalfScore &positive)
 {
     std::int32_t sum = negative.sum + positive.sum;
     if (negative.open != 0 && positive.open != 0)
         sum += negative.open + positive.open;
-    return sum > 500 ? 0 : sum;
+    return sum > ScoreCap ? 0 : sum;
 }
 
 } // namespace

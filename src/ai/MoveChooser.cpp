@@ -2,11 +2,21 @@
 
 namespace gobang {
 
+namespace {
+
+// The computer opens on a random point of columns and rows 4..12, the middle nine lines.
+constexpr int OpeningFirstLine = 4;
+constexpr std::uint32_t OpeningLines = 9;
+// At this score of its own the computer attacks even where the opponent scores as much.
+constexpr std::int32_t AttackScore = 400;
+
+} // namespace
+
 Point randomOpening(Random &random)
 {
-    const int row = static_cast<int>(random.nextInt(9));
-    const int column = static_cast<int>(random.nextInt(9));
-    return {column + 4, row + 4};
+    const int row = static_cast<int>(random.nextInt(OpeningLines));
+    const int column = static_cast<int>(random.nextInt(OpeningLines));
+    return {column + OpeningFirstLine, row + OpeningFirstLine};
 }
 
 std::optional<Point> chooseMove(const Evaluation &evaluation, int side, int moveCount, Random &random)
@@ -14,7 +24,7 @@ std::optional<Point> chooseMove(const Evaluation &evaluation, int side, int move
     if (moveCount == 0 && side != 0)
         return randomOpening(random);
     const int opponent = 1 - side;
-    const bool defend = evaluation.bestScores[opponent] >= evaluation.bestScores[side] && evaluation.bestScores[side] < 400;
+    const bool defend = evaluation.bestScores[opponent] >= evaluation.bestScores[side] && evaluation.bestScores[side] < AttackScore;
     const int target = defend ? opponent : side;
     const std::int32_t best = evaluation.bestScores[target];
     std::uint32_t remaining = random.nextInt(static_cast<std::uint32_t>(evaluation.bestCounts[target]));

@@ -7,8 +7,11 @@ namespace gobang {
 namespace {
 
 constexpr std::string_view FeedbackAddress = "feedback@example.com";
+// The subject ends in 25 spaces, as mail programs have always received it from the game.
 constexpr std::string_view FeedbackSubject = "Mirel五子棋使用后感受                         ";
-constexpr std::string_view AboutApplicationText = "    vizE1.7 ";
+// The About box's first line, with its four leading spaces and its trailing one as it has always
+// been shown, and the version as major.minor.
+constexpr std::string_view AboutApplicationText = "    vizE" GOBANG_SHORT_VERSION " ";
 constexpr std::string_view AboutFurtherText = "五子棋: 17 路棋盘上先连成五子者胜。";
 constexpr std::string_view PictureFilter = "Bmp(*.BMP)|*.BMP";
 

@@ -20,8 +20,8 @@ std::optional<Point> WindowDrag::move(Point cursor, Point windowTopLeft, Size wi
         top = 0;
     if (left + window.width > screen.width)
         left = screen.width - window.width;
-    if (top + window.height + 30 > screen.height)
-        top = screen.height - window.height - 30;
+    if (top + window.height + BottomMargin > screen.height)
+        top = screen.height - window.height - BottomMargin;
     m_dragPoint = cursor;
     return Point{left, top};
 }

@@ -16,6 +16,9 @@ struct Size {
 // the right edge at most on the screen's right edge, and at least 30 pixels free below.
 class WindowDrag {
 public:
+    // Pixels kept free below the window, where a task bar usually lies.
+    static constexpr int BottomMargin = 30;
+
     // Any button pressed on the background starts a drag from the cursor's screen position.
     void press(Point cursor);
     // The pointer moved: the window's new top-left corner, or none when no drag is in progress.

@@ -482,13 +482,14 @@ void WindowControlsTest::theReplayTimerRunsWhileAReplayRuns()
 {
     WindowFixture f;
     f.clickPoint(9, 9);
-    QCOMPARE(f.timer("replayTimer")->interval(), 500);
-    QCOMPARE(f.timer("secondTimer")->interval(), 1000);
     QVERIFY(!f.timer("replayTimer")->isActive());
+    int ticks = 0;
+    connect(f.timer("replayTimer"), &QTimer::timeout, [&] { ++ticks; });
     QTest::mouseClick(f.control("replayButton"), Qt::LeftButton);
     QVERIFY(f.timer("replayTimer")->isActive());
     // Two lines, two ticks, then the replay ends by itself.
     QTRY_VERIFY_WITH_TIMEOUT(!f.timer("replayTimer")->isActive(), 3000);
+    QCOMPARE(ticks, 2);
     QCOMPARE(f.control<QPushButton>("replayButton")->text(), QStringLiteral("回放"));
     QVERIFY(f.control("board")->isEnabled());
     QCOMPARE(f.game().board().at(9, 9), -1);

@@ -11,6 +11,9 @@
 #include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
+#include <QElapsedTimer>
+#include <QEnterEvent>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -144,8 +147,19 @@ void WindowLayoutTest::onlyTheSwatchesHaveHints()
     WindowFixture f;
     QCOMPARE(f.control<ColorSwatch>("backgroundSwatch")->hint(), QStringLiteral("更改背景颜色"));
     QCOMPARE(f.control<ColorSwatch>("boardSwatch")->hint(), QStringLiteral("更改棋盘颜色"));
-    QCOMPARE(ColorSwatch::HintPause, 500);
-    QCOMPARE(ColorSwatch::HintHidePause, 5000);
+    // The hint shows after the pointer has rested on the swatch for half a second.
+    auto *swatch = f.control<ColorSwatch>("backgroundSwatch");
+    QElapsedTimer rested;
+    rested.start();
+    QEnterEvent enter(QPointF(5, 5), swatch->mapTo(f.window.get(), QPointF(5, 5)), swatch->mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(swatch, &enter);
+    QVERIFY(!QToolTip::isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 3000);
+    QVERIFY(rested.elapsed() >= 450);
+    QCOMPARE(QToolTip::text(), QStringLiteral("更改背景颜色"));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(swatch, &leave);
+    QTRY_VERIFY(!QToolTip::isVisible());
     for (QWidget *child : f.window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (qobject_cast<ColorSwatch *>(child) == nullptr)
             QVERIFY2(child->toolTip().isEmpty(), qPrintable(child->objectName()));

@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int Cell = BoardCanvas::CellSize;
+// The grid line of a point lies this many pixels into its cell.
+constexpr int GridOffset = 11;
 
 // The see-through colour: what the white fill of the board image is painted in.
 constexpr QRgb KeyWhite = qRgb(255, 255, 255);
@@ -186,15 +188,16 @@ void BoardCanvas::renderInto(QImage &image) const
 {
     {
         LinePainter lines(image);
-        const int first = 11;
-        const int last = 11 + 16 * Cell;
-        for (int j = 1; j <= 15; ++j) {
-            lines.vertical(11 + Cell * j, 0, first, last, m_grid);
-            lines.vertical(11 + Cell * j, 1, first, last, m_shadow);
+        // The lines run through the middle of the cells, from the first point's to the last one's.
+        const int first = GridOffset;
+        const int last = GridOffset + (gobang::BoardSize - 1) * Cell;
+        for (int line = 1; line < gobang::BoardSize - 1; ++line) {
+            lines.vertical(first + Cell * line, 0, first, last, m_grid);
+            lines.vertical(first + Cell * line, 1, first, last, m_shadow);
         }
-        for (int k = 1; k <= 15; ++k) {
-            lines.horizontal(11 + Cell * k, 0, first, last, m_grid);
-            lines.horizontal(11 + Cell * k, 1, first, last, m_shadow);
+        for (int line = 1; line < gobang::BoardSize - 1; ++line) {
+            lines.horizontal(first + Cell * line, 0, first, last, m_grid);
+            lines.horizontal(first + Cell * line, 1, first, last, m_shadow);
         }
         lines.outline(first, last, 0, m_grid);
         lines.outline(first, last, 1, m_shadow);
