@@ -20,7 +20,7 @@ gobang::Board fullBoard()
     return board;
 }
 
-// DrawBoard as the window does it: the repaint into the canvas, then the image the board shows
+// Drawing the board as the window does it: the repaint into the canvas, then the image the board shows
 // at the screen's device pixel ratio (range(0) in percent).
 void drawBoard(benchmark::State &state, const gobang::Board &board)
 {

@@ -3,7 +3,7 @@
 #include "ui/board/BoardImage.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/FlatButton.h"
-#include "ui/widgets/FlatMemo.h"
+#include "ui/widgets/FlatTextBox.h"
 #include "ui/widgets/StyledMenu.h"
 
 #include <QAction>
@@ -421,7 +421,7 @@ void WindowControlsTest::theColourSwatchesChangeTheColours()
     f.dialogs->chosenColors = {blue};
     QTest::mouseClick(f.control("backgroundSwatch"), Qt::LeftButton);
     QCOMPARE(f.window->palette().color(QPalette::Window), blue);
-    QCOMPARE(f.control<FlatMemo>("moveList")->restColor(), blue);
+    QCOMPARE(f.control<FlatTextBox>("moveList")->restColor(), blue);
     QCOMPARE(f.control<FlatButton>("aboutButton")->faceColor(), blue);
     QCOMPARE(f.window->grab().toImage().pixelColor(4, 4), blue);
 

@@ -3,7 +3,7 @@
 #include "ui/art/Artwork.h"
 #include "ui/widgets/ColorSwatch.h"
 #include "ui/widgets/FlatButton.h"
-#include "ui/widgets/FlatMemo.h"
+#include "ui/widgets/FlatTextBox.h"
 #include "ui/widgets/StyledMenu.h"
 
 #include <QAction>
@@ -169,7 +169,7 @@ void WindowLayoutTest::onlyTheSwatchesHaveHints()
 void WindowLayoutTest::theMoveListIsFlatScrolledAndNoTabStop()
 {
     WindowFixture f;
-    auto *memo = f.control<FlatMemo>("moveList");
+    auto *memo = f.control<FlatTextBox>("moveList");
     QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(memo->focusPolicy(), Qt::ClickFocus);
     QCOMPARE(memo->frameShape(), QFrame::Box);

@@ -26,7 +26,7 @@ public:
         ColourRing = 12,
     };
 
-    // Image index of ImageList1, 23 x 23 logical pixels, rendered at dpr. Each is painted once
+    // Image index of the image list, 23 x 23 logical pixels, rendered at dpr. Each is painted once
     // per ratio and kept for the rest of the run.
     static QImage listImage(int index, qreal dpr = 1.0);
     static QIcon listIcon(int index);

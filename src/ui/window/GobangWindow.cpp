@@ -10,7 +10,7 @@
 #include "ui/widgets/ColorSwatch.h"
 #include "ui/platform/ErrorText.h"
 #include "ui/widgets/FlatButton.h"
-#include "ui/widgets/FlatMemo.h"
+#include "ui/widgets/FlatTextBox.h"
 #include "ui/window/MoveListMirror.h"
 #include "ui/widgets/OptionBox.h"
 #include "ui/platform/QtDialogProvider.h"
@@ -146,7 +146,7 @@ void GobangWindow::createControls()
     m_autoPlay.tickedBox = box("autoPlayTickedBox", true, AutoPlayRow);
     m_autoPlay.label = label("autoPlayLabel", QStringLiteral("自动行棋"), AutoPlayRow);
 
-    m_moveList = new FlatMemo(this);
+    m_moveList = new FlatTextBox(this);
     m_moveList->setObjectName(QStringLiteral("moveList"));
     m_moveList->setGeometry(MoveList);
     m_moveListMirror = std::make_unique<MoveListMirror>(*m_moveList);

@@ -14,7 +14,7 @@ class BoardImage;
 class ClickLabel;
 class ColorSwatch;
 class FlatButton;
-class FlatMemo;
+class FlatTextBox;
 class MoveListMirror;
 class OptionBox;
 class QAction;
@@ -112,7 +112,7 @@ private:
     OptionControls m_computerFirst;
     OptionControls m_autoPlay;
     BoardImage *m_board = nullptr;
-    FlatMemo *m_moveList = nullptr;
+    FlatTextBox *m_moveList = nullptr;
     std::unique_ptr<MoveListMirror> m_moveListMirror;
     ColorSwatch *m_backgroundSwatch = nullptr;
     ColorSwatch *m_boardSwatch = nullptr;

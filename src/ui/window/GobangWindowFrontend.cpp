@@ -8,7 +8,7 @@
 #include "ui/board/BoardImage.h"
 #include "ui/art/ColorResolver.h"
 #include "ui/platform/FileAccess.h"
-#include "ui/widgets/FlatMemo.h"
+#include "ui/widgets/FlatTextBox.h"
 #include "ui/platform/PictureLoader.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "ui/widgets/FlatMemo.h"
+#include "ui/widgets/FlatTextBox.h"
 
 #include "ui/art/ColorResolver.h"
 
@@ -6,7 +6,7 @@
 
 using gobang::SystemColor;
 
-FlatMemo::FlatMemo(QWidget *parent) : QPlainTextEdit(parent), m_restColor(Qt::white)
+FlatTextBox::FlatTextBox(QWidget *parent) : QPlainTextEdit(parent), m_restColor(Qt::white)
 {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
@@ -20,7 +20,7 @@ FlatMemo::FlatMemo(QWidget *parent) : QPlainTextEdit(parent), m_restColor(Qt::wh
     applyColors();
 }
 
-void FlatMemo::setRestColor(const QColor &color)
+void FlatTextBox::setRestColor(const QColor &color)
 {
     if (color == m_restColor)
         return;
@@ -28,12 +28,12 @@ void FlatMemo::setRestColor(const QColor &color)
     applyColors();
 }
 
-void FlatMemo::setReservedShortcuts(const QList<QKeySequence> &shortcuts)
+void FlatTextBox::setReservedShortcuts(const QList<QKeySequence> &shortcuts)
 {
     m_reserved = shortcuts;
 }
 
-bool FlatMemo::event(QEvent *event)
+bool FlatTextBox::event(QEvent *event)
 {
     if (event->type() == QEvent::ShortcutOverride) {
         const auto *key = static_cast<QKeyEvent *>(event);
@@ -46,7 +46,7 @@ bool FlatMemo::event(QEvent *event)
     return QPlainTextEdit::event(event);
 }
 
-void FlatMemo::keyPressEvent(QKeyEvent *event)
+void FlatTextBox::keyPressEvent(QKeyEvent *event)
 {
     // A reserved key arrives here only when the window's entry for it is disabled: it then does
     // nothing, rather than the box's own editing command of the same key.
@@ -57,19 +57,19 @@ void FlatMemo::keyPressEvent(QKeyEvent *event)
     QPlainTextEdit::keyPressEvent(event);
 }
 
-void FlatMemo::focusInEvent(QFocusEvent *event)
+void FlatTextBox::focusInEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusInEvent(event);
     applyColors();
 }
 
-void FlatMemo::focusOutEvent(QFocusEvent *event)
+void FlatTextBox::focusOutEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusOutEvent(event);
     applyColors();
 }
 
-void FlatMemo::applyColors()
+void FlatTextBox::applyColors()
 {
     QPalette pal = palette();
     const QColor base = hasFocus() ? toQColor(gobang::Color::system(SystemColor::Window)) : m_restColor;

@@ -9,11 +9,11 @@
 // at rest, the system window colour while it has the focus, a vertical scroll bar, and no tab
 // stop. Key sequences reserved by the window reach the window's shortcuts first, before the
 // box's own editing keys, and never reach those keys.
-class FlatMemo : public QPlainTextEdit {
+class FlatTextBox : public QPlainTextEdit {
     Q_OBJECT
 
 public:
-    explicit FlatMemo(QWidget *parent = nullptr);
+    explicit FlatTextBox(QWidget *parent = nullptr);
 
     // ColorFlat: the colour at rest.
     void setRestColor(const QColor &color);
