@@ -62,14 +62,13 @@ bool readIntegers(std::string_view text, std::int64_t *values, int count)
 constexpr int ExactFiveBit = 1;
 constexpr int RenjuBit = 4;
 
-constexpr std::int64_t DefaultTableBytes = std::int64_t{32} << 20;
 // What the program needs besides the table: code, stacks, the search's own arrays.
 constexpr std::int64_t FixedMemory = std::int64_t{12} << 20;
 
 } // namespace
 
 GomocupProtocol::GomocupProtocol(std::ostream &out, Settings settings)
-    : m_out(out), m_settings(settings), m_player(static_cast<std::size_t>(DefaultTableBytes))
+    : m_out(out), m_settings(settings), m_player(settings.tableBytes)
 {
 }
 
@@ -258,10 +257,12 @@ void GomocupProtocol::info(std::string_view key, std::string_view value)
     } else if (key == "TIME_LEFT") {
         m_timeLeft = std::max<std::int64_t>(0, number);
     } else if (key == "MAX_MEMORY") {
-        std::int64_t bytes = DefaultTableBytes;
+        // Half of what is left beside the program's fixed needs, at most the configured size.
+        const auto most = static_cast<std::int64_t>(m_settings.tableBytes);
+        std::int64_t bytes = most;
         if (number > 0)
-            bytes = std::clamp<std::int64_t>((number - FixedMemory) / 2, std::int64_t{1} << 16, DefaultTableBytes);
-        if (static_cast<std::size_t>(bytes) < m_player.tableBytes() || bytes == DefaultTableBytes)
+            bytes = std::clamp<std::int64_t>((number - FixedMemory) / 2, std::int64_t{1} << 16, most);
+        if (static_cast<std::size_t>(bytes) != m_player.tableBytes())
             m_player.setTableBytes(static_cast<std::size_t>(bytes));
     } else if (key == "RULE") {
         if (number & RenjuBit)

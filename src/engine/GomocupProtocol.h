@@ -3,6 +3,7 @@
 #include "ai/search/ComputerPlayer.h"
 #include "ai/search/Level.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -20,6 +21,7 @@ public:
     struct Settings {
         search::Level level = search::StrongestLevel;
         std::uint64_t nodeLimit = 0; // 0: the clock alone bounds the search
+        std::size_t tableBytes = std::size_t{32} << 20; // the most the table may take; INFO max_memory may lower it
     };
 
     GomocupProtocol(std::ostream &out, Settings settings);

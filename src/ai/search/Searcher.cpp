@@ -44,6 +44,12 @@ std::uint64_t mix(std::uint64_t x)
 
 } // namespace
 
+static int variant()
+{
+    static const int v = std::getenv("GOBANG_VARIANT") ? std::atoi(std::getenv("GOBANG_VARIANT")) : 0;
+    return v;
+}
+
 Searcher::Searcher(std::size_t tableBytes)
     : m_table(tableBytes), m_moves(std::make_unique<std::array<std::array<Move, MaxMoves>, MaxPly>>())
 {
@@ -63,6 +69,10 @@ int Searcher::evaluate(int side) const
         score += 2000;
     else if (!otherFours && board.threatCount(side, MakesThreeThree) > 0 && board.threatCount(other, MakesFlexFour) == 0)
         score += 1000;
+    if (variant() == 1)
+        score = board.totalValue(side) * 3 / 2 - board.totalValue(other);
+    else if (variant() == 2)
+        score = board.totalValue(side) - board.totalValue(other) * 3 / 2;
     return std::clamp(score / 2 + 20, -WinThreshold + 1, WinThreshold - 1);
 }
 
@@ -207,6 +217,9 @@ SearchOutcome Searcher::search(SearchBoard &board, int side, const SearchSetting
 {
     m_board = &board;
     m_settings = settings;
+    // A search bounded by nodes alone starts from an empty table, so that it repeats exactly.
+    if (settings.nodeLimit > 0 && settings.milliseconds <= 0)
+        m_table.clear();
     m_control.start(settings.nodeLimit, settings.milliseconds, stop);
     if (!m_threats)
         m_threats = std::make_unique<ThreatSearch>(board, m_control);
@@ -291,15 +304,18 @@ SearchOutcome Searcher::search(SearchBoard &board, int side, const SearchSetting
             if (stopped)
                 m_root[static_cast<std::size_t>(kept++)] = move;
         }
-        if (kept > 0 && !m_control.stopped())
+        // Moves proved to stop the win are kept even when the budget ran out part of the way.
+        if (kept > 0)
             m_rootCount = kept;
     };
     if (settings.guardBudget > 0)
         guard(false, settings.guardBudget);
     if (settings.guardVctBudget > 0 && !m_control.stopped())
         guard(true, settings.guardVctBudget);
-    if (m_control.stopped() || m_rootCount == 1)
-        return finish(m_root[0].cell, m_rootCount == 1);
+    if (m_rootCount == 1)
+        return finish(m_root[0].cell, true);
+    if (m_control.stopped())
+        return finish(m_root[0].cell, false);
 
     const auto noise = [&](int cell) {
         if (settings.noise <= 0)

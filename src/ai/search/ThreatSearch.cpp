@@ -1,5 +1,7 @@
 #include "ai/search/ThreatSearch.h"
 
+#include <algorithm>
+
 namespace gobang::search {
 
 bool ThreatSearch::findVcf(int attacker, int depth, int nodeBudget, int *firstMove)
@@ -13,13 +15,16 @@ bool ThreatSearch::findVct(int attacker, int depth, int nodeBudget, int *firstMo
 {
     m_budget = nodeBudget;
     m_used = 0;
-    // A win by fours alone is shorter to prove and to play.
-    const int vcfBudget = nodeBudget / 4;
-    m_budget = vcfBudget;
+    // A win by fours alone is shorter to prove and to play; then ever deeper wins by threes,
+    // so that a short win is not hidden behind a long fruitless line.
+    m_budget = nodeBudget / 4;
     if (attack(attacker, depth + 6, false, 0, firstMove))
         return true;
     m_budget = nodeBudget;
-    return attack(attacker, depth, true, 0, firstMove);
+    for (int d = 2; d <= depth && m_used < m_budget && !m_control->stopped(); d += 2)
+        if (attack(attacker, std::min(d, depth), true, 0, firstMove))
+            return true;
+    return false;
 }
 
 bool ThreatSearch::spend()

@@ -14,6 +14,8 @@ void TranspositionTable::resize(std::size_t bytes)
     std::size_t count = 1;
     while (count * 2 * sizeof(Entry) <= bytes)
         count *= 2;
+    if (count == m_entries.size())
+        return;
     m_entries.assign(count, Entry{});
     m_entries.shrink_to_fit();
     m_mask = count - 1;
