@@ -98,6 +98,10 @@ void BM_ForcedWin(benchmark::State &state, const ForcedWin &win)
     bool found = false;
     int nodes = 0;
     for (auto _ : state) {
+        // Every proof starts without the results remembered from the one before.
+        state.PauseTiming();
+        threats.clearCache();
+        state.ResumeTiming();
         control.start(0, 0, nullptr);
         int move = -1;
         found = win.threes ? threats.findVct(attacker, 10, 2000000, &move) : threats.findVcf(attacker, 30, 2000000, &move);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 
 namespace gobang::search {
 
@@ -80,6 +82,17 @@ SearchSettings searchSettings(Level level, double milliseconds)
         s.guardBudget = 50000;
         s.guardVctBudget = 10000;
         s.milliseconds = capped(milliseconds, 1000);
+        if (const char *t = std::getenv("GOBANG_TUNE")) {
+            int v[6];
+            if (std::sscanf(t, "%d,%d,%d,%d,%d,%d", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]) == 6) {
+                s.branching = v[0];
+                s.rootVctBudget = v[1];
+                s.guardVctBudget = v[2];
+                s.leafVcfBudget = v[3];
+                s.guardBudget = v[4];
+                s.maxDepth = v[5];
+            }
+        }
         break;
     }
     return s;

@@ -1,6 +1,7 @@
 #include "ai/search/Searcher.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 namespace gobang::search {
@@ -50,6 +51,17 @@ static int variant()
     return v;
 }
 
+static int tune(int i)
+{
+    static const std::array<int, 8> t = [] {
+        std::array<int, 8> v{};
+        if (const char *e = std::getenv("GOBANG_T"))
+            std::sscanf(e, "%d,%d,%d,%d,%d,%d,%d,%d", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7]);
+        return v;
+    }();
+    return t[static_cast<std::size_t>(i)];
+}
+
 Searcher::Searcher(std::size_t tableBytes)
     : m_table(tableBytes), m_moves(std::make_unique<std::array<std::array<Move, MaxMoves>, MaxPly>>())
 {
@@ -69,10 +81,10 @@ int Searcher::evaluate(int side) const
         score += 2000;
     else if (!otherFours && board.threatCount(side, MakesThreeThree) > 0 && board.threatCount(other, MakesFlexFour) == 0)
         score += 1000;
-    if (variant() == 1)
-        score = board.totalValue(side) * 3 / 2 - board.totalValue(other);
-    else if (variant() == 2)
-        score = board.totalValue(side) - board.totalValue(other) * 3 / 2;
+    if (variant() == 1 || tune(1) == 1)
+        score = board.totalValue(side) * 5 / 4 - board.totalValue(other);
+    else if (variant() == 2 || tune(1) == 2)
+        score = board.totalValue(side) - board.totalValue(other) * 5 / 4;
     return std::clamp(score / 2 + 20, -WinThreshold + 1, WinThreshold - 1);
 }
 
@@ -85,7 +97,7 @@ int Searcher::orderKey(int side, int cell) const
     return std::max(attack, defence) + board.value(side, cell) + board.value(other, cell) * 3 / 4;
 }
 
-int Searcher::generate(int ply, int side, int ttMove)
+int Searcher::generate(int ply, int side, int ttMove, int depth)
 {
     SearchBoard &board = *m_board;
     auto &moves = (*m_moves)[static_cast<std::size_t>(ply)];
@@ -119,8 +131,13 @@ int Searcher::generate(int ply, int side, int ttMove)
     std::sort(moves.begin(), moves.begin() + count, [](const Move &a, const Move &b) {
         return a.key != b.key ? a.key > b.key : a.cell < b.cell;
     });
-    if (!defending && m_settings.branching > 0)
-        count = std::min(count, std::max(m_settings.branching, threats + 1));
+    int width = m_settings.branching;
+    if (tune(0) == 1 && ply > 0)
+        width = std::min(width, 6 + 2 * depth);
+    if (tune(0) == 2 && ply > 0)
+        width = std::min(width, 4 + 2 * depth);
+    if (!defending && width > 0)
+        count = std::min(count, std::max(width, threats + 1));
     return count;
 }
 
@@ -165,7 +182,7 @@ int Searcher::negamax(int depth, int alpha, int beta, int ply, int side)
         return evaluate(side);
     }
 
-    const int count = generate(ply, side, ttMove);
+    const int count = generate(ply, side, ttMove, depth);
     if (count == 0)
         return otherFives > 0 ? -(WinScore - ply - 1) : 0;
 
@@ -181,7 +198,11 @@ int Searcher::negamax(int depth, int alpha, int beta, int ply, int side)
         if (i == 0) {
             score = -negamax(next, -beta, -alpha, ply + 1, other);
         } else {
-            const int reduction = depth >= 3 && i >= 3 && move.key < ThreatKey ? (i >= 8 ? 2 : 1) : 0;
+            int reduction = depth >= 3 && i >= 3 && move.key < ThreatKey ? (i >= 8 ? 2 : 1) : 0;
+            if (tune(2) == 1 && move.key < ThreatKey && depth >= 2 && i >= 2)
+                reduction = 1 + (i >= 6) + (i >= 12);
+            if (tune(2) == 2)
+                reduction = 0;
             score = -negamax(next - reduction, -alpha - 1, -alpha, ply + 1, other);
             if (score > alpha && reduction > 0)
                 score = -negamax(next, -alpha - 1, -alpha, ply + 1, other);
@@ -218,12 +239,15 @@ SearchOutcome Searcher::search(SearchBoard &board, int side, const SearchSetting
     m_board = &board;
     m_settings = settings;
     // A search bounded by nodes alone starts from an empty table, so that it repeats exactly.
-    if (settings.nodeLimit > 0 && settings.milliseconds <= 0)
+    const bool repeatable = settings.nodeLimit > 0 && settings.milliseconds <= 0;
+    if (repeatable)
         m_table.clear();
     m_control.start(settings.nodeLimit, settings.milliseconds, stop);
     if (!m_threats)
         m_threats = std::make_unique<ThreatSearch>(board, m_control);
     m_threats->attach(board, m_control);
+    if (repeatable)
+        m_threats->clearCache();
     for (auto &killers : m_killers)
         killers = {-1, -1};
 
@@ -259,6 +283,9 @@ SearchOutcome Searcher::search(SearchBoard &board, int side, const SearchSetting
         outcome.score = WinScore - 2;
         return finish(board.findThreat(side, MakesFlexFour), true);
     }
+    // The root's threat searches may take a share of the time; the rest is for the main search.
+    const bool timed = settings.milliseconds > 0;
+    m_threats->setTimeLimit(timed ? settings.milliseconds * 0.15 : 0);
     int win = -1;
     if (board.threatCount(other, MakesFive) == 0) {
         if (settings.rootVcfBudget > 0 && m_threats->findVcf(side, 40, settings.rootVcfBudget, &win)) {
@@ -273,7 +300,7 @@ SearchOutcome Searcher::search(SearchBoard &board, int side, const SearchSetting
 
     // The root moves: every candidate, ordered, then thinned to those that stop a forced win of
     // the opponent when it has one.
-    int count = generate(0, side, -1);
+    int count = generate(0, side, -1, 0);
     if (count == 0) {
         // No point near a stone is playable: take any empty point black may play.
         for (int y = 0; y < board.size() && count == 0; ++y)
@@ -299,19 +326,24 @@ SearchOutcome Searcher::search(SearchBoard &board, int side, const SearchSetting
         for (int i = 0; i < m_rootCount && !m_control.stopped(); ++i) {
             const Move move = m_root[static_cast<std::size_t>(i)];
             board.place(move.cell, side);
-            const bool stopped = !opponentWins();
+            const bool stopsIt = !opponentWins() && !m_threats->exhausted();
+            const bool outOfTime = m_threats->outOfTime();
             board.takeBack();
-            if (stopped)
+            if (stopsIt)
                 m_root[static_cast<std::size_t>(kept++)] = move;
+            if (outOfTime)
+                break;
         }
         // Moves proved to stop the win are kept even when the budget ran out part of the way.
         if (kept > 0)
             m_rootCount = kept;
     };
+    m_threats->setTimeLimit(timed ? settings.milliseconds * 0.3 : 0);
     if (settings.guardBudget > 0)
         guard(false, settings.guardBudget);
     if (settings.guardVctBudget > 0 && !m_control.stopped())
         guard(true, settings.guardVctBudget);
+    m_threats->setTimeLimit(0);
     if (m_rootCount == 1)
         return finish(m_root[0].cell, true);
     if (m_control.stopped())

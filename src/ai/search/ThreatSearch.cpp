@@ -4,10 +4,28 @@
 
 namespace gobang::search {
 
+ThreatSearch::ThreatSearch(SearchBoard &board, SearchControl &control)
+    : m_board(&board), m_control(&control), m_cache(CacheSize)
+{
+}
+
+void ThreatSearch::clearCache()
+{
+    std::fill(m_cache.begin(), m_cache.end(), CacheEntry{});
+}
+
+std::uint64_t ThreatSearch::cacheKey(int attacker, bool threes) const
+{
+    return m_board->hash() ^ (attacker == 0 ? 0x3C6EF372FE94F82Bull : 0xA54FF53A5F1D36F1ull) ^ (threes ? 0x510E527FADE682D1ull : 0);
+}
+
 bool ThreatSearch::findVcf(int attacker, int depth, int nodeBudget, int *firstMove)
 {
     m_budget = nodeBudget;
     m_used = 0;
+    m_outOfTime = m_timeLimit > 0 && m_control->elapsedMilliseconds() > m_timeLimit;
+    if (m_outOfTime)
+        return false;
     return attack(attacker, depth, false, 0, firstMove);
 }
 
@@ -15,6 +33,9 @@ bool ThreatSearch::findVct(int attacker, int depth, int nodeBudget, int *firstMo
 {
     m_budget = nodeBudget;
     m_used = 0;
+    m_outOfTime = m_timeLimit > 0 && m_control->elapsedMilliseconds() > m_timeLimit;
+    if (m_outOfTime)
+        return false;
     // A win by fours alone is shorter to prove and to play; then ever deeper wins by threes,
     // so that a short win is not hidden behind a long fruitless line.
     m_budget = nodeBudget / 4;
@@ -30,6 +51,10 @@ bool ThreatSearch::findVct(int attacker, int depth, int nodeBudget, int *firstMo
 bool ThreatSearch::spend()
 {
     ++m_used;
+    if ((m_used & 255) == 0 && m_timeLimit > 0 && m_control->elapsedMilliseconds() > m_timeLimit)
+        m_outOfTime = true;
+    if (m_outOfTime)
+        return false;
     return m_used <= m_budget && m_control->countNode();
 }
 
@@ -72,16 +97,35 @@ int ThreatSearch::gatherAttacks(int attacker, bool threes, int level)
 
 int ThreatSearch::gatherDefences(int attacker, int level)
 {
+    // Every defence must spoil the attacker's open-four point, so it lies on one of that
+    // point's lines where the attacker would make a four, or it is that point itself; or it is
+    // a four of the defender's own, which the attacker must answer first.
     auto &moves = m_moves[static_cast<std::size_t>(level)];
     const int defender = 1 - attacker;
+    const int target = m_board->findThreat(attacker, MakesFlexFour);
     int count = 0;
-    for (int y = m_board->minY(); y <= m_board->maxY() && count < MaxCandidates; ++y)
-        for (int x = m_board->minX(); x <= m_board->maxX() && count < MaxCandidates; ++x) {
-            const int c = SearchBoard::cellAt(x, y);
-            if (!m_board->isEmpty(c) || m_board->isForbidden(defender, c))
+    const auto add = [&](int c) {
+        for (int i = 0; i < count; ++i)
+            if (moves[static_cast<std::size_t>(i)] == c)
+                return;
+        if (count < MaxCandidates)
+            moves[static_cast<std::size_t>(count++)] = c;
+    };
+    if (target >= 0 && !m_board->isForbidden(defender, target))
+        add(target);
+    for (const int step : SearchBoard::Steps)
+        for (int k = -LineReach; k <= LineReach; ++k) {
+            const int c = target + k * step;
+            if (k == 0 || target < 0 || !m_board->isEmpty(c) || m_board->isForbidden(defender, c))
                 continue;
-            if (isFourThreat(m_board->threat(attacker, c)) || isFourThreat(m_board->threat(defender, c)))
-                moves[static_cast<std::size_t>(count++)] = c;
+            if (isFourThreat(m_board->threat(attacker, c)))
+                add(c);
+        }
+    for (int y = m_board->minY(); y <= m_board->maxY(); ++y)
+        for (int x = m_board->minX(); x <= m_board->maxX(); ++x) {
+            const int c = SearchBoard::cellAt(x, y);
+            if (m_board->isEmpty(c) && !m_board->isForbidden(defender, c) && isFourThreat(m_board->threat(defender, c)))
+                add(c);
         }
     return count;
 }
@@ -120,6 +164,24 @@ bool ThreatSearch::attack(int attacker, int depth, bool threes, int level, int *
     }
     if (depth <= 0)
         return false;
+    const std::uint64_t key = cacheKey(attacker, threes);
+    CacheEntry &entry = m_cache[key & (CacheSize - 1)];
+    if (entry.key == key && level > 0) {
+        if (entry.won && entry.depth <= depth)
+            return true;
+        if (!entry.won && entry.depth >= depth)
+            return false;
+    }
+    const auto remember = [&](bool won, int move) {
+        if (m_used > m_budget || m_outOfTime || m_control->stopped())
+            return won;
+        CacheEntry &slot = m_cache[key & (CacheSize - 1)];
+        slot.key = key;
+        slot.won = won;
+        slot.move = static_cast<std::int16_t>(move);
+        slot.depth = static_cast<std::int8_t>(std::min(depth, 127));
+        return won;
+    };
     // Against an open three of the defender only fours keep the initiative.
     const bool playThrees = threes && m_board->threatCount(defender, MakesFlexFour) == 0;
     const int count = gatherAttacks(attacker, playThrees, level);
@@ -131,12 +193,12 @@ bool ThreatSearch::attack(int attacker, int depth, bool threes, int level, int *
         if (won) {
             if (firstMove != nullptr)
                 *firstMove = move;
-            return true;
+            return remember(true, move);
         }
         if (m_used > m_budget || m_control->stopped())
             return false;
     }
-    return false;
+    return remember(false, -1);
 }
 
 bool ThreatSearch::defend(int attacker, int depth, bool threes, int level)
