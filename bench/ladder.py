@@ -16,14 +16,16 @@ import time
 
 VERBOSE = os.environ.get("LADDER_VERBOSE") == "1"
 
-# Stones in the order played, as offsets from the centre: black, white, black, ...
+# Stones in the order played, as offsets from the centre: black, white, black. Black's second
+# stone stands apart from the fight, which makes up for black's first move: with these
+# openings the stronger side tends to win with either colour.
 OPENINGS = [
-    [(0, 0), (1, 1)],
-    [(0, 0), (1, 0)],
-    [(0, 0), (1, 1), (2, 0)],
-    [(0, 0), (1, 0), (1, 1)],
-    [(0, 0), (2, 1)],
-    [(0, 0), (1, 2), (-1, 1)],
+    [(0, 0), (1, 1), (4, -3)],
+    [(0, 0), (1, 0), (-3, 4)],
+    [(0, 0), (0, 1), (4, 4)],
+    [(0, 0), (1, 1), (-4, 0)],
+    [(0, 0), (-1, 1), (4, 3)],
+    [(0, 0), (1, 0), (0, -4)],
 ]
 
 
@@ -158,7 +160,7 @@ def main():
     parser.add_argument("--size", type=int, default=17)
     parser.add_argument("--turn-ms", type=int, default=200)
     parser.add_argument("--levels", default=None, help="comma-separated, weakest first")
-    parser.add_argument("--openings", type=int, default=4)
+    parser.add_argument("--openings", type=int, default=len(OPENINGS))
     args = parser.parse_args()
 
     if args.levels:

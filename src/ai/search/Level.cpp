@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <cstdlib>
 
 namespace gobang::search {
 
@@ -13,7 +11,7 @@ constexpr std::array<LevelInfo, 5> Levels{{
     {Level::Classic, "classic", "the original one-move rule: blocks or extends the longest line (17x17 only)"},
     {Level::Easy, "easy", "looks two moves ahead among a few candidates, sees its own wins by fours"},
     {Level::Medium, "medium", "four moves ahead, sees wins by fours for both sides"},
-    {Level::Hard, "hard", "deeper search with wins by fours at every leaf, up to 0.3 s a move"},
+    {Level::Hard, "hard", "six moves ahead, sees wins by fours at every leaf, up to 0.1 s a move"},
     {Level::Master, "master", "full strength: deepest search, wins by threes and fours for both sides"},
 }};
 
@@ -59,19 +57,19 @@ SearchSettings searchSettings(Level level, double milliseconds)
         break;
     case Level::Medium:
         s.maxDepth = 4;
-        s.branching = 12;
+        s.branching = 10;
         s.rootVcfBudget = 20000;
         s.guardBudget = 5000;
         s.noise = 10;
         s.milliseconds = capped(milliseconds, 200);
         break;
     case Level::Hard:
-        s.maxDepth = 8;
-        s.branching = 16;
+        s.maxDepth = 6;
+        s.branching = 12;
         s.rootVcfBudget = 50000;
-        s.leafVcfBudget = 60;
+        s.leafVcfBudget = 40;
         s.guardBudget = 20000;
-        s.milliseconds = capped(milliseconds, 300);
+        s.milliseconds = capped(milliseconds, 100);
         break;
     case Level::Master:
         s.maxDepth = 40;
@@ -82,17 +80,6 @@ SearchSettings searchSettings(Level level, double milliseconds)
         s.guardBudget = 50000;
         s.guardVctBudget = 10000;
         s.milliseconds = capped(milliseconds, 1000);
-        if (const char *t = std::getenv("GOBANG_TUNE")) {
-            int v[6];
-            if (std::sscanf(t, "%d,%d,%d,%d,%d,%d", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]) == 6) {
-                s.branching = v[0];
-                s.rootVctBudget = v[1];
-                s.guardVctBudget = v[2];
-                s.leafVcfBudget = v[3];
-                s.guardBudget = v[4];
-                s.maxDepth = v[5];
-            }
-        }
         break;
     }
     return s;

@@ -1,7 +1,6 @@
 #include "ai/search/Searcher.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 
 namespace gobang::search {
@@ -45,23 +44,6 @@ std::uint64_t mix(std::uint64_t x)
 
 } // namespace
 
-static int variant()
-{
-    static const int v = std::getenv("GOBANG_VARIANT") ? std::atoi(std::getenv("GOBANG_VARIANT")) : 0;
-    return v;
-}
-
-static int tune(int i)
-{
-    static const std::array<int, 8> t = [] {
-        std::array<int, 8> v{};
-        if (const char *e = std::getenv("GOBANG_T"))
-            std::sscanf(e, "%d,%d,%d,%d,%d,%d,%d,%d", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7]);
-        return v;
-    }();
-    return t[static_cast<std::size_t>(i)];
-}
-
 Searcher::Searcher(std::size_t tableBytes)
     : m_table(tableBytes), m_moves(std::make_unique<std::array<std::array<Move, MaxMoves>, MaxPly>>())
 {
@@ -73,7 +55,8 @@ int Searcher::evaluate(int side) const
 {
     const SearchBoard &board = *m_board;
     const int other = 1 - side;
-    int score = board.totalValue(side) - board.totalValue(other);
+    // What the side to move can make of its lines counts for more: it plays first.
+    int score = board.totalValue(side) * 3 / 2 - board.totalValue(other);
     // The side to move turns a four-three or a double three into a win unless the other side
     // has a four to play first.
     const bool otherFours = board.threatCount(other, MakesFour) + board.threatCount(other, MakesFourThree) > 0;
@@ -81,10 +64,6 @@ int Searcher::evaluate(int side) const
         score += 2000;
     else if (!otherFours && board.threatCount(side, MakesThreeThree) > 0 && board.threatCount(other, MakesFlexFour) == 0)
         score += 1000;
-    if (variant() == 1 || tune(1) == 1)
-        score = board.totalValue(side) * 5 / 4 - board.totalValue(other);
-    else if (variant() == 2 || tune(1) == 2)
-        score = board.totalValue(side) - board.totalValue(other) * 5 / 4;
     return std::clamp(score / 2 + 20, -WinThreshold + 1, WinThreshold - 1);
 }
 
@@ -97,7 +76,7 @@ int Searcher::orderKey(int side, int cell) const
     return std::max(attack, defence) + board.value(side, cell) + board.value(other, cell) * 3 / 4;
 }
 
-int Searcher::generate(int ply, int side, int ttMove, int depth)
+int Searcher::generate(int ply, int side, int ttMove)
 {
     SearchBoard &board = *m_board;
     auto &moves = (*m_moves)[static_cast<std::size_t>(ply)];
@@ -131,13 +110,8 @@ int Searcher::generate(int ply, int side, int ttMove, int depth)
     std::sort(moves.begin(), moves.begin() + count, [](const Move &a, const Move &b) {
         return a.key != b.key ? a.key > b.key : a.cell < b.cell;
     });
-    int width = m_settings.branching;
-    if (tune(0) == 1 && ply > 0)
-        width = std::min(width, 6 + 2 * depth);
-    if (tune(0) == 2 && ply > 0)
-        width = std::min(width, 4 + 2 * depth);
-    if (!defending && width > 0)
-        count = std::min(count, std::max(width, threats + 1));
+    if (!defending && m_settings.branching > 0)
+        count = std::min(count, std::max(m_settings.branching, threats + 1));
     return count;
 }
 
@@ -182,7 +156,7 @@ int Searcher::negamax(int depth, int alpha, int beta, int ply, int side)
         return evaluate(side);
     }
 
-    const int count = generate(ply, side, ttMove, depth);
+    const int count = generate(ply, side, ttMove);
     if (count == 0)
         return otherFives > 0 ? -(WinScore - ply - 1) : 0;
 
@@ -198,11 +172,8 @@ int Searcher::negamax(int depth, int alpha, int beta, int ply, int side)
         if (i == 0) {
             score = -negamax(next, -beta, -alpha, ply + 1, other);
         } else {
-            int reduction = depth >= 3 && i >= 3 && move.key < ThreatKey ? (i >= 8 ? 2 : 1) : 0;
-            if (tune(2) == 1 && move.key < ThreatKey && depth >= 2 && i >= 2)
-                reduction = 1 + (i >= 6) + (i >= 12);
-            if (tune(2) == 2)
-                reduction = 0;
+            // Late quiet moves are searched less deep first, and again in full if they surprise.
+            const int reduction = move.key < ThreatKey && depth >= 2 && i >= 2 ? 1 + (i >= 6) + (i >= 12) : 0;
             score = -negamax(next - reduction, -alpha - 1, -alpha, ply + 1, other);
             if (score > alpha && reduction > 0)
                 score = -negamax(next, -alpha - 1, -alpha, ply + 1, other);
@@ -300,7 +271,7 @@ SearchOutcome Searcher::search(SearchBoard &board, int side, const SearchSetting
 
     // The root moves: every candidate, ordered, then thinned to those that stop a forced win of
     // the opponent when it has one.
-    int count = generate(0, side, -1, 0);
+    int count = generate(0, side, -1);
     if (count == 0) {
         // No point near a stone is playable: take any empty point black may play.
         for (int y = 0; y < board.size() && count == 0; ++y)
@@ -396,7 +367,7 @@ SearchOutcome Searcher::search(SearchBoard &board, int side, const SearchSetting
             progress({depth, bestScore, best.cell, m_control.nodes(), m_control.elapsedMilliseconds()});
         if (m_control.stopped() || std::abs(bestScore) >= WinThreshold)
             break;
-        if (settings.milliseconds > 0 && m_control.elapsedMilliseconds() > settings.milliseconds * 0.4)
+        if (settings.milliseconds > 0 && m_control.elapsedMilliseconds() > settings.milliseconds * 0.6)
             break;
     }
     return finish(m_root[0].cell, false);

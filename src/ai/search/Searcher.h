@@ -74,7 +74,7 @@ private:
 
     int negamax(int depth, int alpha, int beta, int ply, int side);
     int evaluate(int side) const;
-    int generate(int ply, int side, int ttMove, int depth);
+    int generate(int ply, int side, int ttMove);
     int rootMoves(int side, int seed);
     int orderKey(int side, int cell) const;
 
