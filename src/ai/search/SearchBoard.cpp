@@ -57,7 +57,8 @@ std::uint64_t zobristKey(int side, int cell)
 }
 
 SearchBoard::SearchBoard(int size, RuleKind rule)
-    : m_size(std::clamp(size, Position::MinSize, Position::MaxSize)), m_rule(rule), m_position(m_size)
+    : m_size(std::clamp(size, Position::MinSize, Position::MaxSize)), m_rule(rule), m_table(&ShapeTable::instance()),
+      m_position(m_size)
 {
     m_exact[0] = rule != RuleKind::Freestyle;
     m_exact[1] = rule == RuleKind::ExactFive;
@@ -93,34 +94,26 @@ SearchBoard::SearchBoard(int size, RuleKind rule)
     m_areas[0] = {m_minX, m_maxX, m_minY, m_maxY};
 }
 
+namespace {
+
+// Each shape adds one to a four-bit counter of its kind, so that four lookups and a sum count
+// every kind at once: fives, straight fours, fours in one line, fours, open threes, overlines.
+constexpr std::array<std::uint32_t, ShapeCount> ShapeTally{
+    0, 0, 0, 0, 0, 0, 1u << 16, 1u << 12, 1u << 4, 1u << 8, 1u, 1u << 20,
+};
+
+} // namespace
+
 Threat SearchBoard::classify(int side, int c) const
 {
-    int fives = 0, flexFours = 0, fourFours = 0, fours = 0, threes = 0;
-    bool overline = false;
-    for (int d = 0; d < 4; ++d) {
-        switch (shape(side, c, d)) {
-        case Five:
-            ++fives;
-            break;
-        case Flex4:
-            ++flexFours;
-            break;
-        case FourFour:
-            ++fourFours;
-            break;
-        case Block4:
-            ++fours;
-            break;
-        case Flex3:
-            ++threes;
-            break;
-        case Overline:
-            overline = true;
-            break;
-        default:
-            break;
-        }
-    }
+    const auto &shapes = m_shape[static_cast<std::size_t>(side)][static_cast<std::size_t>(c)];
+    const std::uint32_t tally = ShapeTally[shapes[0]] + ShapeTally[shapes[1]] + ShapeTally[shapes[2]] + ShapeTally[shapes[3]];
+    const int fives = static_cast<int>(tally & 15);
+    const int flexFours = static_cast<int>((tally >> 4) & 15);
+    const int fourFours = static_cast<int>((tally >> 8) & 15);
+    const int fours = static_cast<int>((tally >> 12) & 15);
+    const int threes = static_cast<int>((tally >> 16) & 15);
+    const bool overline = ((tally >> 20) & 15) != 0;
     if (fives > 0)
         return MakesFive;
     if (m_rule == RuleKind::Renju && side == 0
@@ -147,15 +140,32 @@ void SearchBoard::setThreat(int c, int side, Threat t, int value)
     m_value[s][i] = value;
 }
 
+void SearchBoard::refreshLine(int c, std::size_t d)
+{
+    const auto i = static_cast<std::size_t>(c);
+    for (int side = 0; side < 2; ++side) {
+        const auto s = static_cast<std::size_t>(side);
+        const Shape shape = m_table->shape(m_exact[s], m_key[s][i][d]);
+        // A black point under renju is classified again anyway: whether it is forbidden may
+        // change with stones that leave this line's shape as it was.
+        if (shape == m_shape[s][i][d] && !(m_rule == RuleKind::Renju && side == 0))
+            continue;
+        m_shape[s][i][d] = shape;
+        const auto &shapes = m_shape[s][i];
+        const int value = ShapeValue[shapes[0]] + ShapeValue[shapes[1]] + ShapeValue[shapes[2]] + ShapeValue[shapes[3]];
+        const Threat t = classify(side, c);
+        setThreat(c, side, t, t == Forbidden ? 0 : value + ThreatBonus[t]);
+    }
+}
+
 void SearchBoard::refresh(int c)
 {
-    const ShapeTable &table = ShapeTable::instance();
     const auto i = static_cast<std::size_t>(c);
     for (int side = 0; side < 2; ++side) {
         const auto s = static_cast<std::size_t>(side);
         int value = 0;
         for (std::size_t d = 0; d < 4; ++d) {
-            const Shape shape = table.shape(m_exact[s], m_key[s][i][d]);
+            const Shape shape = m_table->shape(m_exact[s], m_key[s][i][d]);
             m_shape[s][i][d] = shape;
             value += ShapeValue[shape];
         }
@@ -194,7 +204,7 @@ void SearchBoard::place(int c, int side)
             for (const int sign : {1, -1}) {
                 const int q = c + sign * k * Steps[d];
                 if (cell(q) == EmptyCell)
-                    refresh(q);
+                    refreshLine(q, d);
             }
     updateArea();
 }
@@ -228,7 +238,7 @@ void SearchBoard::takeBack()
             for (const int sign : {1, -1}) {
                 const int q = c + sign * k * Steps[d];
                 if (cell(q) == EmptyCell)
-                    refresh(q);
+                    refreshLine(q, d);
             }
     refresh(c);
     const Area &area = m_areas[static_cast<std::size_t>(m_count)];

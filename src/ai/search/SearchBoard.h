@@ -85,12 +85,14 @@ public:
 
 private:
     void refresh(int c);
+    void refreshLine(int c, std::size_t direction);
     void setThreat(int c, int side, Threat t, int value);
     Threat classify(int side, int c) const;
     void updateArea();
 
     int m_size;
     RuleKind m_rule;
+    const ShapeTable *m_table;
     bool m_exact[2];
     int m_count = 0;
     std::uint64_t m_hash = 0;
