@@ -38,7 +38,8 @@ public:
 
 private:
     // A stone on the board as the manager reported it: 1 own, 2 the opponent's, 3 a stone of a
-    // winning line in continuous play.
+    // winning line in continuous play. A stone of field 3 takes its point like the opponent's
+    // stone but is left out when the engine works out its colour from the stone counts.
     struct BoardStone {
         GridPoint point;
         int owner;

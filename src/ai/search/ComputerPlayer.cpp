@@ -109,11 +109,18 @@ MoveReply ComputerPlayer::chooseMove(const MoveRequest &request, const std::func
         // made false is checked here once more with the full rule.
         const GameRules &rules = gameRules(request.rule);
         if (position.at(chosen) != Stone::Empty || rules.isForbidden(position, chosen, request.toMove)) {
+            // Then the playable point worth most to both sides' lines.
             reply.point.reset();
-            for (int y = 0; y < request.boardSize && !reply.point; ++y)
-                for (int x = 0; x < request.boardSize && !reply.point; ++x)
-                    if (position.at(x, y) == Stone::Empty && !rules.isForbidden(position, {x, y}, request.toMove))
+            int best = -1;
+            for (int y = 0; y < request.boardSize; ++y)
+                for (int x = 0; x < request.boardSize; ++x) {
+                    const int c = SearchBoard::cellAt(x, y);
+                    const int worth = board.value(side, c) + board.value(1 - side, c);
+                    if (position.at(x, y) == Stone::Empty && worth > best && !rules.isForbidden(position, {x, y}, request.toMove)) {
+                        best = worth;
                         reply.point = GridPoint{x, y};
+                    }
+                }
         } else {
             reply.point = chosen;
         }
