@@ -31,6 +31,9 @@ const Stones ShortGame{{7, 7}, {7, 8}, {6, 6}, {5, 5}, {6, 8}, {6, 9}, {8, 6}, {
                        {9, 9}, {10, 5}, {9, 6}, {6, 5}, {4, 8}, {4, 5}};
 const Stones QuickGame{{7, 7}, {8, 8}, {6, 6}, {8, 6}, {7, 5}, {8, 4}, {8, 5}, {8, 7},
                        {6, 7}, {7, 6}, {6, 5}, {8, 9}, {8, 10}, {6, 8}};
+const Stones FourGame{{7, 7}, {6, 8}, {8, 6}, {7, 9}, {5, 7}, {6, 7}, {6, 6}, {5, 6}, {8, 8}, {9, 9},
+                      {7, 5}, {8, 4}, {8, 9}, {8, 7}, {4, 5}, {4, 4}, {6, 4}, {9, 7}, {6, 5}, {5, 5},
+                      {5, 3}, {4, 2}, {6, 3}, {6, 2}, {4, 8}, {3, 9}, {7, 3}, {4, 3}};
 
 SearchBoard boardOf(const Stones &stones, std::size_t count)
 {
@@ -81,6 +84,7 @@ const ForcedWin ForcedWins[] = {
     {"vcf_short_24", &ShortGame, 24, false},
     {"vcf_long_34", &LongGame, 34, false},
     {"vcf_long_36", &LongGame, 36, false},
+    {"vcf_four_28", &FourGame, 28, false},
     {"vct_quick_8", &QuickGame, 8, true},
     {"vct_short_8", &ShortGame, 8, true},
     {"vct_short_16", &ShortGame, 16, true},
