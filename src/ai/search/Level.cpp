@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::array<LevelInfo, 5> Levels{{
     {Level::Classic, "classic", "the original one-move rule: blocks or extends the longest line (17x17 only)"},
-    {Level::Easy, "easy", "looks two moves ahead among a few candidates, sees its own wins by fours"},
+    {Level::Easy, "easy", "looks two moves ahead among a few candidates, with some randomness"},
     {Level::Medium, "medium", "four moves ahead, sees wins by fours for both sides"},
     {Level::Hard, "hard", "six moves ahead, sees wins by fours at every leaf, up to 0.1 s a move"},
     {Level::Master, "master", "full strength: deepest search, wins by threes and fours for both sides"},
@@ -50,9 +50,8 @@ SearchSettings searchSettings(Level level, double milliseconds)
     case Level::Classic:
     case Level::Easy:
         s.maxDepth = 2;
-        s.branching = 8;
-        s.rootVcfBudget = 2000;
-        s.noise = 40;
+        s.branching = 6;
+        s.noise = 60;
         s.milliseconds = capped(milliseconds, 100);
         break;
     case Level::Medium:
