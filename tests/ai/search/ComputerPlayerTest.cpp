@@ -119,6 +119,35 @@ TEST(ComputerPlayer, TakesAWinAndStopsTheOpponentsAtEveryLevel)
     }
 }
 
+TEST(ComputerPlayer, CountsOnlyExactlyFiveWhenTheRuleSaysSo)
+{
+    // Filling the gap makes six in a row: a win in freestyle, nothing under exactly five or for
+    // black in renju, where only the open end makes five. White's four forces the choice now.
+    const AsciiBoard drawn{
+        ". . . . . . . . . . .",
+        ". . . . . . . . . . .",
+        ". . . . . . . . . . .",
+        ". . . . . . . . . . .",
+        ". X X X X . X . . . .",
+        ". . . . . . . . . . .",
+        ". . . . . . . . . . .",
+        ". . . . . . . . . . .",
+        ". . O O O O . . . . .",
+        ". O . . . . . . . . .",
+        ". . . . . . . . . . ."};
+    ComputerPlayer player(1 << 20);
+    for (const Level level : SearchLevels) {
+        const MoveReply freestyle = player.chooseMove(requestFor(drawn, Stone::Black, level, RuleKind::Freestyle));
+        ASSERT_TRUE(freestyle.point);
+        EXPECT_TRUE((*freestyle.point == GridPoint{0, 4}) || (*freestyle.point == GridPoint{5, 4})) << levelName(level);
+        for (const RuleKind rule : {RuleKind::ExactFive, RuleKind::Renju}) {
+            const MoveReply exact = player.chooseMove(requestFor(drawn, Stone::Black, level, rule));
+            ASSERT_TRUE(exact.point);
+            EXPECT_EQ(*exact.point, (GridPoint{0, 4})) << levelName(level) << " under " << ruleName(rule);
+        }
+    }
+}
+
 TEST(ComputerPlayer, PlaysAForcedWinAndDefendsAgainstOne)
 {
     // Black wins by a four that also makes an open three; white, to move, can still stop it.
