@@ -2,7 +2,7 @@
 # Set-up, build and run of the game.
 #   ./gobang.sh run      install what is missing, build a release and start the game
 #   ./gobang.sh test     install what is missing, build with sanitizers and run every test
-#   ./gobang.sh bench    install what is missing, build a release and run the benchmarks
+#   ./gobang.sh bench    install what is missing, build a release and run the benchmarks and the level ladder
 #   ./gobang.sh fuzz [seconds]   run each fuzz target for a while (60 s each by default)
 #   ./gobang.sh package  build the Debian package of the game
 set -euo pipefail
@@ -79,10 +79,11 @@ case "${1:-}" in
     ;;
   bench)
     install_missing
-    build release release --target gobang gobang_bench gobang_ui_bench gobang_empty_window
+    build release release --target gobang gobang_bench gobang_ui_bench gobang_empty_window pbrain-gobang
     build/release/bin/gobang_bench "${@:2}"
     build/release/bin/gobang_ui_bench "${@:2}"
     /usr/bin/python3 -B bench/startup_bench.py build/release/bin/gobang build/release/bin/gobang_empty_window
+    /usr/bin/python3 -B bench/ladder.py build/release/bin/pbrain-gobang
     ;;
   fuzz)
     install_missing

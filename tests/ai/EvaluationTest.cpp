@@ -59,7 +59,7 @@ Evaluation evaluate(const Board &board)
     return evaluation;
 }
 
-TEST(EvaluateBoard, ScoresTheEmptyBoard88With468BestPairs)
+TEST(BoardEvaluation, ScoresTheEmptyBoard88With468BestPairs)
 {
     const Evaluation e = evaluate(Board{});
     for (int side = 0; side < 2; ++side) {
@@ -72,7 +72,7 @@ TEST(EvaluateBoard, ScoresTheEmptyBoard88With468BestPairs)
     EXPECT_EQ(e.score(1, Horizontal, 3, 9), 2 + 4 + 20 + 40);
 }
 
-TEST(EvaluateBoard, ScoresRunsOpenEndsAndBlockedHalves)
+TEST(BoardEvaluation, ScoresRunsOpenEndsAndBlockedHalves)
 {
     Board board;
     board.set(9, 9, SideStone[0]);
@@ -92,7 +92,7 @@ TEST(EvaluateBoard, ScoresRunsOpenEndsAndBlockedHalves)
     EXPECT_EQ(e.bestScores[1], 404);
 }
 
-TEST(EvaluateBoard, LeavesNothingToChooseOnAFullBoard)
+TEST(BoardEvaluation, LeavesNothingToChooseOnAFullBoard)
 {
     Board board;
     for (int x = 1; x <= BoardSize; ++x)
@@ -105,7 +105,7 @@ TEST(EvaluateBoard, LeavesNothingToChooseOnAFullBoard)
     }
 }
 
-TEST(EvaluateBoard, AgreesWithTheStepByStepRuleOnRandomPositions)
+TEST(BoardEvaluation, AgreesWithTheStepByStepRuleOnRandomPositions)
 {
     Random random;
     for (int round = 0; round < 300; ++round) {

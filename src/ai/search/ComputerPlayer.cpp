@@ -1,0 +1,131 @@
+#include "ai/search/ComputerPlayer.h"
+
+#include "ai/Evaluation.h"
+#include "ai/MoveChooser.h"
+#include "ai/Random.h"
+#include "core/Board.h"
+#include "core/Sides.h"
+#include "rules/CoreBoardView.h"
+
+#include <algorithm>
+
+namespace gobang::search {
+
+std::string readRequestBoard(const MoveRequest &request, Position &position)
+{
+    if (!Position::validSize(request.boardSize))
+        return "board size must be 5 to 22";
+    position = Position(request.boardSize);
+    if (request.toMove == Stone::Empty)
+        return "no colour to move";
+    for (const PlayedStone &stone : request.moves) {
+        if (!position.contains(stone.point))
+            return "stone off the board";
+        if (stone.colour == Stone::Empty)
+            return "stone without a colour";
+        if (position.at(stone.point) != Stone::Empty)
+            return "two stones on one point";
+        position.set(stone.point, stone.colour);
+    }
+    return {};
+}
+
+ComputerPlayer::ComputerPlayer(std::size_t tableBytes) : m_searcher(tableBytes) {}
+
+MoveReply ComputerPlayer::classicMove(const MoveRequest &request, const Position &position) const
+{
+    MoveReply reply;
+    if (request.boardSize != BoardSize) {
+        reply.error = "the classic level plays only on a 17x17 board";
+        return reply;
+    }
+    Board board;
+    for (int x = 0; x < BoardSize; ++x)
+        for (int y = 0; y < BoardSize; ++y)
+            if (position.at(x, y) != Stone::Empty)
+                board.set(x + 1, y + 1, SideStone[position.at(x, y) == Stone::Black ? 0 : 1]);
+    Evaluation evaluation{};
+    evaluateBoard(board, evaluation);
+    Random random;
+    random.seed = static_cast<std::uint32_t>(request.seed);
+    const int side = request.toMove == Stone::Black ? 0 : 1;
+    const auto point = gobang::chooseMove(evaluation, side, static_cast<int>(request.moves.size()), random);
+    if (!point)
+        return reply;
+    GridPoint chosen{point->x - 1, point->y - 1};
+    const GameRules &rules = gameRules(request.rule);
+    if (rules.isForbidden(position, chosen, request.toMove)) {
+        // The one-move rule knows no forbidden points: take the best-scored point black may play.
+        std::optional<GridPoint> best;
+        std::int32_t bestScore = -1;
+        for (int y = 1; y <= BoardSize; ++y)
+            for (int x = 1; x <= BoardSize; ++x) {
+                if (board.at(x, y) != 0 || rules.isForbidden(position, {x - 1, y - 1}, request.toMove))
+                    continue;
+                std::int32_t score = 0;
+                for (int s = 0; s < 2; ++s)
+                    for (int d = 0; d < 4; ++d)
+                        score = std::max(score, evaluation.score(s, d, x, y));
+                if (score > bestScore) {
+                    bestScore = score;
+                    best = GridPoint{x - 1, y - 1};
+                }
+            }
+        reply.point = best;
+        return reply;
+    }
+    reply.point = chosen;
+    return reply;
+}
+
+MoveReply ComputerPlayer::chooseMove(const MoveRequest &request, const std::function<void(const SearchProgress &)> &progress)
+{
+    MoveReply reply;
+    Position position;
+    reply.error = readRequestBoard(request, position);
+    if (!reply.error.empty())
+        return reply;
+    if (request.level == Level::Classic)
+        return classicMove(request, position);
+
+    SearchBoard board(request.boardSize, request.rule);
+    for (const PlayedStone &stone : request.moves)
+        board.place(SearchBoard::cellAt(stone.point.x, stone.point.y), stone.colour == Stone::Black ? 0 : 1);
+    SearchSettings settings = searchSettings(request.level, request.milliseconds);
+    if (request.nodeLimit > 0) {
+        settings.nodeLimit = request.nodeLimit;
+        if (request.milliseconds <= 0)
+            settings.milliseconds = 0;
+    }
+    const int side = request.toMove == Stone::Black ? 0 : 1;
+    const SearchOutcome outcome = m_searcher.search(board, side, settings, request.seed, request.stop, progress);
+    reply.score = outcome.score;
+    reply.depth = outcome.depth;
+    reply.nodes = outcome.nodes;
+    reply.forced = outcome.forced;
+    if (outcome.move >= 0) {
+        GridPoint chosen{SearchBoard::xOf(outcome.move), SearchBoard::yOf(outcome.move)};
+        // Forbidden points are kept up to date near each new stone; a three that a distant stone
+        // made false is checked here once more with the full rule.
+        const GameRules &rules = gameRules(request.rule);
+        if (position.at(chosen) != Stone::Empty || rules.isForbidden(position, chosen, request.toMove)) {
+            // Then the playable point worth most to both sides' lines.
+            reply.point.reset();
+            int best = -1;
+            for (int y = 0; y < request.boardSize; ++y)
+                for (int x = 0; x < request.boardSize; ++x) {
+                    const int c = SearchBoard::cellAt(x, y);
+                    const int worth = board.value(side, c) + board.value(1 - side, c);
+                    if (position.at(x, y) == Stone::Empty && worth > best && !rules.isForbidden(position, {x, y}, request.toMove)) {
+                        best = worth;
+                        reply.point = GridPoint{x, y};
+                    }
+                }
+        } else {
+            reply.point = chosen;
+        }
+    }
+    return reply;
+}
+
+} // namespace gobang::search

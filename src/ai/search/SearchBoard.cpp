@@ -1,0 +1,292 @@
+#include "ai/search/SearchBoard.h"
+
+#include "rules/GameRules.h"
+
+#include <algorithm>
+
+namespace gobang::search {
+
+namespace {
+
+constexpr std::array<int, ShapeCount> ShapeValue{
+    0,    // None
+    1,    // Block1
+    4,    // Flex1
+    8,    // Block2
+    24,   // Flex2
+    30,   // Block3
+    80,   // Flex3
+    90,   // Block4
+    600,  // Flex4
+    600,  // FourFour
+    5000, // Five
+    0,    // Overline
+};
+
+constexpr std::array<int, ThreatCount> ThreatBonus{0, 0, 250, 0, 400, 0, 0, 0};
+
+std::uint64_t splitMix(std::uint64_t x)
+{
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+struct ZobristKeys {
+    std::array<std::array<std::uint64_t, SearchBoard::CellCount>, 2> keys{};
+    ZobristKeys()
+    {
+        for (std::size_t side = 0; side < 2; ++side)
+            for (std::size_t c = 0; c < keys[side].size(); ++c)
+                keys[side][c] = splitMix(side * SearchBoard::CellCount + c + 0x5EED);
+    }
+};
+
+const ZobristKeys &zobrist()
+{
+    static const ZobristKeys keys;
+    return keys;
+}
+
+} // namespace
+
+std::uint64_t zobristKey(int side, int cell)
+{
+    return zobrist().keys[static_cast<std::size_t>(side)][static_cast<std::size_t>(cell)];
+}
+
+SearchBoard::SearchBoard(int size, RuleKind rule)
+    : m_size(std::clamp(size, Position::MinSize, Position::MaxSize)), m_rule(rule), m_table(&ShapeTable::instance()),
+      m_position(m_size)
+{
+    m_exact[0] = rule != RuleKind::Freestyle;
+    m_exact[1] = rule == RuleKind::ExactFive;
+    m_cells.fill(EdgeCell);
+    for (int y = 0; y < m_size; ++y)
+        for (int x = 0; x < m_size; ++x)
+            m_cells[static_cast<std::size_t>(cellAt(x, y))] = EmptyCell;
+    for (int y = 0; y < m_size; ++y)
+        for (int x = 0; x < m_size; ++x) {
+            const int c = cellAt(x, y);
+            for (std::size_t d = 0; d < 4; ++d) {
+                std::uint16_t key = 0;
+                for (int slot = 0; slot < LineSlots; ++slot) {
+                    const int offset = slot < LineReach ? slot - LineReach : slot - LineReach + 1;
+                    if (cell(c + offset * Steps[d]) == EdgeCell)
+                        key = static_cast<std::uint16_t>(key + 2 * SlotWeight[static_cast<std::size_t>(slot)]);
+                }
+                m_key[0][static_cast<std::size_t>(c)][d] = key;
+                m_key[1][static_cast<std::size_t>(c)][d] = key;
+            }
+        }
+    for (auto &counts : m_threatCount)
+        counts.fill(0);
+    for (int y = 0; y < m_size; ++y)
+        for (int x = 0; x < m_size; ++x) {
+            const int c = cellAt(x, y);
+            for (int side = 0; side < 2; ++side)
+                m_threatCount[static_cast<std::size_t>(side)][NoThreat]++;
+            refresh(c);
+        }
+    m_minX = m_minY = 0;
+    m_maxX = m_maxY = -1;
+    m_areas[0] = {m_minX, m_maxX, m_minY, m_maxY};
+}
+
+namespace {
+
+// Each shape adds one to a four-bit counter of its kind, so that four lookups and a sum count
+// every kind at once: fives, straight fours, fours in one line, fours, open threes, overlines.
+constexpr std::array<std::uint32_t, ShapeCount> ShapeTally{
+    0, 0, 0, 0, 0, 0, 1u << 16, 1u << 12, 1u << 4, 1u << 8, 1u, 1u << 20,
+};
+
+} // namespace
+
+Threat SearchBoard::classify(int side, int c) const
+{
+    const auto &shapes = m_shape[static_cast<std::size_t>(side)][static_cast<std::size_t>(c)];
+    const std::uint32_t tally = ShapeTally[shapes[0]] + ShapeTally[shapes[1]] + ShapeTally[shapes[2]] + ShapeTally[shapes[3]];
+    const int fives = static_cast<int>(tally & 15);
+    const int flexFours = static_cast<int>((tally >> 4) & 15);
+    const int fourFours = static_cast<int>((tally >> 8) & 15);
+    const int fours = static_cast<int>((tally >> 12) & 15);
+    const int threes = static_cast<int>((tally >> 16) & 15);
+    const bool overline = ((tally >> 20) & 15) != 0;
+    if (fives > 0)
+        return MakesFive;
+    if (m_rule == RuleKind::Renju && side == 0
+        && (overline || fourFours > 0 || flexFours + fours >= 2 || threes >= 2)
+        && gameRules(RuleKind::Renju).isForbidden(m_position, {xOf(c), yOf(c)}, Stone::Black))
+        return Forbidden;
+    if (flexFours > 0 || fourFours > 0 || fours >= 2)
+        return MakesFlexFour;
+    if (fours > 0)
+        return threes > 0 ? MakesFourThree : MakesFour;
+    if (threes >= 2)
+        return MakesThreeThree;
+    return threes > 0 ? MakesThree : NoThreat;
+}
+
+void SearchBoard::setThreat(int c, int side, Threat t, int value)
+{
+    const auto s = static_cast<std::size_t>(side);
+    const auto i = static_cast<std::size_t>(c);
+    --m_threatCount[s][m_threat[s][i]];
+    ++m_threatCount[s][t];
+    m_total[s] += value - m_value[s][i];
+    m_threat[s][i] = t;
+    m_value[s][i] = value;
+}
+
+void SearchBoard::refreshLine(int c, std::size_t d)
+{
+    const auto i = static_cast<std::size_t>(c);
+    for (int side = 0; side < 2; ++side) {
+        const auto s = static_cast<std::size_t>(side);
+        const Shape shape = m_table->shape(m_exact[s], m_key[s][i][d]);
+        // A black point under renju is classified again anyway: whether it is forbidden may
+        // change with stones that leave this line's shape as it was.
+        if (shape == m_shape[s][i][d] && !(m_rule == RuleKind::Renju && side == 0))
+            continue;
+        m_shape[s][i][d] = shape;
+        const auto &shapes = m_shape[s][i];
+        const int value = ShapeValue[shapes[0]] + ShapeValue[shapes[1]] + ShapeValue[shapes[2]] + ShapeValue[shapes[3]];
+        const Threat t = classify(side, c);
+        setThreat(c, side, t, t == Forbidden ? 0 : value + ThreatBonus[t]);
+    }
+}
+
+void SearchBoard::refresh(int c)
+{
+    const auto i = static_cast<std::size_t>(c);
+    for (int side = 0; side < 2; ++side) {
+        const auto s = static_cast<std::size_t>(side);
+        int value = 0;
+        for (std::size_t d = 0; d < 4; ++d) {
+            const Shape shape = m_table->shape(m_exact[s], m_key[s][i][d]);
+            m_shape[s][i][d] = shape;
+            value += ShapeValue[shape];
+        }
+        const Threat t = classify(side, c);
+        setThreat(c, side, t, t == Forbidden ? 0 : value + ThreatBonus[t]);
+    }
+}
+
+void SearchBoard::place(int c, int side)
+{
+    const auto i = static_cast<std::size_t>(c);
+    m_cells[i] = static_cast<Cell>(side + 1);
+    m_position.set(xOf(c), yOf(c), side == 0 ? Stone::Black : Stone::White);
+    m_hash ^= zobristKey(side, c);
+    m_history[static_cast<std::size_t>(m_count++)] = c;
+    setThreat(c, 0, NoThreat, 0);
+    setThreat(c, 1, NoThreat, 0);
+    const auto own = static_cast<std::size_t>(side);
+    const auto other = static_cast<std::size_t>(1 - side);
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            ++m_near[static_cast<std::size_t>(c + dy * Stride + dx)];
+    for (std::size_t d = 0; d < 4; ++d) {
+        for (int k = 1; k <= LineReach; ++k) {
+            for (const int sign : {1, -1}) {
+                const int q = c + sign * k * Steps[d];
+                const std::uint16_t weight = SlotWeight[static_cast<std::size_t>(sign > 0 ? LineReach - k : LineReach - 1 + k)];
+                const auto qi = static_cast<std::size_t>(q);
+                m_key[own][qi][d] = static_cast<std::uint16_t>(m_key[own][qi][d] + weight);
+                m_key[other][qi][d] = static_cast<std::uint16_t>(m_key[other][qi][d] + 2 * weight);
+            }
+        }
+    }
+    for (std::size_t d = 0; d < 4; ++d)
+        for (int k = 1; k <= LineReach; ++k)
+            for (const int sign : {1, -1}) {
+                const int q = c + sign * k * Steps[d];
+                if (cell(q) == EmptyCell)
+                    refreshLine(q, d);
+            }
+    updateArea();
+}
+
+void SearchBoard::takeBack()
+{
+    if (m_count == 0)
+        return;
+    const int c = m_history[static_cast<std::size_t>(--m_count)];
+    const auto i = static_cast<std::size_t>(c);
+    const int side = m_cells[i] - 1;
+    m_cells[i] = EmptyCell;
+    m_position.set(xOf(c), yOf(c), Stone::Empty);
+    m_hash ^= zobristKey(side, c);
+    const auto own = static_cast<std::size_t>(side);
+    const auto other = static_cast<std::size_t>(1 - side);
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            --m_near[static_cast<std::size_t>(c + dy * Stride + dx)];
+    for (std::size_t d = 0; d < 4; ++d)
+        for (int k = 1; k <= LineReach; ++k)
+            for (const int sign : {1, -1}) {
+                const int q = c + sign * k * Steps[d];
+                const std::uint16_t weight = SlotWeight[static_cast<std::size_t>(sign > 0 ? LineReach - k : LineReach - 1 + k)];
+                const auto qi = static_cast<std::size_t>(q);
+                m_key[own][qi][d] = static_cast<std::uint16_t>(m_key[own][qi][d] - weight);
+                m_key[other][qi][d] = static_cast<std::uint16_t>(m_key[other][qi][d] - 2 * weight);
+            }
+    for (std::size_t d = 0; d < 4; ++d)
+        for (int k = 1; k <= LineReach; ++k)
+            for (const int sign : {1, -1}) {
+                const int q = c + sign * k * Steps[d];
+                if (cell(q) == EmptyCell)
+                    refreshLine(q, d);
+            }
+    refresh(c);
+    const Area &area = m_areas[static_cast<std::size_t>(m_count)];
+    m_minX = area.minX;
+    m_maxX = area.maxX;
+    m_minY = area.minY;
+    m_maxY = area.maxY;
+}
+
+void SearchBoard::updateArea()
+{
+    const int c = m_history[static_cast<std::size_t>(m_count - 1)];
+    const int x = xOf(c);
+    const int y = yOf(c);
+    if (m_count == 1) {
+        m_minX = m_maxX = x;
+        m_minY = m_maxY = y;
+        m_minX = std::max(0, x - 2);
+        m_maxX = std::min(m_size - 1, x + 2);
+        m_minY = std::max(0, y - 2);
+        m_maxY = std::min(m_size - 1, y + 2);
+    } else {
+        m_minX = std::min(m_minX, std::max(0, x - 2));
+        m_maxX = std::max(m_maxX, std::min(m_size - 1, x + 2));
+        m_minY = std::min(m_minY, std::max(0, y - 2));
+        m_maxY = std::max(m_maxY, std::min(m_size - 1, y + 2));
+    }
+    m_areas[static_cast<std::size_t>(m_count)] = {m_minX, m_maxX, m_minY, m_maxY};
+}
+
+int SearchBoard::findThreat(int side, Threat t) const
+{
+    if (threatCount(side, t) == 0)
+        return -1;
+    for (int y = m_minY; y <= m_maxY; ++y)
+        for (int x = m_minX; x <= m_maxX; ++x) {
+            const int c = cellAt(x, y);
+            if (cell(c) == EmptyCell && threat(side, c) == t)
+                return c;
+        }
+    // Threats lie on lines through stones, so always inside the area; this is a safety net.
+    for (int y = 0; y < m_size; ++y)
+        for (int x = 0; x < m_size; ++x) {
+            const int c = cellAt(x, y);
+            if (cell(c) == EmptyCell && threat(side, c) == t)
+                return c;
+        }
+    return -1;
+}
+
+} // namespace gobang::search

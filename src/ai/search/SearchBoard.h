@@ -1,0 +1,119 @@
+#pragma once
+
+#include "ai/search/ShapeTable.h"
+#include "rules/Position.h"
+#include "rules/RuleKind.h"
+
+#include <array>
+#include <cstdint>
+
+namespace gobang::search {
+
+// The strongest thing one more stone at an empty point makes for a side, over its four lines.
+// Forbidden is a black point under renju that black may not play.
+enum Threat : std::uint8_t {
+    NoThreat,
+    MakesThree,      // an open three
+    MakesThreeThree, // two open threes
+    MakesFour,       // a four (one point makes five)
+    MakesFourThree,  // a four and an open three
+    MakesFlexFour,   // a straight four or two fours: two points make five
+    MakesFive,
+    Forbidden,
+    ThreatCount
+};
+
+constexpr bool isFourThreat(Threat t)
+{
+    return t == MakesFour || t == MakesFourThree || t == MakesFlexFour;
+}
+
+// A board of up to 22 x 22 points with a border of edge cells, that keeps for every empty point
+// and both sides the shape along each line, the threat and a score, updated line by line as
+// stones are placed and taken back. Sides: 0 black, 1 white. Points are cell indices.
+class SearchBoard {
+public:
+    static constexpr int MaxSize = Position::MaxSize;
+    static constexpr int Border = LineReach;
+    static constexpr int Stride = MaxSize + 2 * Border;
+    static constexpr int CellCount = Stride * Stride;
+    static constexpr int MaxMoves = MaxSize * MaxSize;
+    static constexpr std::array<int, 4> Steps{1, Stride, Stride + 1, 1 - Stride};
+
+    enum Cell : std::uint8_t { EmptyCell = 0, BlackCell = 1, WhiteCell = 2, EdgeCell = 3 };
+
+    SearchBoard(int size, RuleKind rule);
+
+    int size() const { return m_size; }
+    RuleKind rule() const { return m_rule; }
+    static int cellAt(int x, int y) { return (y + Border) * Stride + x + Border; }
+    static int xOf(int cell) { return cell % Stride - Border; }
+    static int yOf(int cell) { return cell / Stride - Border; }
+    bool onBoard(int x, int y) const { return x >= 0 && y >= 0 && x < m_size && y < m_size; }
+
+    Cell cell(int c) const { return m_cells[static_cast<std::size_t>(c)]; }
+    bool isEmpty(int c) const { return cell(c) == EmptyCell; }
+    int stoneCount() const { return m_count; }
+    int lastMove() const { return m_count > 0 ? m_history[static_cast<std::size_t>(m_count - 1)] : -1; }
+    std::uint64_t hash() const { return m_hash; }
+    const Position &position() const { return m_position; }
+
+    void place(int c, int side);
+    void takeBack();
+
+    Shape shape(int side, int c, int direction) const
+    {
+        return m_shape[static_cast<std::size_t>(side)][static_cast<std::size_t>(c)][static_cast<std::size_t>(direction)];
+    }
+    Threat threat(int side, int c) const { return m_threat[static_cast<std::size_t>(side)][static_cast<std::size_t>(c)]; }
+    // The worth of one more stone of side at c, from its four lines.
+    int value(int side, int c) const { return m_value[static_cast<std::size_t>(side)][static_cast<std::size_t>(c)]; }
+    // How many empty points carry each threat for a side.
+    int threatCount(int side, Threat t) const { return m_threatCount[static_cast<std::size_t>(side)][t]; }
+    // The sum of value() over the empty points, per side.
+    int totalValue(int side) const { return m_total[static_cast<std::size_t>(side)]; }
+    bool isForbidden(int side, int c) const { return threat(side, c) == Forbidden; }
+    bool hasStoneNear(int c) const { return m_near[static_cast<std::size_t>(c)] > 0; }
+
+    // The first empty point in the area of play whose threat for side is t; -1 when none.
+    int findThreat(int side, Threat t) const;
+    // The rectangle of play: the stones' bounding box grown by two, clipped to the board.
+    int minX() const { return m_minX; }
+    int maxX() const { return m_maxX; }
+    int minY() const { return m_minY; }
+    int maxY() const { return m_maxY; }
+
+private:
+    void refresh(int c);
+    void refreshLine(int c, std::size_t direction);
+    void setThreat(int c, int side, Threat t, int value);
+    Threat classify(int side, int c) const;
+    void updateArea();
+
+    int m_size;
+    RuleKind m_rule;
+    const ShapeTable *m_table;
+    bool m_exact[2];
+    int m_count = 0;
+    std::uint64_t m_hash = 0;
+    int m_minX, m_maxX, m_minY, m_maxY;
+    Position m_position;
+    std::array<Cell, CellCount> m_cells{};
+    std::array<std::array<std::array<std::uint16_t, 4>, CellCount>, 2> m_key{};
+    std::array<std::array<std::array<Shape, 4>, CellCount>, 2> m_shape{};
+    std::array<std::array<Threat, CellCount>, 2> m_threat{};
+    std::array<std::array<int, CellCount>, 2> m_value{};
+    std::array<std::uint8_t, CellCount> m_near{};
+    std::array<std::array<int, ThreatCount>, 2> m_threatCount{};
+    std::array<int, 2> m_total{};
+    std::array<int, MaxMoves> m_history{};
+    struct Area {
+        int minX, maxX, minY, maxY;
+    };
+    std::array<Area, MaxMoves + 1> m_areas{};
+};
+
+// Random keys of each side's stone on each cell, the same in every run.
+std::uint64_t zobristKey(int side, int cell);
+
+} // namespace gobang::search

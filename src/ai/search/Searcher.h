@@ -1,0 +1,92 @@
+#pragma once
+
+#include "ai/search/SearchBoard.h"
+#include "ai/search/SearchControl.h"
+#include "ai/search/ThreatSearch.h"
+#include "ai/search/TranspositionTable.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace gobang::search {
+
+constexpr int WinScore = 30000;
+constexpr int WinThreshold = WinScore - 1000;
+
+// How hard one search tries. Zero node limit or milliseconds means no such limit.
+struct SearchSettings {
+    int maxDepth = 20;
+    std::uint64_t nodeLimit = 0;
+    double milliseconds = 0;
+    int branching = 0;            // quiet moves tried per node beyond the threats; 0 = all
+    int rootVcfBudget = 0;        // nodes for the side to move's own VCF at the root; 0 = none
+    int rootVctBudget = 0;        // nodes for its VCT at the root; 0 = none
+    int leafVcfBudget = 0;        // nodes for a VCF at every leaf of the main search; 0 = none
+    int guardBudget = 0;          // nodes to find the opponent's VCF and keep only moves that stop it
+    int guardVctBudget = 0;       // likewise for the opponent's VCT
+    int noise = 0;                // largest random change to a root move's score; 0 = none
+};
+
+struct SearchOutcome {
+    int move = -1; // a cell of the board, -1 when the board is full
+    int score = 0;
+    int depth = 0;
+    std::uint64_t nodes = 0;
+    bool forced = false; // a win proved by threat-space search or a single legal answer
+};
+
+// Progress after each finished iteration, for engines that print it.
+struct SearchProgress {
+    int depth;
+    int score;
+    int move;
+    std::uint64_t nodes;
+    double milliseconds;
+};
+
+// The main search: iterative-deepening negamax with principal-variation windows, ordered by the
+// threats of both sides, with a transposition table and threat-space search at the root and at
+// the leaves. All memory is taken when the searcher is made or resized; a search allocates none.
+class Searcher {
+public:
+    explicit Searcher(std::size_t tableBytes);
+    ~Searcher();
+
+    void resizeTable(std::size_t bytes) { m_table.resize(bytes); }
+    void clearTable() { m_table.clear(); }
+    std::size_t tableBytes() const { return m_table.bytes(); }
+
+    // The move for side on board; board is returned as it was given.
+    SearchOutcome search(SearchBoard &board, int side, const SearchSettings &settings, std::uint64_t seed,
+                         const std::atomic<bool> *stop, const std::function<void(const SearchProgress &)> &progress = {});
+
+private:
+    static constexpr int MaxPly = 64;
+    static constexpr int MaxMoves = SearchBoard::MaxMoves;
+
+    struct Move {
+        int cell;
+        int key;
+    };
+
+    int negamax(int depth, int alpha, int beta, int ply, int side);
+    int evaluate(int side) const;
+    int generate(int ply, int side, int ttMove);
+    int rootMoves(int side, int seed);
+    int orderKey(int side, int cell) const;
+
+    SearchBoard *m_board = nullptr;
+    SearchSettings m_settings;
+    SearchControl m_control;
+    TranspositionTable m_table;
+    std::unique_ptr<ThreatSearch> m_threats;
+    std::unique_ptr<std::array<std::array<Move, MaxMoves>, MaxPly>> m_moves;
+    std::array<std::array<int, 2>, MaxPly> m_killers{};
+    std::array<Move, MaxMoves> m_root{};
+    int m_rootCount = 0;
+};
+
+} // namespace gobang::search

@@ -1,0 +1,319 @@
+#include "engine/GomocupProtocol.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <istream>
+#include <ostream>
+
+#ifndef GOBANG_VERSION
+#define GOBANG_VERSION "0"
+#endif
+
+namespace gobang::engine {
+
+namespace {
+
+std::string_view trim(std::string_view text)
+{
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string upper(std::string_view text)
+{
+    std::string result(text);
+    for (char &c : result)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return result;
+}
+
+bool readInteger(std::string_view text, std::int64_t &value)
+{
+    text = trim(text);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    if (text.empty())
+        return false;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+// Splits "a,b,c" into at most three comma-separated integers; false on anything else.
+bool readIntegers(std::string_view text, std::int64_t *values, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const std::size_t comma = text.find(',');
+        const bool last = i == count - 1;
+        if (last != (comma == std::string_view::npos))
+            return false;
+        if (!readInteger(last ? text : text.substr(0, comma), values[i]))
+            return false;
+        if (!last)
+            text.remove_prefix(comma + 1);
+    }
+    return true;
+}
+
+// Ways of playing that the rule number may combine; only the first two change what wins here.
+constexpr int ExactFiveBit = 1;
+constexpr int RenjuBit = 4;
+
+// What the program needs besides the table: code, stacks, the search's own arrays.
+constexpr std::int64_t FixedMemory = std::int64_t{12} << 20;
+
+} // namespace
+
+GomocupProtocol::GomocupProtocol(std::ostream &out, Settings settings)
+    : m_out(out), m_settings(settings), m_player(settings.tableBytes)
+{
+}
+
+void GomocupProtocol::reply(std::string_view text)
+{
+    m_out << text << '\n';
+    m_out.flush();
+}
+
+void GomocupProtocol::run(std::istream &in)
+{
+    std::string line;
+    while (std::getline(in, line))
+        if (!handleLine(line))
+            return;
+}
+
+bool GomocupProtocol::occupied(GridPoint point) const
+{
+    return std::any_of(m_stones.begin(), m_stones.end(), [&](const BoardStone &s) { return s.point == point; });
+}
+
+bool GomocupProtocol::readPoint(std::string_view text, GridPoint &point, std::string &error) const
+{
+    std::int64_t values[2];
+    if (!readIntegers(text, values, 2)) {
+        error = "expected x,y";
+        return false;
+    }
+    if (values[0] < 0 || values[1] < 0 || values[0] >= m_size || values[1] >= m_size) {
+        error = "point off the board";
+        return false;
+    }
+    point = {static_cast<int>(values[0]), static_cast<int>(values[1])};
+    return true;
+}
+
+void GomocupProtocol::start(int size)
+{
+    if (!Position::validSize(size)) {
+        reply("ERROR unsupported board size, only 5 to 22");
+        return;
+    }
+    if (m_settings.level == search::Level::Classic && size != 17) {
+        reply("ERROR the classic level plays only on a 17x17 board");
+        return;
+    }
+    m_size = size;
+    m_stones.clear();
+    m_inBoard = false;
+    reply("OK");
+}
+
+bool GomocupProtocol::handleLine(std::string_view line)
+{
+    line = trim(line);
+    if (m_inBoard) {
+        boardLine(line);
+        return true;
+    }
+    const std::size_t blank = line.find_first_of(" \t");
+    const std::string command = upper(line.substr(0, blank));
+    const std::string_view rest = blank == std::string_view::npos ? std::string_view{} : trim(line.substr(blank));
+
+    if (command.empty())
+        return true;
+    if (command == "END")
+        return false;
+    if (command == "ABOUT") {
+        reply("name=\"gobang\", version=\"" GOBANG_VERSION "\", author=\"The gobang developers\", country=\"Unknown\"");
+        return true;
+    }
+    if (command == "INFO") {
+        const std::size_t space = rest.find_first_of(" \t");
+        if (space != std::string_view::npos)
+            info(upper(rest.substr(0, space)), trim(rest.substr(space)));
+        return true;
+    }
+    if (command == "START") {
+        std::int64_t size = 0;
+        if (!readInteger(rest, size))
+            reply("ERROR expected START size");
+        else
+            start(size >= 0 && size <= 1000 ? static_cast<int>(size) : 0);
+        return true;
+    }
+    if (command == "RECTSTART") {
+        std::int64_t sides[2];
+        if (!readIntegers(rest, sides, 2))
+            reply("ERROR expected RECTSTART width,height");
+        else if (sides[0] != sides[1])
+            reply("ERROR only square boards are supported");
+        else
+            start(sides[0] >= 0 && sides[0] <= 1000 ? static_cast<int>(sides[0]) : 0);
+        return true;
+    }
+    if (command == "RESTART" || command == "BEGIN" || command == "TURN" || command == "BOARD" || command == "TAKEBACK") {
+        if (m_size == 0) {
+            reply("ERROR no board yet, send START first");
+            return true;
+        }
+    } else {
+        reply("UNKNOWN command " + std::string(line.substr(0, std::min<std::size_t>(line.size(), 40))));
+        return true;
+    }
+    if (command == "RESTART") {
+        m_stones.clear();
+        reply("OK");
+    } else if (command == "BEGIN") {
+        if (!m_stones.empty())
+            reply("ERROR BEGIN on a board with stones");
+        else
+            answerMove();
+    } else if (command == "TURN") {
+        GridPoint point;
+        std::string error;
+        if (!readPoint(rest, point, error))
+            reply("ERROR " + error);
+        else if (occupied(point))
+            reply("ERROR point already taken");
+        else {
+            m_stones.push_back({point, 2});
+            answerMove();
+        }
+    } else if (command == "BOARD") {
+        m_inBoard = true;
+        m_boardStones.clear();
+    } else if (command == "TAKEBACK") {
+        GridPoint point;
+        std::string error;
+        if (!readPoint(rest, point, error)) {
+            reply("ERROR " + error);
+        } else {
+            const auto stone = std::find_if(m_stones.begin(), m_stones.end(), [&](const BoardStone &s) { return s.point == point; });
+            if (stone == m_stones.end()) {
+                reply("ERROR no stone there");
+            } else {
+                m_stones.erase(stone);
+                reply("OK");
+            }
+        }
+    }
+    return true;
+}
+
+void GomocupProtocol::boardLine(std::string_view line)
+{
+    if (upper(line) == "DONE") {
+        m_inBoard = false;
+        m_stones = m_boardStones;
+        answerMove();
+        return;
+    }
+    if (line.empty())
+        return;
+    std::int64_t values[3];
+    if (!readIntegers(line, values, 3)) {
+        reply("ERROR expected x,y,field or DONE");
+        return;
+    }
+    if (values[0] < 0 || values[1] < 0 || values[0] >= m_size || values[1] >= m_size) {
+        reply("ERROR point off the board");
+        return;
+    }
+    if (values[2] < 1 || values[2] > 3) {
+        reply("ERROR field must be 1, 2 or 3");
+        return;
+    }
+    const GridPoint point{static_cast<int>(values[0]), static_cast<int>(values[1])};
+    if (std::any_of(m_boardStones.begin(), m_boardStones.end(), [&](const BoardStone &s) { return s.point == point; })) {
+        reply("ERROR point already taken");
+        return;
+    }
+    m_boardStones.push_back({point, static_cast<int>(values[2])});
+}
+
+void GomocupProtocol::info(std::string_view key, std::string_view value)
+{
+    std::int64_t number = 0;
+    if (!readInteger(value, number))
+        return;
+    if (key == "TIMEOUT_TURN") {
+        m_timeoutTurn = std::max<std::int64_t>(0, number);
+    } else if (key == "TIMEOUT_MATCH") {
+        m_timeoutMatch = std::max<std::int64_t>(0, number);
+    } else if (key == "TIME_LEFT") {
+        m_timeLeft = std::max<std::int64_t>(0, number);
+    } else if (key == "MAX_MEMORY") {
+        // Half of what is left beside the program's fixed needs, at most the configured size.
+        const auto most = static_cast<std::int64_t>(m_settings.tableBytes);
+        std::int64_t bytes = most;
+        if (number > 0)
+            bytes = std::clamp<std::int64_t>((number - FixedMemory) / 2, std::int64_t{1} << 16, most);
+        if (static_cast<std::size_t>(bytes) != m_player.tableBytes())
+            m_player.setTableBytes(static_cast<std::size_t>(bytes));
+    } else if (key == "RULE") {
+        if (number & RenjuBit)
+            m_rule = RuleKind::Renju;
+        else if (number & ExactFiveBit)
+            m_rule = RuleKind::ExactFive;
+        else
+            m_rule = RuleKind::Freestyle;
+    }
+}
+
+double GomocupProtocol::moveBudgetMilliseconds() const
+{
+    double budget = 1000;
+    if (m_timeoutTurn == 0)
+        budget = 50; // the manager asks for play as fast as possible
+    else if (m_timeoutTurn > 0)
+        budget = static_cast<double>(m_timeoutTurn) * 0.85 - 15;
+    if (m_timeLeft >= 0 && m_timeoutMatch > 0)
+        budget = std::min(budget, static_cast<double>(m_timeLeft) / 15 - 30);
+    return std::max(budget, 5.0);
+}
+
+void GomocupProtocol::answerMove()
+{
+    int own = 0;
+    int other = 0;
+    for (const BoardStone &stone : m_stones) {
+        own += stone.owner == 1;
+        other += stone.owner == 2;
+    }
+    // Black moves first: with as many stones as the opponent, the engine is black.
+    const Stone mine = own <= other - 1 ? Stone::White : Stone::Black;
+    search::MoveRequest request;
+    request.boardSize = m_size;
+    request.rule = m_rule;
+    request.toMove = mine;
+    request.level = m_settings.level;
+    request.seed = ++m_moveSeed;
+    request.nodeLimit = m_settings.nodeLimit;
+    request.milliseconds = moveBudgetMilliseconds();
+    for (const BoardStone &stone : m_stones)
+        request.moves.push_back({stone.point, stone.owner == 1 ? mine : opponentOf(mine)});
+    const search::MoveReply answer = m_player.chooseMove(request);
+    if (!answer.point) {
+        reply(answer.error.empty() ? "ERROR no point left to play" : "ERROR " + answer.error);
+        return;
+    }
+    m_out << "MESSAGE depth " << answer.depth << " eval " << answer.score << " nodes " << answer.nodes << '\n';
+    m_stones.push_back({*answer.point, 1});
+    reply(std::to_string(answer.point->x) + "," + std::to_string(answer.point->y));
+}
+
+} // namespace gobang::engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "ai/search/ComputerPlayer.h"
+#include "ai/search/Level.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gobang::engine {
+
+// The Gomocup engine protocol, one line at a time: START, RECTSTART, RESTART, BEGIN, TURN,
+// BOARD ... DONE, TAKEBACK, INFO, ABOUT and END. Coordinates are "x,y" from 0. Answers go to
+// the output stream given, one line each, ended by LF; a malformed line is answered with ERROR
+// and the conversation goes on.
+class GomocupProtocol {
+public:
+    struct Settings {
+        search::Level level = search::StrongestLevel;
+        std::uint64_t nodeLimit = 0; // 0: the clock alone bounds the search
+        std::size_t tableBytes = std::size_t{32} << 20; // the most the table may take; INFO max_memory may lower it
+    };
+
+    GomocupProtocol(std::ostream &out, Settings settings);
+
+    // Handles one line, with or without its CR LF or LF. False once END has been read.
+    bool handleLine(std::string_view line);
+    // Reads lines until END or the end of the input.
+    void run(std::istream &in);
+
+    // The time the next move may take, in milliseconds, from the INFO values received so far.
+    double moveBudgetMilliseconds() const;
+    int boardSize() const { return m_size; }
+    RuleKind rule() const { return m_rule; }
+
+private:
+    // A stone on the board as the manager reported it: 1 own, 2 the opponent's, 3 a stone of a
+    // winning line in continuous play. A stone of field 3 takes its point like the opponent's
+    // stone but is left out when the engine works out its colour from the stone counts.
+    struct BoardStone {
+        GridPoint point;
+        int owner;
+    };
+
+    void start(int size);
+    void answerMove();
+    void info(std::string_view key, std::string_view value);
+    void boardLine(std::string_view line);
+    bool readPoint(std::string_view text, GridPoint &point, std::string &error) const;
+    bool occupied(GridPoint point) const;
+    void reply(std::string_view text);
+
+    std::ostream &m_out;
+    Settings m_settings;
+    search::ComputerPlayer m_player;
+    int m_size = 0;
+    RuleKind m_rule = RuleKind::Freestyle;
+    std::vector<BoardStone> m_stones;
+    bool m_inBoard = false;
+    std::vector<BoardStone> m_boardStones;
+    std::int64_t m_timeoutTurn = -1; // -1: not told
+    std::int64_t m_timeoutMatch = 0;
+    std::int64_t m_timeLeft = -1;
+    std::uint64_t m_moveSeed = 0;
+};
+
+} // namespace gobang::engine

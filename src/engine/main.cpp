@@ -1,0 +1,46 @@
+// pbrain-gobang: the computer player as a Gomocup engine on standard input and output.
+
+#include "engine/GomocupProtocol.h"
+
+#include <iostream>
+#include <string_view>
+
+namespace {
+
+int usage()
+{
+    std::cerr << "usage: pbrain-gobang [--level NAME] [--list-levels]\n"
+                 "Speaks the Gomocup engine protocol on standard input and output.\n"
+                 "Without --level it plays at its strongest; --list-levels names the levels.\n";
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    using namespace gobang;
+    engine::GomocupProtocol::Settings settings;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--list-levels") {
+            for (const search::LevelInfo &info : search::allLevels())
+                std::cout << info.name << "  " << info.description << '\n';
+            return 0;
+        }
+        if (argument == "--level" && i + 1 < argc) {
+            const auto level = search::levelFromName(argv[++i]);
+            if (!level) {
+                std::cerr << "pbrain-gobang: unknown level " << argv[i] << '\n';
+                return usage();
+            }
+            settings.level = *level;
+            continue;
+        }
+        return usage();
+    }
+    std::ios::sync_with_stdio(false);
+    engine::GomocupProtocol protocol(std::cout, settings);
+    protocol.run(std::cin);
+    return 0;
+}

@@ -1,0 +1,12 @@
+#include "rules/ExactFiveRules.h"
+
+#include "rules/LineRun.h"
+
+namespace gobang {
+
+bool ExactFiveRules::winsWith(const Position &position, GridPoint p, Stone colour) const
+{
+    return position.contains(p) && colour != Stone::Empty && hasExactFiveThrough(position, p, colour);
+}
+
+} // namespace gobang

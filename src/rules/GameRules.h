@@ -1,0 +1,25 @@
+#pragma once
+
+#include "rules/Position.h"
+#include "rules/RuleKind.h"
+
+namespace gobang {
+
+// What a rule decides about one stone. Both questions read the point p as holding a stone of
+// the given colour, whether it is already there or about to be placed.
+class GameRules {
+public:
+    virtual ~GameRules() = default;
+
+    virtual RuleKind kind() const = 0;
+    // True when a stone of colour at p completes a winning line.
+    virtual bool winsWith(const Position &position, GridPoint p, Stone colour) const = 0;
+    // True when colour may not play at the empty point p. An occupied point or one off the
+    // board is not forbidden, merely unplayable.
+    virtual bool isForbidden(const Position &position, GridPoint p, Stone colour) const = 0;
+};
+
+// The one shared, stateless instance of each rule.
+const GameRules &gameRules(RuleKind kind);
+
+} // namespace gobang

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "rules/GameRules.h"
+
+namespace gobang {
+
+// Black may not make a double three, a double four (also two fours in one line) or an overline,
+// and wins only with exactly five; a five wins even when the same stone makes a forbidden shape.
+// White wins with five or more and has no forbidden points. A three counts only when a further
+// black stone, on a point that is not forbidden itself, can turn it into a straight four.
+class RenjuRules final : public GameRules {
+public:
+    RuleKind kind() const override { return RuleKind::Renju; }
+    bool winsWith(const Position &position, GridPoint p, Stone colour) const override;
+    bool isForbidden(const Position &position, GridPoint p, Stone colour) const override;
+};
+
+} // namespace gobang

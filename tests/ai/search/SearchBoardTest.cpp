@@ -1,0 +1,155 @@
+#include "ai/search/SearchBoard.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gobang::search {
+namespace {
+
+// Places one row of text (X black, O white, . empty, * the point asked about) across the
+// middle of a board as wide as the row, and returns the cell of *.
+int placeRow(SearchBoard &board, std::string_view row)
+{
+    int marked = -1;
+    const int y = board.size() / 2;
+    for (int x = 0; x < static_cast<int>(row.size()); ++x) {
+        const int c = SearchBoard::cellAt(x, y);
+        if (row[static_cast<std::size_t>(x)] == 'X')
+            board.place(c, 0);
+        else if (row[static_cast<std::size_t>(x)] == 'O')
+            board.place(c, 1);
+        else if (row[static_cast<std::size_t>(x)] == '*')
+            marked = c;
+    }
+    return marked;
+}
+
+struct ShapeCase {
+    std::string_view row;
+    Shape freestyle; // black's shape at * along the row, five or more winning
+    Shape exact;     // the same when only exactly five wins
+};
+
+TEST(SearchBoardShapes, NameWhatOneMoreStoneMakesAlongTheLine)
+{
+    const ShapeCase cases[] = {
+        {"....XX*....", Flex3, Flex3},
+        {"...X.X*....", Flex3, Flex3},
+        {"...OXX*....", Block3, Block3},
+        {"...XXX*....", Flex4, Flex4},
+        {"..OXXX*....", Block4, Block4},
+        {"...XX*.X...", Block4, Block4},
+        {"*XXX.......", Block4, Block4},
+        {"...XXXX*...", Five, Five},
+        {"..XXX*XX...", Five, Overline},
+        {"..XXX*.X...", Flex4, Block4},
+        {"..X.X*X.X..", FourFour, FourFour},
+        {"....X*.....", Flex2, Flex2},
+        {"...OX*O....", None, None},
+        {".....*.....", Flex1, Flex1},
+    };
+    for (const ShapeCase &c : cases) {
+        for (const RuleKind rule : {RuleKind::Freestyle, RuleKind::ExactFive}) {
+            SearchBoard board(static_cast<int>(c.row.size()), rule);
+            const int marked = placeRow(board, c.row);
+            EXPECT_EQ(board.shape(0, marked, 0), rule == RuleKind::Freestyle ? c.freestyle : c.exact)
+                << c.row << " under " << ruleName(rule);
+        }
+    }
+}
+
+TEST(SearchBoardShapes, ReadTheOtherSidesStonesAsWalls)
+{
+    SearchBoard board(11, RuleKind::Freestyle);
+    const int marked = placeRow(board, "...OOO*....");
+    EXPECT_EQ(board.shape(1, marked, 0), Flex4);
+    // Black's lone stone has five points to its right, too few for a straight four.
+    EXPECT_EQ(board.shape(0, marked, 0), Block1);
+}
+
+// Everything the board keeps up to date must equal what a board built afresh from the same
+// stones computes, after every stone placed and every stone taken back.
+void expectSameAsFresh(const SearchBoard &board, const std::vector<int> &moves, RuleKind rule, const char *when)
+{
+    SearchBoard fresh(board.size(), rule);
+    for (std::size_t i = 0; i < moves.size(); ++i)
+        fresh.place(moves[i], static_cast<int>(i % 2));
+    ASSERT_EQ(board.hash(), fresh.hash()) << when;
+    for (int side = 0; side < 2; ++side) {
+        EXPECT_EQ(board.totalValue(side), fresh.totalValue(side)) << when;
+        for (int t = 0; t < ThreatCount; ++t)
+            EXPECT_EQ(board.threatCount(side, static_cast<Threat>(t)), fresh.threatCount(side, static_cast<Threat>(t))) << when;
+        for (int y = 0; y < board.size(); ++y)
+            for (int x = 0; x < board.size(); ++x) {
+                const int c = SearchBoard::cellAt(x, y);
+                ASSERT_EQ(board.cell(c), fresh.cell(c)) << when;
+                ASSERT_EQ(board.hasStoneNear(c), fresh.hasStoneNear(c)) << when;
+                if (!board.isEmpty(c))
+                    continue;
+                ASSERT_EQ(board.threat(side, c), fresh.threat(side, c)) << when << " at " << x << "," << y;
+                ASSERT_EQ(board.value(side, c), fresh.value(side, c)) << when << " at " << x << "," << y;
+                for (int d = 0; d < 4; ++d)
+                    ASSERT_EQ(board.shape(side, c, d), fresh.shape(side, c, d)) << when;
+            }
+    }
+}
+
+TEST(SearchBoardUpdates, MatchABoardBuiltAfreshAfterPlacingAndTakingBack)
+{
+    for (const RuleKind rule : {RuleKind::Freestyle, RuleKind::ExactFive, RuleKind::Renju}) {
+        for (const int size : {5, 15, 22}) {
+            SCOPED_TRACE(std::string(ruleName(rule)) + " on " + std::to_string(size));
+            std::mt19937 random(static_cast<unsigned>(size * 7 + static_cast<int>(rule)));
+            SearchBoard board(size, rule);
+            std::vector<int> moves;
+            // Stones near the middle, so that lines fill and threats of every kind appear.
+            const int spread = std::min(size, 9);
+            const int low = (size - spread) / 2;
+            while (static_cast<int>(moves.size()) < spread * spread * 2 / 3) {
+                const int c = SearchBoard::cellAt(low + static_cast<int>(random() % spread), low + static_cast<int>(random() % spread));
+                if (!board.isEmpty(c))
+                    continue;
+                board.place(c, static_cast<int>(moves.size() % 2));
+                moves.push_back(c);
+                if (moves.size() % 7 == 0)
+                    expectSameAsFresh(board, moves, rule, "after placing");
+            }
+            expectSameAsFresh(board, moves, rule, "after placing");
+            for (int i = 0; i < 10; ++i) {
+                board.takeBack();
+                moves.pop_back();
+            }
+            expectSameAsFresh(board, moves, rule, "after taking back");
+            while (!moves.empty()) {
+                board.takeBack();
+                moves.pop_back();
+            }
+            expectSameAsFresh(board, moves, rule, "with every stone taken back");
+            EXPECT_EQ(board.stoneCount(), 0);
+        }
+    }
+}
+
+TEST(SearchBoardThreats, MarkForbiddenPointsForBlackUnderRenjuOnly)
+{
+    // X X * with a column X X above the point: a double three at * for black.
+    const auto build = [](RuleKind rule) {
+        SearchBoard board(15, rule);
+        const int stones[][3] = {{5, 7, 0}, {6, 7, 0}, {7, 5, 0}, {7, 6, 0}, {0, 0, 1}, {14, 14, 1}, {0, 14, 1}};
+        for (const auto &stone : stones)
+            board.place(SearchBoard::cellAt(stone[0], stone[1]), stone[2]);
+        return board;
+    };
+    const int point = SearchBoard::cellAt(7, 7);
+    EXPECT_EQ(build(RuleKind::Renju).threat(0, point), Forbidden);
+    EXPECT_EQ(build(RuleKind::Renju).threat(1, point), NoThreat);
+    EXPECT_EQ(build(RuleKind::Freestyle).threat(0, point), MakesThreeThree);
+    EXPECT_EQ(build(RuleKind::ExactFive).threat(0, point), MakesThreeThree);
+}
+
+} // namespace
+} // namespace gobang::search

@@ -1,0 +1,190 @@
+#include "engine/GomocupProtocol.h"
+#include "rules/GameRules.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace gobang::engine {
+namespace {
+
+// One engine and what it answers to each line sent, MESSAGE lines left out.
+class Conversation {
+public:
+    explicit Conversation(search::Level level = search::Level::Medium)
+        : m_protocol(m_out, {level, 3000, std::size_t{1} << 20})
+    {
+    }
+
+    std::vector<std::string> send(const std::string &line)
+    {
+        m_out.str("");
+        m_open = m_protocol.handleLine(line);
+        std::vector<std::string> answers;
+        std::istringstream lines(m_out.str());
+        for (std::string answer; std::getline(lines, answer);)
+            if (answer.rfind("MESSAGE", 0) != 0)
+                answers.push_back(answer);
+        return answers;
+    }
+
+    bool open() const { return m_open; }
+    GomocupProtocol &protocol() { return m_protocol; }
+
+private:
+    std::ostringstream m_out;
+    GomocupProtocol m_protocol;
+    bool m_open = true;
+};
+
+std::optional<GridPoint> parseMove(const std::string &answer)
+{
+    int x = -1, y = -1;
+    char comma = 0;
+    std::istringstream in(answer);
+    if (!(in >> x >> comma >> y) || comma != ',' || !in.eof())
+        return std::nullopt;
+    return GridPoint{x, y};
+}
+
+// What a step expects: nothing, a line that starts with a given text, or a move.
+struct Step {
+    std::string send;
+    enum Kind { Silent, StartsWith, Move } kind;
+    std::string expected = {};
+};
+
+TEST(GomocupProtocol, AnswersEveryCommandOfAConversation)
+{
+    const Step steps[] = {
+        {"ABOUT", Step::StartsWith, "name=\"gobang\", version=\"" GOBANG_TEST_VERSION "\", author=\""},
+        {"BEGIN", Step::StartsWith, "ERROR"},
+        {"START 4", Step::StartsWith, "ERROR"},
+        {"START 23", Step::StartsWith, "ERROR"},
+        {"START fifteen", Step::StartsWith, "ERROR"},
+        {"RECTSTART 15,20", Step::StartsWith, "ERROR"},
+        {"RECTSTART 20,20", Step::StartsWith, "OK"},
+        {"START 15\r", Step::StartsWith, "OK"},
+        {"INFO timeout_turn 100", Step::Silent},
+        {"INFO max_memory 83886080", Step::Silent},
+        {"INFO folder /tmp", Step::Silent},
+        {"BEGIN", Step::Move},
+        {"TURN 0,0", Step::Move},
+        {"TURN 0,0", Step::StartsWith, "ERROR"},
+        {"TURN 15,3", Step::StartsWith, "ERROR"},
+        {"TURN -1,3", Step::StartsWith, "ERROR"},
+        {"TURN a,b", Step::StartsWith, "ERROR"},
+        {"TURN 1", Step::StartsWith, "ERROR"},
+        {"TURN 1,2,3", Step::StartsWith, "ERROR"},
+        {"TAKEBACK 0,0", Step::StartsWith, "OK"},
+        {"TAKEBACK 0,0", Step::StartsWith, "ERROR"},
+        {"TURN 0,0", Step::Move},
+        {"YXSHOWINFO", Step::StartsWith, "UNKNOWN"},
+        {"", Step::Silent},
+        {"RESTART", Step::StartsWith, "OK"},
+        {"turn 14,14", Step::Move},
+    };
+    Conversation engine;
+    for (const Step &step : steps) {
+        const std::vector<std::string> answers = engine.send(step.send);
+        switch (step.kind) {
+        case Step::Silent:
+            EXPECT_TRUE(answers.empty()) << step.send;
+            break;
+        case Step::StartsWith:
+            ASSERT_EQ(answers.size(), 1u) << step.send;
+            EXPECT_EQ(answers[0].rfind(step.expected, 0), 0u) << step.send << " -> " << answers[0];
+            break;
+        case Step::Move:
+            ASSERT_EQ(answers.size(), 1u) << step.send;
+            const auto move = parseMove(answers[0]);
+            ASSERT_TRUE(move) << step.send << " -> " << answers[0];
+            EXPECT_TRUE(move->x >= 0 && move->x < 15 && move->y >= 0 && move->y < 15) << answers[0];
+            break;
+        }
+        EXPECT_TRUE(engine.open());
+    }
+    EXPECT_TRUE(engine.send("END").empty());
+    EXPECT_FALSE(engine.open());
+}
+
+TEST(GomocupProtocol, PlaysFromABoardWithOwnOpponentAndWinningLineStones)
+{
+    Conversation engine;
+    engine.send("START 15");
+    // Own four in row 5 with both ends open; a finished line of the last game (field 3) on row 0.
+    for (const char *line : {"BOARD", "5,5,1", "6,5,1", "7,5,1", "8,5,1", "0,9,2", "1,9,2", "2,9,2", "3,9,2",
+                             "0,0,3", "1,0,3", "2,0,3", "3,0,3", "4,0,3"})
+        EXPECT_TRUE(engine.send(line).empty()) << line;
+    // A malformed line inside BOARD is reported and the board goes on.
+    for (const char *line : {"5,5", "99,1,1", "1,1,7", "5,5,2"})
+        EXPECT_EQ(engine.send(line).at(0).rfind("ERROR", 0), 0u) << line;
+    const std::vector<std::string> answers = engine.send("DONE");
+    ASSERT_EQ(answers.size(), 1u);
+    const auto move = parseMove(answers[0]);
+    ASSERT_TRUE(move);
+    EXPECT_TRUE((*move == GridPoint{4, 5}) || (*move == GridPoint{9, 5})) << answers[0];
+}
+
+TEST(GomocupProtocol, FollowsTheRuleSentByInfo)
+{
+    struct Case {
+        const char *rule;
+        RuleKind expected;
+    };
+    const Case cases[] = {
+        {"0", RuleKind::Freestyle}, {"1", RuleKind::ExactFive}, {"4", RuleKind::Renju},
+        {"5", RuleKind::Renju},     {"2", RuleKind::Freestyle}, {"3", RuleKind::ExactFive},
+    };
+    for (const Case &c : cases) {
+        Conversation engine;
+        engine.send("START 15");
+        EXPECT_TRUE(engine.send(std::string("INFO rule ") + c.rule).empty());
+        EXPECT_EQ(engine.protocol().rule(), c.expected) << c.rule;
+    }
+
+    // Under renju the engine, black with as many stones as white, must not take the double
+    // three at 7,7 that freestyle play would choose.
+    Conversation engine;
+    engine.send("START 15");
+    engine.send("INFO rule 4");
+    for (const char *line : {"BOARD", "5,7,1", "6,7,1", "7,5,1", "7,6,1", "12,1,2", "13,1,2", "1,13,2", "1,12,2"})
+        engine.send(line);
+    const std::vector<std::string> answers = engine.send("DONE");
+    ASSERT_EQ(answers.size(), 1u);
+    const auto move = parseMove(answers[0]);
+    ASSERT_TRUE(move);
+    EXPECT_NE(*move, (GridPoint{7, 7}));
+}
+
+TEST(GomocupProtocol, KeepsItsTimeWithinTheTurnAndMatchLimits)
+{
+    Conversation engine;
+    engine.send("START 15");
+    engine.send("INFO timeout_turn 1000");
+    const double turnOnly = engine.protocol().moveBudgetMilliseconds();
+    EXPECT_LT(turnOnly, 1000);
+    EXPECT_GT(turnOnly, 500);
+    engine.send("INFO timeout_match 100000");
+    engine.send("INFO time_left 3000");
+    EXPECT_LT(engine.protocol().moveBudgetMilliseconds(), 3000.0 / 10);
+    engine.send("INFO time_left 0");
+    EXPECT_GT(engine.protocol().moveBudgetMilliseconds(), 0);
+    EXPECT_LT(engine.protocol().moveBudgetMilliseconds(), 50);
+}
+
+TEST(GomocupProtocol, ClassicLevelAcceptsOnlyTheWindowsBoard)
+{
+    Conversation engine(search::Level::Classic);
+    EXPECT_EQ(engine.send("START 15").at(0).rfind("ERROR", 0), 0u);
+    EXPECT_EQ(engine.send("START 17"), std::vector<std::string>{"OK"});
+    const auto move = parseMove(engine.send("TURN 8,8").at(0));
+    ASSERT_TRUE(move);
+    EXPECT_NE(*move, (GridPoint{8, 8}));
+}
+
+} // namespace
+} // namespace gobang::engine

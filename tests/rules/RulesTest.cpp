@@ -1,0 +1,298 @@
+#include "AsciiBoard.h"
+
+#include "core/Board.h"
+#include "core/Sides.h"
+#include "rules/CoreBoardView.h"
+#include "rules/GameRules.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string_view>
+
+namespace gobang {
+namespace {
+
+using testing::AsciiBoard;
+
+struct ForbiddenCase {
+    const char *name;
+    AsciiBoard board;
+    bool forbidden; // for black under renju, at the marked point
+};
+
+// Every board marks the point black is about to play with *.
+TEST(RenjuForbiddenPoints, FollowTheRenjuDefinitions)
+{
+    const ForbiddenCase cases[] = {
+        {"double three", AsciiBoard{
+             ". . . . . . . . .",
+             ". . . . . . . . .",
+             ". . . . X . . . .",
+             ". . . . X . . . .",
+             ". . X X * . . . .",
+             ". . . . . . . . .",
+             ". . . . . . . . .",
+             ". . . . . . . . .",
+             ". . . . . . . . ."}, true},
+        {"double three, one of them split", AsciiBoard{
+             ". . . . . . . . .",
+             ". . . . . . . . .",
+             ". . . . . . X . .",
+             ". . . . . X . . .",
+             ". X . X * . . . .",
+             ". . . . . . . . .",
+             ". . . . . . . . .",
+             ". . . . . . . . .",
+             ". . . . . . . . ."}, true},
+        {"three blocked at one end is no three", AsciiBoard{
+             ". . . . . . . . .",
+             ". . . . . . . . .",
+             ". . . . X . . . .",
+             ". . . . X . . . .",
+             ". O X X * . . . .",
+             ". . . . . . . . .",
+             ". . . . . . . . .",
+             ". . . . . . . . .",
+             ". . . . . . . . ."}, false},
+        {"three with one straight-four point left", AsciiBoard{
+             ". . . . . . . . .",
+             ". . . . . . . . .",
+             ". . . . X . . . .",
+             ". . . . X . . . .",
+             "O . X X * . . . .",
+             ". . . . . . . . .",
+             ". . . . . . . . .",
+             ". . . . . . . . .",
+             ". . . . . . . . ."}, true},
+        {"three whose straight-four point is an overline", AsciiBoard{
+             ". . . . . . . . .",
+             ". . . . . X . . .",
+             ". . . . X X . . .",
+             ". . . . X X . . .",
+             "O . X X * . . . .",
+             ". . . . . X . . .",
+             ". . . . . X . . .",
+             ". . . . . . . . .",
+             ". . . . . . . . ."}, false},
+        {"double four", AsciiBoard{
+             ". . . . O . . . .",
+             ". . . . X . . . .",
+             ". . . . X . . . .",
+             ". . . . X . . . .",
+             "O X X X * . . . .",
+             ". . . . . . . . .",
+             ". . . . . . . . .",
+             ". . . . . . . . .",
+             ". . . . . . . . ."}, true},
+        {"two fours in one line, X . X X X . X", AsciiBoard{
+             ". . . . . . . . .",
+             ". . . . . . . . .",
+             ". . . . . . . . .",
+             ". . . . . . . . .",
+             "X . X * X . X . .",
+             ". . . . . . . . .",
+             ". . . . . . . . .",
+             ". . . . . . . . .",
+             ". . . . . . . . ."}, true},
+        {"two fours in one line, X X X . X . X X X", AsciiBoard{
+             ". . . . . . . . .",
+             ". . . . . . . . .",
+             ". . . . . . . . .",
+             ". . . . . . . . .",
+             "X X X . * . X X X",
+             ". . . . . . . . .",
+             ". . . . . . . . .",
+             ". . . . . . . . .",
+             ". . . . . . . . ."}, true},
+        {"overline", AsciiBoard{
+             ". . . . . . . . .",
+             ". . . . . . . . .",
+             ". . . . . . . . .",
+             ". . . . . . . . .",
+             ". X X * X X X . .",
+             ". . . . . . . . .",
+             ". . . . . . . . .",
+             ". . . . . . . . .",
+             ". . . . . . . . ."}, true},
+        {"five that also makes a double four", AsciiBoard{
+             ". . . . O . . . .",
+             ". . . . X . . . .",
+             ". . . . X . . . .",
+             ". . . . X . . . .",
+             "X X X X * . . . .",
+             ". . . . . X . . .",
+             ". . . . . . X . .",
+             ". . . . . . . X .",
+             ". . . . . . . . ."}, false},
+        {"five that also makes an overline", AsciiBoard{
+             ". . . . . . . . .",
+             ". . . . X . . . .",
+             ". . . . X . . . .",
+             ". . . . X . . . .",
+             ". X X X * X . . .",
+             ". . . . X . . . .",
+             ". . . . X . . . .",
+             ". . . . . . . . .",
+             ". . . . . . . . ."}, false},
+        {"four and three", AsciiBoard{
+             ". . . . . . . . .",
+             ". . . . . . . . .",
+             ". . . . X . . . .",
+             ". . . . X . . . .",
+             "O X X X * . . . .",
+             ". . . . . . . . .",
+             ". . . . . . . . .",
+             ". . . . . . . . .",
+             ". . . . . . . . ."}, false},
+        {"three against the edge cannot open", AsciiBoard{
+             ". . . . X * X . .",
+             ". . . . . X . . .",
+             ". . . . . X . . .",
+             ". . . . . . . . .",
+             ". . . . . . . . .",
+             ". . . . . . . . .",
+             ". . . . . . . . .",
+             ". . . . . . . . .",
+             ". . . . . . . . ."}, false},
+    };
+    const GameRules &renju = gameRules(RuleKind::Renju);
+    for (const ForbiddenCase &c : cases) {
+        EXPECT_EQ(renju.isForbidden(c.board.position, c.board.marked, Stone::Black), c.forbidden) << c.name;
+        // White has no forbidden points, and the other rules forbid nothing.
+        EXPECT_FALSE(renju.isForbidden(c.board.position, c.board.marked, Stone::White)) << c.name;
+        EXPECT_FALSE(gameRules(RuleKind::Freestyle).isForbidden(c.board.position, c.board.marked, Stone::Black)) << c.name;
+        EXPECT_FALSE(gameRules(RuleKind::ExactFive).isForbidden(c.board.position, c.board.marked, Stone::Black)) << c.name;
+    }
+}
+
+TEST(RenjuForbiddenPoints, OccupiedAndOffBoardPointsAreNotForbidden)
+{
+    const AsciiBoard board{
+        ". . . . .",
+        ". . X . .",
+        ". X * X .",
+        ". . X . .",
+        ". . . . ."};
+    const GameRules &renju = gameRules(RuleKind::Renju);
+    EXPECT_FALSE(renju.isForbidden(board.position, {1, 2}, Stone::Black));
+    EXPECT_FALSE(renju.isForbidden(board.position, {-1, 2}, Stone::Black));
+    EXPECT_FALSE(renju.isForbidden(board.position, {5, 5}, Stone::Black));
+}
+
+struct WinCase {
+    const char *name;
+    AsciiBoard board;
+    bool freestyle;
+    bool exactFive;
+};
+
+// The stones are drawn as X; every case is asked for black with the X stones and for white
+// with the same stones as white, the other colour being absent.
+TEST(Wins, FiveOrMoreForFreestyleExactlyFiveOtherwise)
+{
+    const WinCase cases[] = {
+        {"five", AsciiBoard{
+             ". . . . . . .",
+             ". . . . . . .",
+             "X X X X * . .",
+             ". . . . . . .",
+             ". . . . . . .",
+             ". . . . . . .",
+             ". . . . . . ."}, true, true},
+        {"five on a diagonal into the corner", AsciiBoard{
+             "* . . . . . .",
+             ". X . . . . .",
+             ". . X . . . .",
+             ". . . X . . .",
+             ". . . . X . .",
+             ". . . . . . .",
+             ". . . . . . ."}, true, true},
+        {"six", AsciiBoard{
+             ". . . . . . .",
+             ". . . . . . .",
+             "X X * X X X .",
+             ". . . . . . .",
+             ". . . . . . .",
+             ". . . . . . .",
+             ". . . . . . ."}, true, false},
+        {"overline in one line, exactly five in another", AsciiBoard{
+             ". . . . . . .",
+             ". . . . . . .",
+             ". . . X . . .",
+             ". . . X . . .",
+             ". . . X . . .",
+             ". . . X . . .",
+             "X X X * X X X"}, true, true},
+        {"four", AsciiBoard{
+             ". . . . . . .",
+             ". . . . . . .",
+             ". X X X * . .",
+             ". . . . . . .",
+             ". . . . . . .",
+             ". . . . . . .",
+             ". . . . . . ."}, false, false},
+        {"broken five", AsciiBoard{
+             ". . . . . . .",
+             ". . . . . . .",
+             "X X . X * X .",
+             ". . . . . . .",
+             ". . . . . . .",
+             ". . . . . . .",
+             ". . . . . . ."}, false, false},
+    };
+    for (const WinCase &c : cases) {
+        Position asWhite(c.board.position.size());
+        for (const GridPoint p : c.board.black)
+            asWhite.set(p, Stone::White);
+        const GridPoint p = c.board.marked;
+        EXPECT_EQ(gameRules(RuleKind::Freestyle).winsWith(c.board.position, p, Stone::Black), c.freestyle) << c.name;
+        EXPECT_EQ(gameRules(RuleKind::Freestyle).winsWith(asWhite, p, Stone::White), c.freestyle) << c.name;
+        EXPECT_EQ(gameRules(RuleKind::ExactFive).winsWith(c.board.position, p, Stone::Black), c.exactFive) << c.name;
+        EXPECT_EQ(gameRules(RuleKind::ExactFive).winsWith(asWhite, p, Stone::White), c.exactFive) << c.name;
+        // Renju: black needs exactly five, white wins with five or more.
+        EXPECT_EQ(gameRules(RuleKind::Renju).winsWith(c.board.position, p, Stone::Black), c.exactFive) << c.name;
+        EXPECT_EQ(gameRules(RuleKind::Renju).winsWith(asWhite, p, Stone::White), c.freestyle) << c.name;
+    }
+}
+
+TEST(Wins, ReadThePointAsTheMoversStoneWhateverLiesThere)
+{
+    const AsciiBoard board{
+        ". . . . .",
+        ". . . . .",
+        "X X X X O",
+        ". . . . .",
+        ". . . . ."};
+    EXPECT_TRUE(gameRules(RuleKind::Freestyle).winsWith(board.position, {4, 2}, Stone::Black));
+    EXPECT_FALSE(gameRules(RuleKind::Freestyle).winsWith(board.position, {4, 2}, Stone::White));
+    EXPECT_FALSE(gameRules(RuleKind::Freestyle).winsWith(board.position, {5, 2}, Stone::Black));
+}
+
+TEST(CoreBoardView, MapsSidesAndPointsOfTheWindowsBoard)
+{
+    Board board;
+    // Side 0 (black) forms a double three around the window's point (5, 5); side 1 stands aside.
+    for (const Point p : {Point{3, 5}, Point{4, 5}, Point{5, 3}, Point{5, 4}})
+        board.set(p.x, p.y, SideStone[0]);
+    board.set(17, 17, SideStone[1]);
+    const Position position = positionOf(board);
+    EXPECT_EQ(position.size(), 17);
+    EXPECT_EQ(position.at(2, 4), Stone::Black);
+    EXPECT_EQ(position.at(16, 16), Stone::White);
+    EXPECT_EQ(position.at(4, 4), Stone::Empty);
+
+    EXPECT_TRUE(isForbiddenOnBoard(board, 5, 5, 0, RuleKind::Renju));
+    EXPECT_FALSE(isForbiddenOnBoard(board, 5, 5, 1, RuleKind::Renju));
+    EXPECT_FALSE(isForbiddenOnBoard(board, 5, 5, 0, RuleKind::Freestyle));
+    EXPECT_FALSE(isForbiddenOnBoard(board, 0, 5, 0, RuleKind::Renju));
+
+    for (int y = 1; y <= 4; ++y)
+        board.set(1, y, SideStone[1]);
+    EXPECT_TRUE(winsOnBoard(board, 1, 5, 1, RuleKind::Freestyle));
+    EXPECT_FALSE(winsOnBoard(board, 1, 5, 0, RuleKind::Freestyle));
+    EXPECT_FALSE(winsOnBoard(board, 1, 18, 1, RuleKind::Freestyle));
+}
+
+} // namespace
+} // namespace gobang
