@@ -38,6 +38,7 @@ arch=$(dpkg --print-architecture)
 
 # Every regular file of the package with its mode, and nothing else.
 expected_files="-rwxr-xr-x ./usr/bin/gobang
+-rwxr-xr-x ./usr/bin/pbrain-gobang
 -rwxr-xr-x ./usr/$module_dir/gobang-metafile
 -rw-r--r-- ./usr/share/applications/$app_id.desktop
 -rw-r--r-- ./usr/share/icons/hicolor/16x16/apps/$app_id.png
@@ -100,6 +101,14 @@ decoders='^lib(wmf|wmflite|emf2svg|gd|Qt6Svg)[-.]'
 program_needs=$(needed_libraries "$program")
 [ -n "$program_needs" ] || fail "usr/bin/gobang needs no library"
 grep -E "$decoders" <<<"$program_needs" && fail "usr/bin/gobang links a metafile decoder"
+
+# The engine for tournament managers: a stripped program that links no Qt and answers the
+# protocol's ABOUT.
+engine=$root/usr/bin/pbrain-gobang
+file -b "$engine" | grep -q 'not stripped' && fail "usr/bin/pbrain-gobang is not stripped"
+needed_libraries "$engine" | grep -q '^libQt' && fail "usr/bin/pbrain-gobang links Qt"
+about=$(printf 'ABOUT\nEND\n' | timeout 10 "$engine")
+[[ "$about" == 'name="gobang", version="'"$version"'"'* ]] || fail "pbrain-gobang's ABOUT: $about"
 
 # The metafile player: a stripped executable that links libwmf and libemf2svg and turns a
 # Windows metafile into a PNG picture of the size asked for.
