@@ -14,6 +14,8 @@ class SilentFrontend : public Frontend {
 public:
     void drawBoard(Color) override {}
     void drawBlinkingStone(Point, int, bool) override {}
+    void startThinking(const ThinkingRequest &) override {}
+    void stopThinking() override {}
     void beep() override {}
     MessageAnswer showMessage(const MessageRequest &) override { return MessageAnswer::Ok; }
     bool executeFileDialog(FileDialogKind, FileDialog &) override { return false; }

@@ -83,6 +83,9 @@ public:
             broken();
     }
     void beep() override {}
+    // The fuzzed game plays the classic level, which thinks on no thread of the platform's.
+    void startThinking(const ThinkingRequest &) override { broken(); }
+    void stopThinking() override {}
 
     MessageAnswer showMessage(const MessageRequest &request) override
     {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "ai/search/Level.h"
+#include "core/Board.h"
 #include "core/Sides.h"
 #include "game/Color.h"
+#include "rules/RuleKind.h"
 
 #include <cstddef>
 #include <optional>
@@ -34,6 +37,20 @@ struct FileDialog {
 };
 
 enum class FileDialogKind { Open, Save };
+
+// What the computer is asked to think about: a move to play, or a hint for the person to move.
+enum class ThinkingPurpose { Move, Hint };
+
+// A position for the computer to think about on a thread of the platform's, answered later with
+// the same id through Game::thinkingDone.
+struct ThinkingRequest {
+    int id = 0;
+    ThinkingPurpose purpose = ThinkingPurpose::Move;
+    search::Level level = search::Level::Classic;
+    RuleKind rule = RuleKind::Freestyle;
+    Board board;
+    int side = 0; // the side to move
+};
 
 struct LocalDate {
     int year;
@@ -70,6 +87,12 @@ public:
     // Shows the picture file stretched behind the whole window.
     virtual void loadBackgroundPicture(const std::string &path) = 0;
     virtual LocalDate today() = 0;
+
+    // Starts thinking about request, ending any thinking still under way; the answer comes back
+    // through Game::thinkingDone on the thread of the game.
+    virtual void startThinking(const ThinkingRequest &request) = 0;
+    // Ends the thinking under way at once; its answer, if it still comes, is ignored.
+    virtual void stopThinking() = 0;
 
     virtual void setReplayTimer(bool on) = 0;
     virtual void focusMoveList() = 0;

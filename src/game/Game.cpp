@@ -1,7 +1,8 @@
 #include "game/Game.h"
 
 #include "ai/MoveChooser.h"
-#include "core/FiveInRow.h"
+#include "ai/search/ClassicMove.h"
+#include "rules/CoreBoardView.h"
 #include "core/MoveLine.h"
 #include "core/Sides.h"
 #include "record/RecordText.h"
@@ -41,6 +42,7 @@ void Game::placeStone(int x, int y)
     }
     m_lastX = x;
     m_lastY = y;
+    m_hint.reset();
     m_board.set(x, y, SideStone[m_sideToMove]);
     ++m_moveCount;
     m_moveList.append(MoveLine::format(m_sideToMove, x, y));
@@ -62,9 +64,9 @@ void Game::clearBoard()
 
 void Game::pressPoint(Point point, MouseButton button)
 {
-    if (!m_controls.boardEnabled || button == MouseButton::Right || !Board::contains(point.x, point.y))
+    if (!m_controls.boardEnabled || m_thinking || button == MouseButton::Right || !Board::contains(point.x, point.y))
         return;
-    if (m_board.at(point.x, point.y) != 0) {
+    if (m_board.at(point.x, point.y) != 0 || isForbidden(point.x, point.y, m_sideToMove)) {
         m_frontend.beep();
         return;
     }
@@ -73,7 +75,7 @@ void Game::pressPoint(Point point, MouseButton button)
 
 bool Game::checkWin(int x, int y, OnWin effect)
 {
-    if (!completesFive(m_board, x, y, SideStone[m_sideToMove ^ 1]))
+    if (!Board::contains(x, y) || !winsOnBoard(m_board, x, y, m_sideToMove ^ 1, m_rule))
         return false;
     m_sideToMove = sideAfterLastLine();
     m_frontend.drawBoard(EndGridColor);
@@ -89,8 +91,23 @@ bool Game::checkWin(int x, int y, OnWin effect)
 
 void Game::undoLastTurn()
 {
+    if (m_thinking == ThinkingPurpose::Move && m_moveCount >= 1) {
+        // The stone the computer was about to answer is taken back alone: the person moves again.
+        stopThinking();
+        const std::string_view line = m_moveList.line(m_moveCount - 1);
+        const int x = MoveLine::column(line);
+        const int y = MoveLine::row(line);
+        m_sideToMove = m_board.at(x, y) == SideStone[1] ? 1 : 0;
+        m_board.set(x, y, 0);
+        --m_moveCount;
+        m_moveList.deleteLine(m_moveCount);
+        m_frontend.drawBoard(m_boardColor);
+        return;
+    }
+    stopThinking();
     if (m_moveCount <= 1 || !m_controls.boardEnabled)
         return;
+    m_hint.reset();
     for (int stone = 0; stone < 2; ++stone) {
         const std::string_view line = m_moveList.line(m_moveCount - 1);
         const int x = MoveLine::column(line);
@@ -104,8 +121,80 @@ void Game::undoLastTurn()
 
 void Game::computerMove()
 {
-    if (const auto point = chooseMove(m_evaluation, m_sideToMove, m_moveCount, m_random))
+    if (m_level != search::Level::Classic) {
+        if (!m_thinking)
+            startThinking(ThinkingPurpose::Move, m_level);
+        return;
+    }
+    if (const auto point = chooseClassicMove(m_board, m_evaluation, m_sideToMove, m_moveCount, m_random, m_rule))
         placeStone(point->x, point->y);
+}
+
+void Game::startThinking(ThinkingPurpose purpose, search::Level level)
+{
+    m_thinking = purpose;
+    ++m_thinkingId;
+    m_frontend.startThinking({m_thinkingId, purpose, level, m_rule, m_board, m_sideToMove});
+}
+
+void Game::stopThinking()
+{
+    if (!m_thinking)
+        return;
+    m_thinking.reset();
+    ++m_thinkingId;
+    m_frontend.stopThinking();
+}
+
+void Game::thinkingDone(int id, std::optional<Point> point)
+{
+    if (!m_thinking || id != m_thinkingId)
+        return;
+    const ThinkingPurpose purpose = *m_thinking;
+    m_thinking.reset();
+    if (!point || !Board::contains(point->x, point->y) || m_board.at(point->x, point->y) != 0)
+        return;
+    if (purpose == ThinkingPurpose::Hint) {
+        m_hint = point;
+        return;
+    }
+    placeStone(point->x, point->y);
+}
+
+void Game::askForHint()
+{
+    if (m_thinking || !m_controls.boardEnabled)
+        return;
+    startThinking(ThinkingPurpose::Hint, search::StrongestLevel);
+}
+
+void Game::setLevel(search::Level level)
+{
+    stopThinking();
+    m_level = level;
+}
+
+void Game::setRule(RuleKind rule)
+{
+    stopThinking();
+    m_rule = rule;
+}
+
+bool Game::isForbidden(int x, int y, int side) const
+{
+    return m_rule == RuleKind::Renju && side == 0 && isForbiddenOnBoard(m_board, x, y, side, m_rule);
+}
+
+std::vector<Point> Game::forbiddenPoints() const
+{
+    std::vector<Point> points;
+    if (m_rule != RuleKind::Renju || m_sideToMove != 0 || !m_controls.boardEnabled)
+        return points;
+    for (int y = 1; y <= BoardSize; ++y)
+        for (int x = 1; x <= BoardSize; ++x)
+            if (m_board.at(x, y) == 0 && isForbidden(x, y, 0))
+                points.push_back({x, y});
+    return points;
 }
 
 void Game::evaluateBoard()
@@ -123,6 +212,8 @@ void Game::startOnFirstActivation()
 
 void Game::startNewGame()
 {
+    stopThinking();
+    m_hint.reset();
     // A new game ends a replay, which would otherwise read lines that are gone.
     endReplayIfRunning();
     m_moveList.clear();

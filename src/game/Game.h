@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -96,6 +97,16 @@ public:
     // Text typed into the move-list box, in the ANSI code page.
     void setMoveListText(std::string_view ansiText);
 
+    // The computer's strength and the rule of the game. A level above the classic one thinks
+    // on the platform's thread; a change of either ends the thinking under way.
+    void setLevel(search::Level level);
+    void setRule(RuleKind rule);
+    // Asks the strongest level for the side to move and marks its point until the next stone.
+    void askForHint();
+    // The answer to the thinking request id: a point, or none when the computer found none.
+    // An answer to a request that was ended or replaced is ignored.
+    void thinkingDone(int id, std::optional<Point> point);
+
     const Board &board() const { return m_board; }
     const MoveList &moveList() const { return m_moveList; }
     const Evaluation &evaluation() const { return m_evaluation; }
@@ -109,6 +120,13 @@ public:
     int replayIndex() const { return m_replayIndex; }
     bool replayTimerOn() const { return m_replayTimerOn; }
     bool replayIdle() const { return m_controls.replay == ReplayState::Idle; }
+    search::Level level() const { return m_level; }
+    RuleKind rule() const { return m_rule; }
+    // True while the computer thinks on the platform's thread; the board takes no stone then.
+    bool thinking() const { return m_thinking.has_value(); }
+    std::optional<Point> hint() const { return m_hint; }
+    // The points the side to move may not play: black's forbidden points under renju.
+    std::vector<Point> forbiddenPoints() const;
     Color boardColor() const { return m_boardColor; }
     Color backgroundColor() const { return m_backgroundColor; }
     const FileDialog &openDialog() const { return m_openDialog; }
@@ -128,6 +146,9 @@ private:
     void answerReplayWithWholeGame();
     void answerReplayWithShownPosition();
     void putReplayLine(std::string_view line);
+    void startThinking(ThinkingPurpose purpose, search::Level level);
+    void stopThinking();
+    bool isForbidden(int x, int y, int side) const;
     // The colour dialog, opened with the colour last confirmed in it.
     std::optional<Color> askColor();
 
@@ -146,6 +167,12 @@ private:
     ControlStates m_controls;
     bool m_started = false;
     bool m_blinkOn = false;
+
+    search::Level m_level = search::Level::Classic;
+    RuleKind m_rule = RuleKind::Freestyle;
+    std::optional<ThinkingPurpose> m_thinking;
+    int m_thinkingId = 0;
+    std::optional<Point> m_hint;
 
     bool m_loading = false;
     int m_replayIndex = 0;

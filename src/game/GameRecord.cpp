@@ -44,6 +44,9 @@ void Game::loadRecord()
 
 void Game::applyLoadedLines()
 {
+    // The computer's thinking and a hint were about the game that the record replaces.
+    stopThinking();
+    m_hint.reset();
     // The replay would go on reading lines of the record that was replaced.
     endReplayIfRunning();
     // Switched off without the opening stone that the toggle plays on an empty game: that

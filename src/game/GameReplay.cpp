@@ -51,8 +51,10 @@ void Game::toggleReplay()
     if (m_moveList.count() == 0)
         return;
     if (replayIdle()) {
-        // Auto-play and the replay would both write to the board.
+        // Auto-play, the computer's thinking and the replay would all write to the board.
         switchAutoPlayOff();
+        stopThinking();
+        m_hint.reset();
         m_board.clear();
         m_replayIndex = 0;
         m_frontend.focusMoveList();

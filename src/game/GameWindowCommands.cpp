@@ -40,7 +40,10 @@ bool Game::confirmClose()
 {
     const MessageAnswer answer = m_frontend.showMessage(
         {"不是真的要闪吧?", "退出", MessageButtons::YesNo, MessageIcon::Question, MessageAnswer::No});
-    return answer == MessageAnswer::Yes;
+    if (answer != MessageAnswer::Yes)
+        return false;
+    stopThinking();
+    return true;
 }
 
 void Game::chooseBackgroundPicture()

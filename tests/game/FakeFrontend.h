@@ -43,6 +43,8 @@ public:
 
     std::vector<Color> drawnBoards;
     std::vector<DrawnBlink> drawnBlinks;
+    std::vector<ThinkingRequest> thinkingRequests;
+    int thinkingStops = 0;
     std::vector<ShownMessage> messages;
     std::vector<FileDialog> fileDialogsShown;
     std::vector<Color> colorDialogsOpenedWith;
@@ -56,6 +58,8 @@ public:
 
     void drawBoard(Color grid) override;
     void drawBlinkingStone(Point point, int side, bool dimmed) override;
+    void startThinking(const ThinkingRequest &request) override { thinkingRequests.push_back(request); }
+    void stopThinking() override { ++thinkingStops; }
     void beep() override { ++beeps; }
     MessageAnswer showMessage(const MessageRequest &request) override;
     bool executeFileDialog(FileDialogKind kind, FileDialog &dialog) override;

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
@@ -47,6 +48,8 @@ struct WindowFixture {
 
     explicit WindowFixture(bool show = true)
     {
+        // Every window starts from the choices of a fresh install unless a test keeps them.
+        QSettings(QStringLiteral("gobang"), QStringLiteral("gobang")).clear();
         auto scripted = std::make_unique<ScriptedDialogs>();
         dialogs = scripted.get();
         window = std::make_unique<GobangWindow>(std::move(scripted));

@@ -243,6 +243,10 @@ void WindowLayoutTest::theMenuListsItsEntriesInOrder_data()
         {"aboutEntry", "关于...", true, QKeySequence(Qt::CTRL | Qt::Key_A), false, false},
         {"contactEntry", "联系作者", true, QKeySequence(Qt::CTRL | Qt::Key_E), false, false},
         {"exitEntry", "退出", true, QKeySequence(Qt::CTRL | Qt::Key_X), false, false},
+        {"playSeparator", "", false, QKeySequence(), false, false},
+        {"hintEntry", "提示", false, QKeySequence(Qt::CTRL | Qt::Key_H), false, false},
+        {"levelMenuEntry", "难度", false, QKeySequence(), false, false},
+        {"ruleMenuEntry", "规则", false, QKeySequence(), false, false},
     };
     int position = 0;
     for (const Entry &e : entries) {
@@ -263,7 +267,7 @@ void WindowLayoutTest::theMenuListsItsEntriesInOrder()
 
     WindowFixture f;
     const QList<QAction *> actions = f.window->menu()->actions();
-    QCOMPARE(actions.size(), 14);
+    QCOMPARE(actions.size(), 18);
     QAction *action = actions.at(position);
     QCOMPARE(action->objectName(), name);
     QCOMPARE(action->isSeparator(), caption.isEmpty());

@@ -1,7 +1,7 @@
 #include "ai/search/ComputerPlayer.h"
 
 #include "ai/Evaluation.h"
-#include "ai/MoveChooser.h"
+#include "ai/search/ClassicMove.h"
 #include "ai/Random.h"
 #include "core/Board.h"
 #include "core/Sides.h"
@@ -49,32 +49,9 @@ MoveReply ComputerPlayer::classicMove(const MoveRequest &request, const Position
     Random random;
     random.seed = static_cast<std::uint32_t>(request.seed);
     const int side = request.toMove == Stone::Black ? 0 : 1;
-    const auto point = gobang::chooseMove(evaluation, side, static_cast<int>(request.moves.size()), random);
-    if (!point)
-        return reply;
-    GridPoint chosen{point->x - 1, point->y - 1};
-    const GameRules &rules = gameRules(request.rule);
-    if (rules.isForbidden(position, chosen, request.toMove)) {
-        // The one-move rule knows no forbidden points: take the best-scored point black may play.
-        std::optional<GridPoint> best;
-        std::int32_t bestScore = -1;
-        for (int y = 1; y <= BoardSize; ++y)
-            for (int x = 1; x <= BoardSize; ++x) {
-                if (board.at(x, y) != 0 || rules.isForbidden(position, {x - 1, y - 1}, request.toMove))
-                    continue;
-                std::int32_t score = 0;
-                for (int s = 0; s < 2; ++s)
-                    for (int d = 0; d < 4; ++d)
-                        score = std::max(score, evaluation.score(s, d, x, y));
-                if (score > bestScore) {
-                    bestScore = score;
-                    best = GridPoint{x - 1, y - 1};
-                }
-            }
-        reply.point = best;
-        return reply;
-    }
-    reply.point = chosen;
+    const auto point = chooseClassicMove(board, evaluation, side, static_cast<int>(request.moves.size()), random, request.rule);
+    if (point)
+        reply.point = GridPoint{point->x - 1, point->y - 1};
     return reply;
 }
 

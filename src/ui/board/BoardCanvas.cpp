@@ -149,6 +149,16 @@ void BoardCanvas::drawBoard(const QColor &grid, const QColor &shadow, const goba
     m_rendered = false;
 }
 
+bool BoardCanvas::setMarks(const std::vector<gobang::Point> &forbidden, std::optional<gobang::Point> hint)
+{
+    if (forbidden == m_forbidden && hint == m_hint)
+        return false;
+    m_forbidden = forbidden;
+    m_hint = hint;
+    m_rendered = false;
+    return true;
+}
+
 void BoardCanvas::drawImage(int left, int top, int index)
 {
     const bool wasDrawn = m_drawn;
@@ -203,14 +213,39 @@ void BoardCanvas::renderInto(QImage &image) const
         lines.outline(first, last, 1, m_shadow);
     }
 
-    ListImagePainter images(image);
-    for (int x = 1; x <= gobang::BoardSize; ++x) {
-        for (int y = 1; y <= gobang::BoardSize; ++y) {
-            const int value = m_board.at(x, y);
-            if (value != 0)
-                images.draw((x - 1) * Cell, (y - 1) * Cell, value == 1 ? Artwork::WhiteStone : Artwork::BlackStone);
+    {
+        ListImagePainter images(image);
+        for (int x = 1; x <= gobang::BoardSize; ++x) {
+            for (int y = 1; y <= gobang::BoardSize; ++y) {
+                const int value = m_board.at(x, y);
+                if (value != 0)
+                    images.draw((x - 1) * Cell, (y - 1) * Cell, value == 1 ? Artwork::WhiteStone : Artwork::BlackStone);
+            }
         }
+        for (const ImageOp &op : m_images)
+            images.draw(op.left, op.top, op.index);
     }
-    for (const ImageOp &op : m_images)
-        images.draw(op.left, op.top, op.index);
+    paintMarks(image);
+}
+
+void BoardCanvas::paintMarks(QImage &image) const
+{
+    if (m_forbidden.empty() && !m_hint)
+        return;
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    // A red cross on each forbidden point, a green ring on the hint's point, both on the grid's
+    // crossing in the middle of the point's cell.
+    constexpr qreal Middle = GridOffset + 0.5;
+    p.setPen(QPen(QColor(220, 30, 30), 2.0, Qt::SolidLine, Qt::RoundCap));
+    for (const gobang::Point &point : m_forbidden) {
+        const QPointF centre = QPointF(cellOrigin(point)) + QPointF(Middle, Middle);
+        p.drawLine(centre + QPointF(-4, -4), centre + QPointF(4, 4));
+        p.drawLine(centre + QPointF(-4, 4), centre + QPointF(4, -4));
+    }
+    if (m_hint) {
+        p.setPen(QPen(QColor(0, 150, 60), 2.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(cellOrigin(*m_hint)) + QPointF(Middle, Middle), 7.5, 7.5);
+    }
 }

@@ -35,6 +35,10 @@ public:
     // One image of the image list with its top-left corner at (left, top).
     void drawImage(int left, int top, int index);
 
+    // Marks over the board: the points the side to move may not play, and the point a hint
+    // suggests. True when they differ from the marks shown so far.
+    bool setMarks(const std::vector<gobang::Point> &forbidden, std::optional<gobang::Point> hint);
+
     // Nothing has been drawn yet: the image does not exist and shows nothing.
     bool isBlank() const { return !m_drawn; }
     // The image at dpr; the white fill is see-through, as the colour key shows it.
@@ -48,12 +52,15 @@ private:
     };
 
     void renderInto(QImage &image) const;
+    void paintMarks(QImage &image) const;
 
     bool m_drawn = false;
     QColor m_grid;
     QColor m_shadow;
     gobang::Board m_board;
     std::vector<ImageOp> m_images;
+    std::vector<gobang::Point> m_forbidden;
+    std::optional<gobang::Point> m_hint;
 
     // The last rendering, valid while m_rendered is true.
     mutable QImage m_image;

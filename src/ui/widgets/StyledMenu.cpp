@@ -23,7 +23,6 @@ StyledMenu::StyledMenu(QWidget *parent) : QMenu(parent), m_style(new MenuStyle)
     m_style->setParent(this);
     setStyle(m_style);
     setFont(songFont());
-    setContentsMargins(BarWidth, 0, 0, 0);
     setSeparatorsCollapsible(false);
 }
 
@@ -32,6 +31,8 @@ StyledMenu::~StyledMenu() = default;
 void StyledMenu::setBarCaption(const QString &caption)
 {
     m_barCaption = caption;
+    // A menu without a caption, such as a submenu, has no bar.
+    setContentsMargins(caption.isEmpty() ? 0 : BarWidth, 0, 0, 0);
     update();
 }
 
@@ -39,7 +40,8 @@ void StyledMenu::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), systemColor(SystemColor::Window));
-    paintBar(painter);
+    if (!m_barCaption.isEmpty())
+        paintBar(painter);
     for (QAction *action : actions()) {
         if (action->isVisible())
             paintItem(painter, action);
@@ -110,6 +112,13 @@ void StyledMenu::paintItem(QPainter &painter, QAction *action)
     painter.setPen(enabled ? systemColor(SystemColor::MenuText) : systemColor(SystemColor::ButtonShadow));
     const QRect textRect = item.adjusted(MenuStyle::IconWidth + MenuStyle::TextGap, 0, -MenuStyle::RightGap / 2, 0);
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, action->text());
+    if (action->menu() != nullptr) {
+        // A submenu's arrow at the right end of its entry.
+        const QPoint tip(item.right() - MenuStyle::RightGap / 2, item.center().y());
+        painter.setBrush(painter.pen().color());
+        painter.drawPolygon(QPolygon({tip + QPoint(-4, -4), tip, tip + QPoint(-4, 4)}));
+        painter.setBrush(Qt::NoBrush);
+    }
     const QKeySequence shortcut = action->shortcut();
     if (!shortcut.isEmpty())
         painter.drawText(textRect, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,

@@ -15,10 +15,13 @@
 #include "ui/widgets/OptionBox.h"
 #include "ui/platform/QtDialogProvider.h"
 #include "ui/widgets/StyledMenu.h"
+#include "ui/window/ComputerThinker.h"
 #include "ui/art/UiFonts.h"
 #include "ui/window/WindowLayout.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QSettings>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -35,6 +38,33 @@ using gobang::Color;
 using gobang::Game;
 
 namespace {
+
+// The choices of play that the window keeps across runs.
+const QString LevelSetting = QStringLiteral("play/level");
+const QString RuleSetting = QStringLiteral("play/rule");
+
+struct LevelEntry {
+    gobang::search::Level level;
+    const char *caption;
+};
+constexpr LevelEntry LevelEntries[] = {{gobang::search::Level::Classic, "经典"},
+                                       {gobang::search::Level::Easy, "入门"},
+                                       {gobang::search::Level::Medium, "业余"},
+                                       {gobang::search::Level::Hard, "高手"},
+                                       {gobang::search::Level::Master, "大师"}};
+
+struct RuleEntry {
+    gobang::RuleKind rule;
+    const char *caption;
+};
+constexpr RuleEntry RuleEntries[] = {{gobang::RuleKind::Freestyle, "无禁手"},
+                                     {gobang::RuleKind::ExactFive, "恰好五连"},
+                                     {gobang::RuleKind::Renju, "连珠禁手"}};
+
+QString latin1(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The one-second tick of the game, and the step of a replay.
 constexpr int SecondTickMs = 1000;
@@ -85,6 +115,9 @@ GobangWindow::GobangWindow(std::unique_ptr<DialogProvider> dialogs, QWidget *par
     createMenu();
 
     m_game = std::make_unique<Game>(*this, gobang::processRandom(), programFolder());
+    m_thinker = new ComputerThinker(this);
+    m_settings = std::make_unique<QSettings>(QStringLiteral("gobang"), QStringLiteral("gobang"));
+    applySavedChoices();
 
     m_secondTimer = new QTimer(this);
     m_secondTimer->setObjectName(QStringLiteral("secondTimer"));
@@ -219,12 +252,55 @@ void GobangWindow::createMenu()
     m_contactEntry = addMenuEntry("contactEntry", QStringLiteral("联系作者"), Artwork::Envelope, QKeySequence(Qt::CTRL | Qt::Key_E));
     m_exitEntry = addMenuEntry("exitEntry", QStringLiteral("退出"), Artwork::PowerButton, QKeySequence(Qt::CTRL | Qt::Key_X));
 
+    createPlayMenus();
+
     QList<QKeySequence> shortcuts;
     for (const QAction *action : m_menu->actions()) {
         if (!action->shortcut().isEmpty())
             shortcuts.append(action->shortcut());
     }
     m_moveList->setReservedShortcuts(shortcuts);
+}
+
+void GobangWindow::createPlayMenus()
+{
+    // After every entry of the classic menu, so that none of them moves.
+    addSeparator("playSeparator");
+    m_hintEntry = addMenuEntry("hintEntry", QStringLiteral("提示"), -1, QKeySequence(Qt::CTRL | Qt::Key_H));
+
+    const auto submenu = [this](const char *name, const QString &caption, QActionGroup *&group) {
+        auto *menu = new StyledMenu(this);
+        menu->setObjectName(QLatin1String(name));
+        menu->setTitle(caption);
+        m_menu->addMenu(menu)->setObjectName(QLatin1String(name) + QStringLiteral("Entry"));
+        group = new QActionGroup(this);
+        group->setExclusive(true);
+        return menu;
+    };
+    m_levelMenu = submenu("levelMenu", QStringLiteral("难度"), m_levels);
+    for (const LevelEntry &entry : LevelEntries) {
+        QAction *action = m_levelMenu->addAction(QString::fromUtf8(entry.caption));
+        action->setObjectName(latin1(gobang::search::levelName(entry.level)) + QStringLiteral("Level"));
+        action->setCheckable(true);
+        action->setData(static_cast<int>(entry.level));
+        m_levels->addAction(action);
+    }
+    m_ruleMenu = submenu("ruleMenu", QStringLiteral("规则"), m_rules);
+    for (const RuleEntry &entry : RuleEntries) {
+        QAction *action = m_ruleMenu->addAction(QString::fromUtf8(entry.caption));
+        action->setObjectName(latin1(gobang::ruleName(entry.rule)) + QStringLiteral("Rule"));
+        action->setCheckable(true);
+        action->setData(static_cast<int>(entry.rule));
+        m_rules->addAction(action);
+    }
+}
+
+void GobangWindow::applySavedChoices()
+{
+    const auto level = gobang::search::levelFromName(m_settings->value(LevelSetting).toString().toStdString());
+    const auto rule = gobang::ruleFromName(m_settings->value(RuleSetting).toString().toStdString());
+    m_game->setLevel(level.value_or(gobang::search::Level::Classic));
+    m_game->setRule(rule.value_or(gobang::RuleKind::Freestyle));
 }
 
 void GobangWindow::connectControls()
@@ -262,6 +338,21 @@ void GobangWindow::connectControls()
         guarded([&] { m_game->pressPoint(point, gameButton(button)); });
     });
     connect(m_moveList, &QPlainTextEdit::textChanged, this, &GobangWindow::moveListEdited);
+
+    wire(m_hintEntry, &QAction::triggered, &Game::askForHint);
+    connect(m_levels, &QActionGroup::triggered, this, [this](QAction *action) {
+        const auto level = static_cast<gobang::search::Level>(action->data().toInt());
+        m_settings->setValue(LevelSetting, latin1(gobang::search::levelName(level)));
+        guarded([&] { m_game->setLevel(level); });
+    });
+    connect(m_rules, &QActionGroup::triggered, this, [this](QAction *action) {
+        const auto rule = static_cast<gobang::RuleKind>(action->data().toInt());
+        m_settings->setValue(RuleSetting, latin1(gobang::ruleName(rule)));
+        guarded([&] { m_game->setRule(rule); });
+    });
+    connect(m_thinker, &ComputerThinker::found, this, [this](int id, std::optional<gobang::Point> point) {
+        guarded([&] { m_game->thinkingDone(id, point); });
+    });
 
     wire(m_secondTimer, &QTimer::timeout, &Game::secondTick);
     wire(m_replayTimer, &QTimer::timeout, &Game::replayStep);
@@ -339,6 +430,15 @@ void GobangWindow::syncFromGame()
         button->setFaceColor(background);
     m_backgroundSwatch->setColor(m_game->backgroundColor());
     m_boardSwatch->setColor(m_game->boardColor());
+
+    for (QAction *action : m_levels->actions())
+        action->setChecked(action->data().toInt() == static_cast<int>(m_game->level()));
+    for (QAction *action : m_rules->actions())
+        action->setChecked(action->data().toInt() == static_cast<int>(m_game->rule()));
+    // While the computer thinks the board takes no stone, and its pointer says so.
+    m_board->setCursor(m_game->thinking() ? Qt::BusyCursor : Qt::ArrowCursor);
+    if (m_board->canvas().setMarks(m_game->forbiddenPoints(), m_game->hint()) && !m_board->canvas().isBlank())
+        m_board->canvasChanged();
 
     syncMoveList();
 }

@@ -13,11 +13,14 @@ class BackgroundImage;
 class BoardImage;
 class ClickLabel;
 class ColorSwatch;
+class ComputerThinker;
 class FlatButton;
 class FlatTextBox;
 class MoveListMirror;
 class OptionBox;
 class QAction;
+class QActionGroup;
+class QSettings;
 class QTimer;
 class StyledMenu;
 
@@ -56,6 +59,8 @@ public:
     void writeFile(const std::string &path, std::string_view bytes) override;
     void loadBackgroundPicture(const std::string &path) override;
     gobang::LocalDate today() override;
+    void startThinking(const gobang::ThinkingRequest &request) override;
+    void stopThinking() override;
     void setReplayTimer(bool on) override;
     void focusMoveList() override;
     void selectMoveListBytes(int start, int length) override;
@@ -91,6 +96,8 @@ private:
     OptionControls createOption(const char *name, const QString &caption, int row);
     QAction *addMenuEntry(const char *name, const QString &caption, int image, const QKeySequence &shortcut);
     void addSeparator(const char *name);
+    void createPlayMenus();
+    void applySavedChoices();
 
     // Runs one handler of the game, shows an error that leaves it, then shows the game's state.
     template <typename Handler>
@@ -134,6 +141,13 @@ private:
     QAction *m_aboutEntry = nullptr;
     QAction *m_contactEntry = nullptr;
     QAction *m_exitEntry = nullptr;
+    QAction *m_hintEntry = nullptr;
+    StyledMenu *m_levelMenu = nullptr;
+    StyledMenu *m_ruleMenu = nullptr;
+    QActionGroup *m_levels = nullptr;
+    QActionGroup *m_rules = nullptr;
+    std::unique_ptr<QSettings> m_settings;
+    ComputerThinker *m_thinker = nullptr;
 
     QTimer *m_secondTimer = nullptr;
     QTimer *m_replayTimer = nullptr;

@@ -10,6 +10,7 @@
 #include "ui/platform/FileAccess.h"
 #include "ui/widgets/FlatTextBox.h"
 #include "ui/platform/PictureLoader.h"
+#include "ui/window/ComputerThinker.h"
 
 #include <QApplication>
 #include <QDate>
@@ -131,6 +132,16 @@ gobang::LocalDate GobangWindow::today()
 {
     const QDate date = QDate::currentDate();
     return {date.year(), date.month(), date.day()};
+}
+
+void GobangWindow::startThinking(const gobang::ThinkingRequest &request)
+{
+    m_thinker->start(request);
+}
+
+void GobangWindow::stopThinking()
+{
+    m_thinker->stop();
 }
 
 void GobangWindow::setReplayTimer(bool on)

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "game/Frontend.h"
+
+#include <QObject>
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace gobang::search {
+class ComputerPlayer;
+}
+
+// Thinks for the computer on a thread of its own, so that the window keeps painting and
+// answering while a stronger level searches. One request at a time: a new one, or stop(), ends
+// the one under way within milliseconds. Answers arrive as found() on the window's thread.
+class ComputerThinker : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ComputerThinker(QObject *parent = nullptr);
+    // Ends the thinking under way and waits for the thread.
+    ~ComputerThinker() override;
+
+    void start(const gobang::ThinkingRequest &request);
+    void stop();
+
+signals:
+    void found(int id, std::optional<gobang::Point> point);
+
+private:
+    void run();
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::optional<gobang::ThinkingRequest> m_pending;
+    bool m_quit = false;
+    std::atomic<bool> m_stop{false};
+    // Made on the thread at its first request: the search's tables are large.
+    std::unique_ptr<gobang::search::ComputerPlayer> m_player;
+    std::thread m_thread;
+};
