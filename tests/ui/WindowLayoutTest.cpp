@@ -7,6 +7,7 @@
 #include "ui/widgets/StyledMenu.h"
 
 #include <QAction>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
@@ -61,7 +62,14 @@ void WindowLayoutTest::theWindowIsBorderlessAmberAndCentred()
     QCOMPARE(w.windowTitle(), QStringLiteral("Mirel㊣五子棋"));
     QCOMPARE(w.palette().color(QPalette::Window), Amber);
     QCOMPARE(w.font().pixelSize(), 12);
-    QVERIFY(w.font().families().startsWith(QStringLiteral("SimSun")));
+    // SimSun, or the first installed face of the Song and Ming faces that stand in for it.
+    const QStringList songFaces{QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("NSimSun"),
+                                QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL UMing TW"),
+                                QStringLiteral("AR PL UMing HK"), QStringLiteral("Noto Serif CJK SC"),
+                                QStringLiteral("Source Han Serif SC"), QStringLiteral("WenQuanYi Zen Hei")};
+    const QString shown = QFontInfo(w.font()).family();
+    QVERIFY2(songFaces.contains(shown), qPrintable(shown));
+    QCOMPARE(w.font().families().constFirst(), shown);
     QVERIFY(!w.windowIcon().isNull());
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
