@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ai/search/ComputerPlayer.h"
-#include "ai/search/Level.h"
+#include "ai/player/ComputerPlayer.h"
+#include "ai/player/Level.h"
 
 #include <cstddef>
 #include <cstdint>

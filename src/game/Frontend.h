@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ai/search/Level.h"
+#include "ai/player/Level.h"
 #include "core/Board.h"
 #include "core/Sides.h"
 #include "game/Color.h"

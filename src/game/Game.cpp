@@ -1,7 +1,7 @@
 #include "game/Game.h"
 
 #include "ai/MoveChooser.h"
-#include "ai/search/ClassicMove.h"
+#include "ai/player/ClassicMove.h"
 #include "rules/CoreBoardView.h"
 #include "core/MoveLine.h"
 #include "core/Sides.h"

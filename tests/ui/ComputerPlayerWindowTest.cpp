@@ -1,7 +1,7 @@
 #include "WindowFixture.h"
 
 #include "ui/board/BoardImage.h"
-#include "ui/widgets/StyledMenu.h"
+#include "ui/menu/StyledMenu.h"
 
 #include <QAction>
 #include <QMenu>

@@ -4,7 +4,7 @@
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/FlatButton.h"
 #include "ui/widgets/FlatTextBox.h"
-#include "ui/widgets/StyledMenu.h"
+#include "ui/menu/StyledMenu.h"
 
 #include <QAction>
 #include <QDate>

@@ -4,7 +4,7 @@
 #include "ui/platform/AnsiCodec.h"
 #include "ui/platform/ErrorText.h"
 #include "ui/platform/FileAccess.h"
-#include "ui/platform/MetafileReader.h"
+#include "ui/metafile/MetafileReader.h"
 #include "ui/platform/PictureLoader.h"
 
 #include <QBuffer>

@@ -2,7 +2,7 @@
 
 #include "core/GameError.h"
 #include "ui/platform/FileAccess.h"
-#include "ui/platform/MetafileReader.h"
+#include "ui/metafile/MetafileReader.h"
 
 #include <QBuffer>
 #include <QFileInfo>

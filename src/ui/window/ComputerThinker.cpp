@@ -1,6 +1,6 @@
 #include "ui/window/ComputerThinker.h"
 
-#include "ai/search/ComputerPlayer.h"
+#include "ai/player/ComputerPlayer.h"
 #include "core/Board.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "ui/window/MoveListMirror.h"
 #include "ui/widgets/OptionBox.h"
 #include "ui/platform/QtDialogProvider.h"
-#include "ui/widgets/StyledMenu.h"
+#include "ui/menu/StyledMenu.h"
 #include "ui/window/ComputerThinker.h"
 #include "ui/art/UiFonts.h"
 #include "ui/window/WindowLayout.h"

@@ -1,6 +1,6 @@
 #include "ai/Evaluation.h"
 #include "ai/MoveChooser.h"
-#include "ai/search/ComputerPlayer.h"
+#include "ai/player/ComputerPlayer.h"
 #include "ai/search/ThreatSearch.h"
 #include "core/Board.h"
 #include "core/Sides.h"

@@ -1,7 +1,7 @@
-#include "ui/widgets/StyledMenu.h"
+#include "ui/menu/StyledMenu.h"
 
 #include "ui/art/ColorResolver.h"
-#include "ui/widgets/MenuStyle.h"
+#include "ui/menu/MenuStyle.h"
 #include "ui/art/UiFonts.h"
 
 #include <QPaintEvent>

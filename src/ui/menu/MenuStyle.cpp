@@ -1,4 +1,4 @@
-#include "ui/widgets/MenuStyle.h"
+#include "ui/menu/MenuStyle.h"
 
 #include <QStyleOptionMenuItem>
 

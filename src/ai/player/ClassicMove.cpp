@@ -1,4 +1,4 @@
-#include "ai/search/ClassicMove.h"
+#include "ai/player/ClassicMove.h"
 
 #include "ai/MoveChooser.h"
 #include "rules/CoreBoardView.h"

@@ -1,7 +1,7 @@
-#include "ai/search/ComputerPlayer.h"
+#include "ai/player/ComputerPlayer.h"
 
 #include "ai/Evaluation.h"
-#include "ai/search/ClassicMove.h"
+#include "ai/player/ClassicMove.h"
 #include "ai/Random.h"
 #include "core/Board.h"
 #include "core/Sides.h"

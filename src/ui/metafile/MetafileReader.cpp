@@ -1,4 +1,4 @@
-#include "ui/platform/MetafileReader.h"
+#include "ui/metafile/MetafileReader.h"
 
 #include "core/GameError.h"
 

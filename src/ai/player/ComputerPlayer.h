@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ai/search/Level.h"
+#include "ai/player/Level.h"
 #include "ai/search/Searcher.h"
 #include "rules/GameRules.h"
 

@@ -1,4 +1,4 @@
-#include "ai/search/Level.h"
+#include "ai/player/Level.h"
 
 #include <algorithm>
 #include <array>
