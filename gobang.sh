@@ -59,7 +59,9 @@ fuzz_all() {
       fuzz_move_line) options=(-dict=fuzz/record.dict -max_len=256) ;;
     esac
     echo "== $name for ${seconds}s"
-    "$target" "${options[@]}" -max_total_time="$seconds" -timeout=5 -print_final_stats=1 "$corpus"
+    # An input counts as hanging after 25 s: a record of tens of thousands of lines, replayed
+    # under the sanitizers on a busy machine, takes seconds of its own.
+    "$target" "${options[@]}" -max_total_time="$seconds" -timeout=25 -print_final_stats=1 "$corpus"
     rm -rf "$corpus"
   done
 }

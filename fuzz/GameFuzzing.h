@@ -241,8 +241,9 @@ private:
     GOBANG_FUZZ_UNTRACED void checkMoveList(const MoveList &list)
     {
         const std::string &text = list.text();
-        const bool small = text.size() <= 64 * 1024;
-        if (!small && text.size() == m_checkedSize && list.count() == m_checkedCount)
+        // A replay or ticks leave the list as it is: checking it whole after every step would take
+        // time that grows with the square of a long record.
+        if (text.size() == m_checkedSize && list.count() == m_checkedCount)
             return;
         m_checkedSize = text.size();
         m_checkedCount = list.count();
