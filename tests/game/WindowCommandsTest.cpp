@@ -1,58 +1,9 @@
 #include "game/GameFixture.h"
 
 #include "core/GameError.h"
-#include "game/WindowDrag.h"
 
 namespace gobang::test {
 namespace {
-
-TEST(WindowDrag, MovesWithTheCursorWithinTheScreen)
-{
-    const Size window{533, 443};
-    const Size screen{1024, 768};
-    struct Case {
-        Point cursorTo;
-        Point expected;
-    };
-    // Pressed at (300, 300) with the window at (200, 100).
-    const Case cases[] = {
-        {{310, 295}, {210, 95}},   // free move
-        {{50, 300}, {0, 100}},     // past the left edge
-        {{300, 50}, {200, 0}},     // past the top edge
-        {{900, 300}, {491, 100}},  // right edge on the screen's right edge
-        {{300, 900}, {200, 295}},  // 30 pixels free below
-        {{-500, -500}, {0, 0}},
-    };
-    for (const Case &c : cases) {
-        WindowDrag drag;
-        EXPECT_FALSE(drag.move(c.cursorTo, {200, 100}, window, screen));
-        drag.press({300, 300});
-        EXPECT_TRUE(drag.dragging());
-        const auto moved = drag.move(c.cursorTo, {200, 100}, window, screen);
-        ASSERT_TRUE(moved);
-        EXPECT_EQ(*moved, c.expected);
-        EXPECT_EQ(drag.dragPoint(), c.cursorTo);
-        drag.release();
-        EXPECT_FALSE(drag.move({0, 0}, *moved, window, screen));
-    }
-}
-
-TEST(WindowDrag, FollowsAtOnceWhenTheCursorComesBackFromALimit)
-{
-    WindowDrag drag;
-    drag.press({100, 100});
-    const auto pushed = drag.move({40, 100}, {20, 50}, {533, 443}, {1024, 768});
-    ASSERT_EQ(*pushed, (Point{0, 50}));
-    const auto back = drag.move({45, 100}, *pushed, {533, 443}, {1024, 768});
-    EXPECT_EQ(*back, (Point{5, 50}));
-}
-
-TEST(WindowDrag, LetsTheLowerLimitsWinOnASmallScreen)
-{
-    WindowDrag drag;
-    drag.press({10, 10});
-    EXPECT_EQ(*drag.move({10, 10}, {0, 0}, {533, 443}, {500, 400}), (Point{-33, -73}));
-}
 
 class WindowCommandsTest : public GameFixture {};
 

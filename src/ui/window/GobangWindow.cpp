@@ -90,12 +90,6 @@ gobang::MouseButton gameButton(Qt::MouseButton button)
     }
 }
 
-gobang::Point cursorPoint()
-{
-    const QPoint at = QCursor::pos();
-    return {at.x(), at.y()};
-}
-
 } // namespace
 
 GobangWindow::GobangWindow(std::unique_ptr<DialogProvider> dialogs, QWidget *parent)
@@ -513,7 +507,7 @@ void GobangWindow::mousePressEvent(QMouseEvent *event)
             windowHandle()->startSystemMove();
         return;
     }
-    m_drag.press(cursorPoint());
+    m_drag.press(QCursor::pos());
 }
 
 void GobangWindow::mouseMoveEvent(QMouseEvent *event)
@@ -522,12 +516,8 @@ void GobangWindow::mouseMoveEvent(QMouseEvent *event)
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (screen == nullptr)
         return;
-    const QSize screenSize = screen->geometry().size();
-    const QPoint topLeft = pos();
-    const auto target = m_drag.move(cursorPoint(), {topLeft.x(), topLeft.y()}, {width(), height()},
-                                    {screenSize.width(), screenSize.height()});
-    if (target)
-        move(target->x, target->y);
+    if (const auto target = m_drag.move(QCursor::pos(), pos(), size(), screen->geometry().size()))
+        move(*target);
 }
 
 void GobangWindow::mouseReleaseEvent(QMouseEvent *event)

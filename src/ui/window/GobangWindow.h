@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Frontend.h"
-#include "game/WindowDrag.h"
 #include "ui/platform/DialogProvider.h"
+#include "ui/window/WindowDrag.h"
 
 #include <QWidget>
 
@@ -110,7 +110,7 @@ private:
 
     std::unique_ptr<DialogProvider> m_dialogs;
     std::unique_ptr<gobang::Game> m_game;
-    gobang::WindowDrag m_drag;
+    WindowDrag m_drag;
     bool m_activated = false;
     bool m_syncingMoveList = false;
 
