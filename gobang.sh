@@ -41,8 +41,13 @@ build() {
   cmake --build --preset "$@"
 }
 
+# fuzz_all SECONDS [decoder-seeds-only]
+# With a second argument the metafile decoder targets only run their seeds: mutating them explores
+# libwmf and libemf2svg, whose next fault must not decide whether the project's tests pass;
+# `./gobang.sh fuzz` mutates them like every other target.
 fuzz_all() {
   local seconds=$1
+  local decoder_seeds_only=${2:-}
   build fuzz fuzz
   for target in build/fuzz/bin/fuzz_*; do
     local name corpus options
@@ -57,8 +62,9 @@ fuzz_all() {
       fuzz_record) fuzz/long_records.sh "$corpus"; options=("${record_options[@]}") ;;
       fuzz_game_operations) options=("${record_options[@]}") ;;
       fuzz_move_line) options=(-dict=fuzz/record.dict -max_len=256) ;;
+      fuzz_wmf | fuzz_emf) [ -n "$decoder_seeds_only" ] && options=(-runs=0) ;;
     esac
-    echo "== $name for ${seconds}s"
+    echo "== $name for ${seconds}s ${options[*]}"
     # An input counts as hanging after 25 s: a record of tens of thousands of lines, replayed
     # under the sanitizers on a busy machine, takes seconds of its own.
     "$target" "${options[@]}" -max_total_time="$seconds" -timeout=25 -print_final_stats=1 "$corpus"
@@ -76,7 +82,7 @@ case "${1:-}" in
     install_missing
     build release release --target gobang
     build test test
-    fuzz_all 15
+    fuzz_all 15 decoder-seeds-only
     ctest --preset test
     ;;
   bench)

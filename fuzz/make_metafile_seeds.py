@@ -148,6 +148,21 @@ EMF_SEEDS = {
         "14000000"
     ),
     "text": emf(0, emr(24, struct.pack("<I", BLUE)), emf_text(10, 40, "Gobang")),
+    # Found by the fuzz target: a header that sets the offset of its description past its end,
+    # with no characters, which libemf2svg read all the same. Rejected before it is converted.
+    "description-past-the-header": bytes.fromhex(
+        "01000000580000000000000000000000"
+        "63000000630000000000000000000000"
+        "560a0000560a000020454d4600000100"
+        "a8000000050000000200000000000000"
+        "a8000000000000000004000000030000"
+        "0e010000cb0000002700000018000000"
+        "0100000000000000c800000000000000"
+        "250000000c000000010000002b000000"
+        "18000000000000000000000063000000"
+        "630000000e0000001400000000000000"
+        "1000000014000000"
+    ),
 }
 
 

@@ -11,6 +11,7 @@
 #include <uemf_safe.h>
 #include <libwmf/gd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -104,6 +105,14 @@ bool checkedEmfRecords(const std::vector<char> &data)
             return false;
         if ((at == 0) != (type == U_EMR_HEADER) || U_emf_record_safe(data.data() + at) == 0)
             return false;
+        // The header's description, UTF-16 characters at an offset of its own, must lie inside
+        // the header: the converter reads at the offset whenever it is set, even for no characters.
+        if (type == U_EMR_HEADER && size >= 68) {
+            const quint64 characters = std::max<quint64>(word32(at + 60), 1);
+            const quint64 offset = word32(at + 64);
+            if (offset != 0 && (offset < 68 || offset + 2 * characters > size))
+                return false;
+        }
         if (type == U_EMR_EOF)
             return true;
         at += size;
