@@ -28,7 +28,7 @@ public:
     void setReplayTimer(bool) override {}
     void focusMoveList() override {}
     void selectMoveListBytes(int, int) override {}
-    void showAbout(std::string_view, std::string_view) override {}
+    void showAboutBox(std::string_view, std::string_view) override {}
     void openUrl(const std::string &) override {}
 };
 
