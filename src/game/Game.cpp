@@ -187,14 +187,9 @@ bool Game::isForbidden(int x, int y, int side) const
 
 std::vector<Point> Game::forbiddenPoints() const
 {
-    std::vector<Point> points;
     if (m_rule != RuleKind::Renju || m_sideToMove != 0 || !m_controls.boardEnabled)
-        return points;
-    for (int y = 1; y <= BoardSize; ++y)
-        for (int x = 1; x <= BoardSize; ++x)
-            if (m_board.at(x, y) == 0 && isForbidden(x, y, 0))
-                points.push_back({x, y});
-    return points;
+        return {};
+    return forbiddenPointsOnBoard(m_board, 0, m_rule);
 }
 
 void Game::evaluateBoard()

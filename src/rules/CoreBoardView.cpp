@@ -41,4 +41,16 @@ bool winsOnBoard(const Board &board, int x, int y, int side, RuleKind rule)
     return gameRules(rule).winsWith(positionOf(board), {x - 1, y - 1}, stoneOfSide(side));
 }
 
+std::vector<Point> forbiddenPointsOnBoard(const Board &board, int side, RuleKind rule)
+{
+    const Position position = positionOf(board);
+    const GameRules &rules = gameRules(rule);
+    std::vector<Point> points;
+    for (int y = 1; y <= BoardSize; ++y)
+        for (int x = 1; x <= BoardSize; ++x)
+            if (board.at(x, y) == 0 && rules.isForbidden(position, {x - 1, y - 1}, stoneOfSide(side)))
+                points.push_back({x, y});
+    return points;
+}
+
 } // namespace gobang

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "core/Board.h"
+#include "core/Sides.h"
 #include "rules/GameRules.h"
+
+#include <vector>
 
 namespace gobang {
 
@@ -12,5 +15,7 @@ Position positionOf(const Board &board);
 // The rule's answers for the window's board and its 1-based points, side 0 or 1.
 bool isForbiddenOnBoard(const Board &board, int x, int y, int side, RuleKind rule);
 bool winsOnBoard(const Board &board, int x, int y, int side, RuleKind rule);
+// Every empty point that side may not play under rule, reading the board once.
+std::vector<Point> forbiddenPointsOnBoard(const Board &board, int side, RuleKind rule);
 
 } // namespace gobang
