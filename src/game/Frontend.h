@@ -101,6 +101,10 @@ public:
     virtual void showAboutBox(std::string_view applicationText, std::string_view furtherText) = 0;
     // Hands a link to the desktop; a failure is not reported.
     virtual void openUrl(const std::string &url) = 0;
+
+    // The game's texts are written in Chinese. Returns source in the language the player chose,
+    // looked up under context; a frontend that shows Chinese only returns it unchanged.
+    virtual std::string translate(const char *context, const char *source) { (void)context; return source; }
 };
 
 } // namespace gobang

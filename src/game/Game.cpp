@@ -14,9 +14,7 @@ namespace gobang {
 Game::Game(Frontend &frontend, Random &random, std::string programFolder)
     : m_frontend(frontend), m_random(random)
 {
-    m_openDialog.title = "载入历史棋局";
     m_openDialog.filter = RecordFilter;
-    m_saveDialog.title = "保存当前棋局";
     m_saveDialog.filter = RecordFilter;
     m_saveDialog.initialFolder = std::move(programFolder);
 }
@@ -79,10 +77,12 @@ bool Game::checkWin(int x, int y, OnWin effect)
         return false;
     m_sideToMove = sideAfterLastLine();
     m_frontend.drawBoard(EndGridColor);
-    const std::string_view notice = m_sideToMove != 0 ? "恭喜...\r\r你赢了:)" : "你输了:(\r\r再接再励吧!";
+    const std::string notice = m_sideToMove != 0 ? m_frontend.translate("Game", "恭喜...\r\r你赢了:)")
+                                                 : m_frontend.translate("Game", "你输了:(\r\r再接再励吧!");
+    const std::string caption = m_frontend.translate("Game", "提示");
     if (m_options.autoPlay)
         toggleAutoPlay();
-    m_frontend.showMessage({notice, "提示", MessageButtons::Ok, MessageIcon::Information, MessageAnswer::Ok});
+    m_frontend.showMessage({notice, caption, MessageButtons::Ok, MessageIcon::Information, MessageAnswer::Ok});
     if (effect == OnWin::LockBoard)
         setBoardEnabledWithUndo(false);
     m_controls.startButtonRestarts = true;
@@ -229,8 +229,10 @@ void Game::toggleVersusComputer()
 
 void Game::toggleComputerFirst()
 {
-    const MessageAnswer answer = m_frontend.showMessage(
-        {"重新来一局吗?", "警告", MessageButtons::YesNo, MessageIcon::Question, MessageAnswer::No});
+    const std::string question = m_frontend.translate("Game", "重新来一局吗?");
+    const std::string caption = m_frontend.translate("Game", "警告");
+    const MessageAnswer answer
+        = m_frontend.showMessage({question, caption, MessageButtons::YesNo, MessageIcon::Question, MessageAnswer::No});
     if (answer != MessageAnswer::Yes)
         return;
     m_options.computerFirst = !m_options.computerFirst;

@@ -12,13 +12,15 @@ void Game::saveRecord()
     if (m_moveList.count() == 0)
         return;
     const LocalDate date = m_frontend.today();
+    m_saveDialog.title = m_frontend.translate("Game", "保存当前棋局");
     m_saveDialog.fileName = proposedRecordName(date.year, date.month, date.day);
     if (!m_frontend.executeFileDialog(FileDialogKind::Save, m_saveDialog))
         return;
     if (m_frontend.fileExists(m_saveDialog.fileName)) {
-        const std::string question = formatOne("覆盖 %s 吗?", m_saveDialog.fileName);
-        const MessageAnswer answer = m_frontend.showMessage(
-            {question, "警告", MessageButtons::YesNo, MessageIcon::Question, MessageAnswer::No});
+        const std::string question = formatOne(m_frontend.translate("Game", "覆盖 %s 吗?"), m_saveDialog.fileName);
+        const std::string caption = m_frontend.translate("Game", "警告");
+        const MessageAnswer answer
+            = m_frontend.showMessage({question, caption, MessageButtons::YesNo, MessageIcon::Question, MessageAnswer::No});
         if (answer != MessageAnswer::Yes)
             return;
     }
@@ -28,6 +30,7 @@ void Game::saveRecord()
 
 void Game::loadRecord()
 {
+    m_openDialog.title = m_frontend.translate("Game", "载入历史棋局");
     m_openDialog.initialFolder = m_saveDialog.initialFolder;
     m_openDialog.filter = RecordFilter;
     if (m_frontend.executeFileDialog(FileDialogKind::Open, m_openDialog)) {

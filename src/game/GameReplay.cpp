@@ -8,12 +8,6 @@
 
 namespace gobang {
 
-namespace {
-
-constexpr std::string_view ReplayQuestion = "结束回放 请按[是]\r以当前棋局开始 请按[否]\r继续回放 请按[取消]";
-
-} // namespace
-
 void Game::setReplayTimer(bool on)
 {
     m_frontend.setReplayTimer(on);
@@ -63,8 +57,11 @@ void Game::toggleReplay()
         setReplayState(ReplayState::Running);
     } else {
         setReplayTimer(false);
+        const std::string question
+            = m_frontend.translate("Game", "结束回放 请按[是]\r以当前棋局开始 请按[否]\r继续回放 请按[取消]");
+        const std::string caption = m_frontend.translate("Game", "提问");
         const MessageAnswer answer = m_frontend.showMessage(
-            {ReplayQuestion, "提问", MessageButtons::YesNoCancel, MessageIcon::Question, MessageAnswer::Cancel});
+            {question, caption, MessageButtons::YesNoCancel, MessageIcon::Question, MessageAnswer::Cancel});
         if (answer == MessageAnswer::Yes) {
             answerReplayWithWholeGame();
         } else if (answer == MessageAnswer::No) {

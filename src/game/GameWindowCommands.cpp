@@ -7,12 +7,9 @@ namespace gobang {
 namespace {
 
 constexpr std::string_view FeedbackAddress = "feedback@example.com";
-// The subject ends in 25 spaces, as mail programs have always received it from the game.
-constexpr std::string_view FeedbackSubject = "Mirel五子棋使用后感受                         ";
 // The About box's first line, with its four leading spaces and its trailing one as it has always
 // been shown, and the version as major.minor.
 constexpr std::string_view AboutApplicationText = "    vizE" GOBANG_SHORT_VERSION " ";
-constexpr std::string_view AboutFurtherText = "五子棋: 17 路棋盘上先连成五子者胜。";
 constexpr std::string_view PictureFilter = "Bmp(*.BMP)|*.BMP";
 
 // Percent-encodes every byte of text outside the unreserved characters of a URL.
@@ -38,8 +35,10 @@ std::string percentEncoded(std::string_view text)
 
 bool Game::confirmClose()
 {
-    const MessageAnswer answer = m_frontend.showMessage(
-        {"不是真的要闪吧?", "退出", MessageButtons::YesNo, MessageIcon::Question, MessageAnswer::No});
+    const std::string question = m_frontend.translate("Game", "不是真的要闪吧?");
+    const std::string caption = m_frontend.translate("Game", "退出");
+    const MessageAnswer answer
+        = m_frontend.showMessage({question, caption, MessageButtons::YesNo, MessageIcon::Question, MessageAnswer::No});
     if (answer != MessageAnswer::Yes)
         return false;
     stopThinking();
@@ -49,6 +48,7 @@ bool Game::confirmClose()
 void Game::chooseBackgroundPicture()
 {
     m_openDialog.initialFolder = m_saveDialog.initialFolder;
+    m_openDialog.title = m_frontend.translate("Game", "载入历史棋局");
     m_openDialog.filter = PictureFilter;
     if (!m_frontend.executeFileDialog(FileDialogKind::Open, m_openDialog))
         return;
@@ -81,7 +81,7 @@ void Game::chooseBoardColour()
 
 void Game::showAbout()
 {
-    m_frontend.showAboutBox(AboutApplicationText, AboutFurtherText);
+    m_frontend.showAboutBox(AboutApplicationText, m_frontend.translate("Game", "五子棋: 17 路棋盘上先连成五子者胜。"));
 }
 
 void Game::mailFeedback()
@@ -89,7 +89,8 @@ void Game::mailFeedback()
     std::string link = "mailto:";
     link += FeedbackAddress;
     link += "?subject=";
-    link += percentEncoded(FeedbackSubject);
+    // The subject ends in 25 spaces, as mail programs have always received it from the game.
+    link += percentEncoded(m_frontend.translate("Game", "Mirel五子棋使用后感受                         "));
     m_frontend.openUrl(link);
 }
 
