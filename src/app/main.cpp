@@ -1,8 +1,6 @@
 #include "ui/window/GobangWindow.h"
-#include "ui/platform/QtOwnTexts.h"
 
 #include <QApplication>
-#include <QLocale>
 
 #include <fontconfig/fontconfig.h>
 
@@ -20,9 +18,6 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(GOBANG_VERSION));
     // The id of the desktop entry, so that a Wayland desktop matches the window to it.
     QGuiApplication::setDesktopFileName(QStringLiteral(GOBANG_APP_ID));
-
-    // Every text of the game is Chinese, and so are the boxes and dialogs that Qt makes for it.
-    QtOwnTexts::install(QLocale(QLocale::Chinese, QLocale::China));
 
     GobangWindow window;
     window.show();

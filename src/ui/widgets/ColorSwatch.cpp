@@ -11,12 +11,10 @@
 #include <QPainter>
 #include <QToolTip>
 
-ColorSwatch::ColorSwatch(const QString &caption, const QString &hint, QWidget *parent)
-    : QWidget(parent), m_caption(caption), m_hint(hint),
-      m_captionColor(toQColor(gobang::Color::system(gobang::SystemColor::WindowText)))
+ColorSwatch::ColorSwatch(QWidget *parent)
+    : QWidget(parent), m_captionColor(toQColor(gobang::Color::system(gobang::SystemColor::WindowText)))
 {
     setCursor(Qt::ArrowCursor);
-    setToolTip(hint);
     m_hintTimer.setSingleShot(true);
     m_hintTimer.setInterval(HintPause);
     connect(&m_hintTimer, &QTimer::timeout, this, &ColorSwatch::showHint);
@@ -27,6 +25,14 @@ void ColorSwatch::setColor(gobang::Color color)
     if (color == m_color)
         return;
     m_color = color;
+    update();
+}
+
+void ColorSwatch::setTexts(const QString &caption, const QString &hint)
+{
+    m_caption = caption;
+    m_hint = hint;
+    setToolTip(hint);
     update();
 }
 

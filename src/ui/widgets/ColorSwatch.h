@@ -14,11 +14,12 @@ public:
     static constexpr int HintPause = 500;
     static constexpr int HintHidePause = 5000;
 
-    ColorSwatch(const QString &caption, const QString &hint, QWidget *parent = nullptr);
+    explicit ColorSwatch(QWidget *parent = nullptr);
 
     void setColor(gobang::Color color);
     gobang::Color color() const { return m_color; }
     void setCaptionColor(const QColor &color);
+    void setTexts(const QString &caption, const QString &hint);
     QString caption() const { return m_caption; }
     QString hint() const { return m_hint; }
 

@@ -17,7 +17,10 @@
 #include "ui/menu/StyledMenu.h"
 #include "ui/window/ComputerThinker.h"
 #include "ui/art/UiFonts.h"
+#include "ui/platform/WindowLanguage.h"
 #include "ui/window/WindowLayout.h"
+
+#include <algorithm>
 
 #include <QAction>
 #include <QActionGroup>
@@ -42,24 +45,41 @@ namespace {
 // The choices of play that the window keeps across runs.
 const QString LevelSetting = QStringLiteral("play/level");
 const QString RuleSetting = QStringLiteral("play/rule");
+const QString LanguageSetting = QStringLiteral("view/language");
 
 struct LevelEntry {
     gobang::search::Level level;
     const char *caption;
 };
-constexpr LevelEntry LevelEntries[] = {{gobang::search::Level::Classic, "经典"},
-                                       {gobang::search::Level::Easy, "入门"},
-                                       {gobang::search::Level::Medium, "业余"},
-                                       {gobang::search::Level::Hard, "高手"},
-                                       {gobang::search::Level::Master, "大师"}};
+constexpr LevelEntry LevelEntries[] = {{gobang::search::Level::Classic, QT_TRANSLATE_NOOP("GobangWindow", "经典")},
+                                       {gobang::search::Level::Easy, QT_TRANSLATE_NOOP("GobangWindow", "入门")},
+                                       {gobang::search::Level::Medium, QT_TRANSLATE_NOOP("GobangWindow", "业余")},
+                                       {gobang::search::Level::Hard, QT_TRANSLATE_NOOP("GobangWindow", "高手")},
+                                       {gobang::search::Level::Master, QT_TRANSLATE_NOOP("GobangWindow", "大师")}};
 
 struct RuleEntry {
     gobang::RuleKind rule;
     const char *caption;
 };
-constexpr RuleEntry RuleEntries[] = {{gobang::RuleKind::Freestyle, "无禁手"},
-                                     {gobang::RuleKind::ExactFive, "恰好五连"},
-                                     {gobang::RuleKind::Renju, "连珠禁手"}};
+constexpr RuleEntry RuleEntries[] = {{gobang::RuleKind::Freestyle, QT_TRANSLATE_NOOP("GobangWindow", "无禁手")},
+                                     {gobang::RuleKind::ExactFive, QT_TRANSLATE_NOOP("GobangWindow", "恰好五连")},
+                                     {gobang::RuleKind::Renju, QT_TRANSLATE_NOOP("GobangWindow", "连珠禁手")}};
+
+// Each language is offered under its own name, whichever language the window speaks.
+struct LanguageEntry {
+    Language language;
+    const char *caption;
+    const char *name;
+};
+constexpr LanguageEntry LanguageEntries[] = {{Language::Chinese, "中文", "chineseLanguage"},
+                                             {Language::English, "English", "englishLanguage"}};
+
+// The entry of group whose data is value.
+QAction *actionWithData(const QActionGroup *group, int value)
+{
+    const QList<QAction *> actions = group->actions();
+    return *std::find_if(actions.begin(), actions.end(), [value](const QAction *action) { return action->data().toInt() == value; });
+}
 
 QString latin1(std::string_view text)
 {
@@ -97,7 +117,9 @@ GobangWindow::GobangWindow(std::unique_ptr<DialogProvider> dialogs, QWidget *par
       m_dialogs(dialogs ? std::move(dialogs) : std::make_unique<QtDialogProvider>())
 {
     setObjectName(QStringLiteral("gameWindow"));
-    setWindowTitle(ApplicationTitle);
+    m_settings = std::make_unique<QSettings>(QStringLiteral("gobang"), QStringLiteral("gobang"));
+    WindowLanguage::use(
+        WindowLanguage::fromSettingName(m_settings->value(LanguageSetting).toString()).value_or(Language::Chinese));
     setWindowIcon(Artwork::applicationIcon());
     setFixedSize(WindowLayout::Client);
     setFont(songFont());
@@ -109,8 +131,8 @@ GobangWindow::GobangWindow(std::unique_ptr<DialogProvider> dialogs, QWidget *par
     createMenu();
 
     m_game = std::make_unique<Game>(*this, gobang::processRandom(), programFolder());
+    showTexts();
     m_thinker = new ComputerThinker(this);
-    m_settings = std::make_unique<QSettings>(QStringLiteral("gobang"), QStringLiteral("gobang"));
     applySavedChoices();
 
     m_secondTimer = new QTimer(this);
@@ -146,8 +168,8 @@ void GobangWindow::createControls()
     m_background->setObjectName(QStringLiteral("background"));
     m_background->setGeometry(QRect(QPoint(0, 0), Client));
 
-    const auto label = [this](const char *name, const QString &caption, int row) {
-        auto *control = new ClickLabel(caption, this);
+    const auto label = [this](const char *name, int row) {
+        auto *control = new ClickLabel(QString(), this);
         control->setObjectName(QLatin1String(name));
         control->setGeometry(QRect(QPoint(OptionLabelLeft, row + OptionLabelDrop), OptionLabel));
         return control;
@@ -158,10 +180,10 @@ void GobangWindow::createControls()
         control->move(OptionBoxLeft, row);
         return control;
     };
-    m_versusComputer.label = label("versusComputerLabel", QStringLiteral("人机对战"), VersusComputerRow);
+    m_versusComputer.label = label("versusComputerLabel", VersusComputerRow);
     m_versusComputer.emptyBox = box("versusComputerEmptyBox", false, VersusComputerRow);
     m_versusComputer.tickedBox = box("versusComputerTickedBox", true, VersusComputerRow);
-    m_computerFirst.label = label("computerFirstLabel", QStringLiteral("电脑先行"), ComputerFirstRow);
+    m_computerFirst.label = label("computerFirstLabel", ComputerFirstRow);
     m_computerFirst.emptyBox = box("computerFirstEmptyBox", false, ComputerFirstRow);
     m_computerFirst.tickedBox = box("computerFirstTickedBox", true, ComputerFirstRow);
 
@@ -171,39 +193,39 @@ void GobangWindow::createControls()
 
     m_autoPlay.emptyBox = box("autoPlayEmptyBox", false, AutoPlayRow);
     m_autoPlay.tickedBox = box("autoPlayTickedBox", true, AutoPlayRow);
-    m_autoPlay.label = label("autoPlayLabel", QStringLiteral("自动行棋"), AutoPlayRow);
+    m_autoPlay.label = label("autoPlayLabel", AutoPlayRow);
 
     m_moveList = new FlatTextBox(this);
     m_moveList->setObjectName(QStringLiteral("moveList"));
     m_moveList->setGeometry(MoveList);
     m_moveListMirror = std::make_unique<MoveListMirror>(*m_moveList);
 
-    m_backgroundSwatch = new ColorSwatch(QStringLiteral("背景"), QStringLiteral("更改背景颜色"), this);
+    m_backgroundSwatch = new ColorSwatch(this);
     m_backgroundSwatch->setObjectName(QStringLiteral("backgroundSwatch"));
     m_backgroundSwatch->setGeometry(BackgroundSwatch);
-    m_boardSwatch = new ColorSwatch(QStringLiteral("棋盘"), QStringLiteral("更改棋盘颜色"), this);
+    m_boardSwatch = new ColorSwatch(this);
     m_boardSwatch->setObjectName(QStringLiteral("boardSwatch"));
     m_boardSwatch->setGeometry(BoardSwatch);
     m_boardSwatch->setCaptionColor(Qt::white);
 
-    const auto button = [this](const char *name, const QString &caption, const QRect &geometry) {
-        auto *control = new FlatButton(caption, this);
+    const auto button = [this](const char *name, const QRect &geometry) {
+        auto *control = new FlatButton(QString(), this);
         control->setObjectName(QLatin1String(name));
         control->setGeometry(geometry);
         return control;
     };
-    m_startButton = button("startButton", QStringLiteral("开始"), StartButton);
-    m_undoButton = button("undoButton", QStringLiteral("悔棋"), UndoButton);
-    m_exitButton = button("exitButton", QStringLiteral("退出"), ExitButton);
-    m_aboutButton = button("aboutButton", QStringLiteral("关于"), AboutButton);
-    m_loadButton = button("loadButton", QStringLiteral("载入"), LoadButton);
-    m_saveButton = button("saveButton", QStringLiteral("保存"), SaveButton);
-    m_replayButton = button("replayButton", QStringLiteral("回放"), ReplayButton);
+    m_startButton = button("startButton", StartButton);
+    m_undoButton = button("undoButton", UndoButton);
+    m_exitButton = button("exitButton", ExitButton);
+    m_aboutButton = button("aboutButton", AboutButton);
+    m_loadButton = button("loadButton", LoadButton);
+    m_saveButton = button("saveButton", SaveButton);
+    m_replayButton = button("replayButton", ReplayButton);
 }
 
-QAction *GobangWindow::addMenuEntry(const char *name, const QString &caption, int image, const QKeySequence &shortcut)
+QAction *GobangWindow::addMenuEntry(const char *name, int image, const QKeySequence &shortcut)
 {
-    auto *action = new QAction(caption, this);
+    auto *action = new QAction(this);
     action->setObjectName(QLatin1String(name));
     if (image >= 0)
         action->setIcon(Artwork::listIcon(image));
@@ -227,24 +249,23 @@ void GobangWindow::createMenu()
 {
     m_menu = new StyledMenu(this);
     m_menu->setObjectName(QStringLiteral("menu"));
-    m_menu->setBarCaption(windowTitle() + QStringLiteral("  ") + BarCredit);
 
-    m_loadEntry = addMenuEntry("loadEntry", QStringLiteral("载入棋局"), Artwork::OpenFolder, QKeySequence(Qt::CTRL | Qt::Key_L));
-    m_saveEntry = addMenuEntry("saveEntry", QStringLiteral("保存棋局"), Artwork::DiskDrive, QKeySequence(Qt::CTRL | Qt::Key_S));
-    m_replayEntry = addMenuEntry("replayEntry", QStringLiteral("回放"), Artwork::ColourRing, QKeySequence(Qt::CTRL | Qt::Key_R));
+    m_loadEntry = addMenuEntry("loadEntry", Artwork::OpenFolder, QKeySequence(Qt::CTRL | Qt::Key_L));
+    m_saveEntry = addMenuEntry("saveEntry", Artwork::DiskDrive, QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_replayEntry = addMenuEntry("replayEntry", Artwork::ColourRing, QKeySequence(Qt::CTRL | Qt::Key_R));
     addSeparator("recordSeparator");
-    m_startEntry = addMenuEntry("startEntry", QStringLiteral("开始"), Artwork::BoardWithStones, QKeySequence(Qt::CTRL | Qt::Key_G));
-    m_undoEntry = addMenuEntry("undoEntry", QStringLiteral("悔棋"), Artwork::CirclingArrows, QKeySequence(Qt::CTRL | Qt::Key_Z));
-    m_versusComputer.entry = addMenuEntry("versusComputerEntry", QStringLiteral("人机对战"), -1, QKeySequence());
-    m_computerFirst.entry = addMenuEntry("computerFirstEntry", QStringLiteral("电脑先行"), -1, QKeySequence());
-    m_autoPlay.entry = addMenuEntry("autoPlayEntry", QStringLiteral("自动行棋"), -1, QKeySequence());
+    m_startEntry = addMenuEntry("startEntry", Artwork::BoardWithStones, QKeySequence(Qt::CTRL | Qt::Key_G));
+    m_undoEntry = addMenuEntry("undoEntry", Artwork::CirclingArrows, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    m_versusComputer.entry = addMenuEntry("versusComputerEntry", -1, QKeySequence());
+    m_computerFirst.entry = addMenuEntry("computerFirstEntry", -1, QKeySequence());
+    m_autoPlay.entry = addMenuEntry("autoPlayEntry", -1, QKeySequence());
     for (const OptionControls *option : {&m_versusComputer, &m_computerFirst, &m_autoPlay})
         option->entry->setCheckable(true);
-    m_pictureEntry = addMenuEntry("pictureEntry", QStringLiteral("更换背景"), Artwork::Palette, QKeySequence(Qt::CTRL | Qt::Key_B));
+    m_pictureEntry = addMenuEntry("pictureEntry", Artwork::Palette, QKeySequence(Qt::CTRL | Qt::Key_B));
     addSeparator("windowSeparator");
-    m_aboutEntry = addMenuEntry("aboutEntry", QStringLiteral("关于..."), Artwork::QuestionMark, QKeySequence(Qt::CTRL | Qt::Key_A));
-    m_contactEntry = addMenuEntry("contactEntry", QStringLiteral("联系作者"), Artwork::Envelope, QKeySequence(Qt::CTRL | Qt::Key_E));
-    m_exitEntry = addMenuEntry("exitEntry", QStringLiteral("退出"), Artwork::PowerButton, QKeySequence(Qt::CTRL | Qt::Key_X));
+    m_aboutEntry = addMenuEntry("aboutEntry", Artwork::QuestionMark, QKeySequence(Qt::CTRL | Qt::Key_A));
+    m_contactEntry = addMenuEntry("contactEntry", Artwork::Envelope, QKeySequence(Qt::CTRL | Qt::Key_E));
+    m_exitEntry = addMenuEntry("exitEntry", Artwork::PowerButton, QKeySequence(Qt::CTRL | Qt::Key_X));
 
     createPlayMenus();
 
@@ -260,33 +281,108 @@ void GobangWindow::createPlayMenus()
 {
     // After every entry of the classic menu, so that none of them moves.
     addSeparator("playSeparator");
-    m_hintEntry = addMenuEntry("hintEntry", QStringLiteral("提示"), -1, QKeySequence(Qt::CTRL | Qt::Key_H));
+    m_hintEntry = addMenuEntry("hintEntry", -1, QKeySequence(Qt::CTRL | Qt::Key_H));
 
-    const auto submenu = [this](const char *name, const QString &caption, QActionGroup *&group) {
+    const auto submenu = [this](const char *name, QActionGroup *&group) {
         auto *menu = new StyledMenu(this);
         menu->setObjectName(QLatin1String(name));
-        menu->setTitle(caption);
         m_menu->addMenu(menu)->setObjectName(QLatin1String(name) + QStringLiteral("Entry"));
         group = new QActionGroup(this);
         group->setExclusive(true);
         return menu;
     };
-    m_levelMenu = submenu("levelMenu", QStringLiteral("难度"), m_levels);
+    m_levelMenu = submenu("levelMenu", m_levels);
     for (const LevelEntry &entry : LevelEntries) {
-        QAction *action = m_levelMenu->addAction(QString::fromUtf8(entry.caption));
+        QAction *action = m_levelMenu->addAction(QString());
         action->setObjectName(latin1(gobang::search::levelName(entry.level)) + QStringLiteral("Level"));
         action->setCheckable(true);
         action->setData(static_cast<int>(entry.level));
         m_levels->addAction(action);
     }
-    m_ruleMenu = submenu("ruleMenu", QStringLiteral("规则"), m_rules);
+    m_ruleMenu = submenu("ruleMenu", m_rules);
     for (const RuleEntry &entry : RuleEntries) {
-        QAction *action = m_ruleMenu->addAction(QString::fromUtf8(entry.caption));
+        QAction *action = m_ruleMenu->addAction(QString());
         action->setObjectName(latin1(gobang::ruleName(entry.rule)) + QStringLiteral("Rule"));
         action->setCheckable(true);
         action->setData(static_cast<int>(entry.rule));
         m_rules->addAction(action);
     }
+    m_languageMenu = submenu("languageMenu", m_languages);
+    for (const LanguageEntry &entry : LanguageEntries) {
+        QAction *action = m_languageMenu->addAction(QString::fromUtf8(entry.caption));
+        action->setObjectName(QLatin1String(entry.name));
+        action->setCheckable(true);
+        action->setChecked(entry.language == WindowLanguage::current());
+        action->setData(static_cast<int>(entry.language));
+        m_languages->addAction(action);
+    }
+}
+
+QString GobangWindow::applicationTitle()
+{
+    return tr("Mirel㊣五子棋");
+}
+
+void GobangWindow::showTexts()
+{
+    setWindowTitle(applicationTitle());
+    m_versusComputer.label->setText(tr("人机对战", "option label"));
+    m_computerFirst.label->setText(tr("电脑先行", "option label"));
+    m_autoPlay.label->setText(tr("自动行棋", "option label"));
+    m_backgroundSwatch->setTexts(tr("背景"), tr("更改背景颜色"));
+    m_boardSwatch->setTexts(tr("棋盘"), tr("更改棋盘颜色"));
+    m_undoButton->setText(tr("悔棋"));
+    m_exitButton->setText(tr("退出"));
+    m_aboutButton->setText(tr("关于"));
+    m_loadButton->setText(tr("载入"));
+    m_saveButton->setText(tr("保存"));
+    showStateCaptions();
+
+    m_menu->setBarCaption(applicationTitle() + QStringLiteral("  ") + tr("五子连珠 祝您下棋愉快"));
+    m_loadEntry->setText(tr("载入棋局"));
+    m_saveEntry->setText(tr("保存棋局"));
+    m_undoEntry->setText(tr("悔棋"));
+    m_versusComputer.entry->setText(tr("人机对战"));
+    m_computerFirst.entry->setText(tr("电脑先行"));
+    m_autoPlay.entry->setText(tr("自动行棋"));
+    m_pictureEntry->setText(tr("更换背景"));
+    m_aboutEntry->setText(tr("关于..."));
+    m_contactEntry->setText(tr("联系作者"));
+    m_exitEntry->setText(tr("退出"));
+    m_hintEntry->setText(tr("提示"));
+    m_levelMenu->setTitle(tr("难度"));
+    for (const LevelEntry &entry : LevelEntries)
+        actionWithData(m_levels, static_cast<int>(entry.level))->setText(tr(entry.caption));
+    m_ruleMenu->setTitle(tr("规则"));
+    for (const RuleEntry &entry : RuleEntries)
+        actionWithData(m_rules, static_cast<int>(entry.rule))->setText(tr(entry.caption));
+    m_languageMenu->setTitle(tr("语言"));
+}
+
+void GobangWindow::showStateCaptions()
+{
+    const gobang::ControlStates &controls = m_game->controls();
+    const QString start = tr("开始");
+    const QString restart = tr("重来");
+    m_startButton->setText(controls.startButtonRestarts ? restart : start);
+    m_startEntry->setText(controls.startEntryRestarts ? restart : start);
+    // The replay button says what pressing it does: replay, or pause the replay that runs.
+    const QString replay = controls.replay == gobang::ReplayState::Idle ? tr("回放") : tr("暂停");
+    m_replayButton->setText(replay);
+    m_replayEntry->setText(replay);
+}
+
+void GobangWindow::chooseLanguage(Language language)
+{
+    m_settings->setValue(LanguageSetting, WindowLanguage::settingName(language));
+    WindowLanguage::use(language);
+}
+
+void GobangWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        showTexts();
+    QWidget::changeEvent(event);
 }
 
 void GobangWindow::applySavedChoices()
@@ -344,6 +440,8 @@ void GobangWindow::connectControls()
         m_settings->setValue(RuleSetting, latin1(gobang::ruleName(rule)));
         guarded([&] { m_game->setRule(rule); });
     });
+    connect(m_languages, &QActionGroup::triggered, this,
+            [this](QAction *action) { chooseLanguage(static_cast<Language>(action->data().toInt())); });
     connect(m_thinker, &ComputerThinker::found, this, [this](int id, std::optional<gobang::Point> point) {
         guarded([&] { m_game->thinkingDone(id, point); });
     });
@@ -366,7 +464,7 @@ void GobangWindow::guarded(Handler &&handler)
 void GobangWindow::showError(const std::exception &error)
 {
     syncFromGame();
-    const MessageBoxRequest request{errorBoxText(error), ApplicationTitle, gobang::MessageButtons::Ok,
+    const MessageBoxRequest request{errorBoxText(error), applicationTitle(), gobang::MessageButtons::Ok,
                                     gobang::MessageIcon::Stop, gobang::MessageAnswer::Ok};
     m_dialogs->message(this, request);
 }
@@ -395,14 +493,7 @@ void GobangWindow::syncFromGame()
     m_saveButton->setEnabled(controls.recordButtonsEnabled);
     m_replayButton->setEnabled(controls.replayButtonEnabled);
 
-    const QString start = QStringLiteral("开始");
-    const QString restart = QStringLiteral("重来");
-    m_startButton->setText(controls.startButtonRestarts ? restart : start);
-    m_startEntry->setText(controls.startEntryRestarts ? restart : start);
-    // The replay button says what pressing it does: replay, or pause the replay that runs.
-    const QString replay = controls.replay == gobang::ReplayState::Idle ? QStringLiteral("回放") : QStringLiteral("暂停");
-    m_replayButton->setText(replay);
-    m_replayEntry->setText(replay);
+    showStateCaptions();
 
     for (const auto &[option, on] : {std::pair{&m_versusComputer, options.versusComputer},
                                      {&m_computerFirst, options.computerFirst}, {&m_autoPlay, options.autoPlay}}) {

@@ -23,6 +23,7 @@ class QActionGroup;
 class QSettings;
 class QTimer;
 class StyledMenu;
+enum class Language;
 
 namespace gobang {
 class Game;
@@ -36,9 +37,6 @@ class GobangWindow : public QWidget, public gobang::Frontend {
     Q_OBJECT
 
 public:
-    static inline const QString ApplicationTitle = QStringLiteral("Mirel㊣五子棋");
-    static inline const QString BarCredit = QStringLiteral("五子连珠 祝您下棋愉快");
-
     // dialogs answers the modal boxes and dialogs; Qt's own when none is given.
     explicit GobangWindow(std::unique_ptr<DialogProvider> dialogs = nullptr, QWidget *parent = nullptr);
     ~GobangWindow() override;
@@ -46,6 +44,8 @@ public:
     gobang::Game &game() { return *m_game; }
     const gobang::Game &game() const { return *m_game; }
     StyledMenu *menu() const { return m_menu; }
+    // The window's title in the chosen language, also the caption of its error boxes.
+    static QString applicationTitle();
 
     // gobang::Frontend
     void drawBoard(gobang::Color grid) override;
@@ -66,6 +66,7 @@ public:
     void selectMoveListBytes(int start, int length) override;
     void showAboutBox(std::string_view applicationText, std::string_view furtherText) override;
     void openUrl(const std::string &url) override;
+    std::string translate(const char *context, const char *source) override;
 
     // Qt's name filter for a filter of the form "description|pattern|description|pattern".
     static QString nameFilter(const std::string &filter);
@@ -73,6 +74,8 @@ public:
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // A change of language shows every caption anew.
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     // The background: any button drags the window, the right one's release opens the menu.
@@ -93,11 +96,15 @@ private:
     void createControls();
     void createMenu();
     void connectControls();
-    OptionControls createOption(const char *name, const QString &caption, int row);
-    QAction *addMenuEntry(const char *name, const QString &caption, int image, const QKeySequence &shortcut);
+    QAction *addMenuEntry(const char *name, int image, const QKeySequence &shortcut);
     void addSeparator(const char *name);
     void createPlayMenus();
     void applySavedChoices();
+    // Every caption, hint and title in the chosen language.
+    void showTexts();
+    // The captions that change with the game's state: start or restart, replay or pause.
+    void showStateCaptions();
+    void chooseLanguage(Language language);
 
     // Runs one handler of the game, shows an error that leaves it, then shows the game's state.
     template <typename Handler>
@@ -146,6 +153,8 @@ private:
     StyledMenu *m_ruleMenu = nullptr;
     QActionGroup *m_levels = nullptr;
     QActionGroup *m_rules = nullptr;
+    StyledMenu *m_languageMenu = nullptr;
+    QActionGroup *m_languages = nullptr;
     std::unique_ptr<QSettings> m_settings;
     ComputerThinker *m_thinker = nullptr;
 

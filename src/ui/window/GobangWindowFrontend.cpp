@@ -183,3 +183,8 @@ void GobangWindow::openUrl(const std::string &url)
 {
     m_dialogs->openUrl(QUrl(QString::fromStdString(url), QUrl::TolerantMode));
 }
+
+std::string GobangWindow::translate(const char *context, const char *source)
+{
+    return QCoreApplication::translate(context, source).toStdString();
+}
