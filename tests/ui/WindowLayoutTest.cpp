@@ -255,6 +255,9 @@ void WindowLayoutTest::theMenuListsItsEntriesInOrder_data()
         {"hintEntry", "提示", false, QKeySequence(Qt::CTRL | Qt::Key_H), false, false},
         {"levelMenuEntry", "难度", false, QKeySequence(), false, false},
         {"ruleMenuEntry", "规则", false, QKeySequence(), false, false},
+        {"viewSeparator", "", false, QKeySequence(), false, false},
+        {"moveNumbersEntry", "显示手数", false, QKeySequence(), true, false},
+        {"coordinateHintsEntry", "坐标提示", false, QKeySequence(), true, false},
     };
     int position = 0;
     for (const Entry &e : entries) {
@@ -275,7 +278,7 @@ void WindowLayoutTest::theMenuListsItsEntriesInOrder()
 
     WindowFixture f;
     const QList<QAction *> actions = f.window->menu()->actions();
-    QCOMPARE(actions.size(), 18);
+    QCOMPARE(actions.size(), 21);
     QAction *action = actions.at(position);
     QCOMPARE(action->objectName(), name);
     QCOMPARE(action->isSeparator(), caption.isEmpty());

@@ -287,6 +287,7 @@ void GobangWindow::createPlayMenus()
         action->setData(static_cast<int>(entry.rule));
         m_rules->addAction(action);
     }
+    createBoardViewEntries();
 }
 
 void GobangWindow::applySavedChoices()
@@ -295,6 +296,7 @@ void GobangWindow::applySavedChoices()
     const auto rule = gobang::ruleFromName(m_settings->value(RuleSetting).toString().toStdString());
     m_game->setLevel(level.value_or(gobang::search::Level::Classic));
     m_game->setRule(rule.value_or(gobang::RuleKind::Freestyle));
+    applySavedBoardView();
 }
 
 void GobangWindow::connectControls()
@@ -350,6 +352,7 @@ void GobangWindow::connectControls()
 
     wire(m_secondTimer, &QTimer::timeout, &Game::secondTick);
     wire(m_replayTimer, &QTimer::timeout, &Game::replayStep);
+    connectBoardViewEntries();
 }
 
 template <typename Handler>
@@ -433,6 +436,7 @@ void GobangWindow::syncFromGame()
     m_board->setCursor(m_game->thinking() ? Qt::BusyCursor : Qt::ArrowCursor);
     if (m_board->canvas().setMarks(m_game->forbiddenPoints(), m_game->hint()) && !m_board->canvas().isBlank())
         m_board->canvasChanged();
+    showBoardPosition();
 
     syncMoveList();
 }

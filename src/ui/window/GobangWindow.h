@@ -98,6 +98,12 @@ private:
     void addSeparator(const char *name);
     void createPlayMenus();
     void applySavedChoices();
+    // The entries that change how the board is shown, and what screen readers call controls.
+    void createBoardViewEntries();
+    void setBoardViewTexts();
+    void applySavedBoardView();
+    void connectBoardViewEntries();
+    void showBoardPosition();
 
     // Runs one handler of the game, shows an error that leaves it, then shows the game's state.
     template <typename Handler>
@@ -146,6 +152,8 @@ private:
     StyledMenu *m_ruleMenu = nullptr;
     QActionGroup *m_levels = nullptr;
     QActionGroup *m_rules = nullptr;
+    QAction *m_moveNumbersEntry = nullptr;
+    QAction *m_coordinateHintsEntry = nullptr;
     std::unique_ptr<QSettings> m_settings;
     ComputerThinker *m_thinker = nullptr;
 
