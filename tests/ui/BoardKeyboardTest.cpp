@@ -239,11 +239,19 @@ void BoardKeyboardTest::aClickFocusShowsTheCursorOnlyAfterAKey()
     QTRY_VERIFY(!f.board()->hasFocus());
     QCOMPARE(f.board()->grab().toImage(), clicked);
 
+    // Back on the board, a press key first frames the unseen cursor and plays nothing.
     f.clickPoint(6, 5);
-    QTest::keyClick(f.board(), Qt::Key_Down);
+    QCOMPARE(f.game().moveList().count(), 2);
+    const QImage unframed = f.board()->grab().toImage();
+    QTest::keyClick(f.board(), Qt::Key_Return);
     QVERIFY(f.board()->cursorShown());
+    QCOMPARE(f.game().moveList().count(), 2);
+    QVERIFY(f.board()->grab().toImage() != unframed);
+    QTest::keyClick(f.board(), Qt::Key_Down);
     QCOMPARE(f.cursor(), QPoint(6, 6));
-    QVERIFY(f.board()->grab().toImage() != clicked);
+    QTest::keyClick(f.board(), Qt::Key_Return);
+    QCOMPARE(f.game().moveList().count(), 3);
+    QCOMPARE(f.game().board().at(6, 6), gobang::SideStone[0]);
 }
 
 QTEST_MAIN(BoardKeyboardTest)

@@ -117,6 +117,16 @@ void BoardViewEntriesTest::theHighlightedNumberFollowsTheLastStone()
     QVERIFY(countPixels(shot, stoneArea(shot, 6, 5), red) > 3);
     QCOMPARE(countPixels(shot, stoneArea(shot, 8, 5), red), 0);
 
+    // A replay numbers the stones as it puts them back.
+    QTest::mouseClick(f.control("replayButton"), Qt::LeftButton);
+    QMetaObject::invokeMethod(f.timer("replayTimer"), "timeout", Qt::DirectConnection);
+    shot = f.board();
+    QVERIFY(countPixels(shot, stoneArea(shot, 5, 5), red) > 3);
+    QMetaObject::invokeMethod(f.timer("replayTimer"), "timeout", Qt::DirectConnection);
+    shot = f.board();
+    QCOMPARE(countPixels(shot, stoneArea(shot, 5, 5), red), 0);
+    QVERIFY(countPixels(shot, stoneArea(shot, 6, 5), red) > 3);
+
     QTest::mouseClick(f.control("startButton"), Qt::LeftButton);
     QCOMPARE(f.board(), empty);
 }

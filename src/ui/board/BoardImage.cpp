@@ -187,9 +187,12 @@ void BoardImage::keyPressEvent(QKeyEvent *event)
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
         event->accept();
+        // Only a point that is seen is played: a cursor not yet framed is framed first.
+        const bool seen = cursorShown();
         m_keyboardInUse = true;
         showCursor();
-        emit pressed(Qt::LeftButton, m_cursor);
+        if (seen)
+            emit pressed(Qt::LeftButton, m_cursor);
         return;
     }
     const auto step = cursorStep(m_cursor, key);

@@ -14,7 +14,8 @@
 //
 // The board also takes the keyboard focus and plays by keys: a cursor point, moved by the
 // arrow keys, Home, End, Page Up and Page Down, pressed by Enter, Return or Space. The cursor
-// is framed while the board has the focus, but after a click only once a key has been used.
+// is framed while the board has the focus, but after a click or the window's activation only
+// once a key has been used; a press key plays only a framed cursor.
 class BoardImage : public QWidget {
     Q_OBJECT
 
