@@ -71,12 +71,14 @@ void BoardImage::canvasChanged(const QRect &area)
 
 void BoardImage::showPosition(const gobang::Board &board, const gobang::MoveList &moves)
 {
-    const bool stonesChanged = board != m_stones;
+    if (board == m_stones && moves.text() == m_moves.text())
+        return;
     m_stones = board;
-    const bool numbersChanged = m_numbers.update(board, moves);
-    if (m_moveNumbersShown && m_canvas.setMoveNumbers(m_numbers.stones()) && !m_canvas.isBlank())
+    m_moves = moves;
+    m_numbersStale = true;
+    if (m_moveNumbersShown && m_canvas.setMoveNumbers(numbers().stones()) && !m_canvas.isBlank())
         update();
-    if ((stonesChanged || numbersChanged) && m_focused && QAccessible::isActive()) {
+    if (m_focused && QAccessible::isActive()) {
         QAccessibleEvent named(this, QAccessible::NameChanged);
         named.setChild(BoardAccessible::indexOf(m_cursor));
         QAccessible::updateAccessibility(&named);
@@ -86,8 +88,17 @@ void BoardImage::showPosition(const gobang::Board &board, const gobang::MoveList
 void BoardImage::setMoveNumbersShown(bool shown)
 {
     m_moveNumbersShown = shown;
-    if (m_canvas.setMoveNumbers(shown ? m_numbers.stones() : std::vector<NumberedStone>()) && !m_canvas.isBlank())
+    if (m_canvas.setMoveNumbers(shown ? numbers().stones() : std::vector<NumberedStone>()) && !m_canvas.isBlank())
         update();
+}
+
+const StoneNumbers &BoardImage::numbers() const
+{
+    if (m_numbersStale) {
+        m_numbers.update(m_stones, m_moves);
+        m_numbersStale = false;
+    }
+    return m_numbers;
 }
 
 void BoardImage::setCoordinateHintsShown(bool shown)
@@ -118,7 +129,7 @@ QString BoardImage::pointDescription(gobang::Point point) const
         parts.append(tr("白"));
     else
         parts.append(tr("空"));
-    if (stone != 0 && m_numbers.last() == point)
+    if (stone != 0 && numbers().last() == point)
         parts.append(tr("最后一手"));
     if (std::ranges::find(m_canvas.forbidden(), point) != m_canvas.forbidden().end())
         parts.append(tr("禁手"));

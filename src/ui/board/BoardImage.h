@@ -61,12 +61,16 @@ protected:
 private:
     // Frames the cursor point while the board has the focus and the keyboard is in use.
     void showCursor();
+    // The move numbers of the position shown, worked out again only after it changed.
+    const StoneNumbers &numbers() const;
     void showCoordinateHint();
     void hideCoordinateHint();
 
     BoardCanvas m_canvas;
     gobang::Board m_stones;
-    StoneNumbers m_numbers;
+    gobang::MoveList m_moves;
+    mutable StoneNumbers m_numbers;
+    mutable bool m_numbersStale = false;
     bool m_moveNumbersShown = false;
 
     gobang::Point m_cursor{(gobang::BoardSize + 1) / 2, (gobang::BoardSize + 1) / 2};

@@ -17,13 +17,8 @@ std::size_t indexOf(gobang::Point point)
 
 } // namespace
 
-bool StoneNumbers::update(const gobang::Board &board, const gobang::MoveList &moves)
+void StoneNumbers::update(const gobang::Board &board, const gobang::MoveList &moves)
 {
-    if (board == m_board && moves.text() == m_text)
-        return false;
-    m_board = board;
-    m_text = moves.text();
-
     std::array<int, gobang::BoardSize * gobang::BoardSize> numbers{};
     for (int index = 0; index < moves.count(); ++index) {
         const std::string_view line = moves.line(index);
@@ -45,10 +40,7 @@ bool StoneNumbers::update(const gobang::Board &board, const gobang::MoveList &mo
         }
     }
     std::ranges::sort(stones, {}, &NumberedStone::number);
-    if (stones == m_stones)
-        return false;
     m_stones = std::move(stones);
-    return true;
 }
 
 std::optional<gobang::Point> StoneNumbers::last() const

@@ -5,7 +5,6 @@
 #include "core/Sides.h"
 
 #include <optional>
-#include <string>
 #include <vector>
 
 // A stone with the number of the move that played it.
@@ -22,8 +21,8 @@ struct NumberedStone {
 // the later one counts.
 class StoneNumbers {
 public:
-    // True when a number changed.
-    bool update(const gobang::Board &board, const gobang::MoveList &moves);
+    // Numbers the stones of board anew; it reads every line, so call it only when needed.
+    void update(const gobang::Board &board, const gobang::MoveList &moves);
 
     // The stone with the highest number, the last one played.
     std::optional<gobang::Point> last() const;
@@ -31,7 +30,5 @@ public:
     const std::vector<NumberedStone> &stones() const { return m_stones; }
 
 private:
-    gobang::Board m_board;
-    std::string m_text;
     std::vector<NumberedStone> m_stones;
 };
