@@ -2,7 +2,6 @@
 
 #include "game/Game.h"
 #include "ui/board/BoardImage.h"
-#include "ui/menu/StyledMenu.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/ColorSwatch.h"
 #include "ui/widgets/FlatTextBox.h"
