@@ -5,6 +5,7 @@
 #include "ui/widgets/ColorSwatch.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -52,6 +53,13 @@ QStringList shownTexts(const GobangWindow &window)
         texts << action->objectName() + QLatin1Char('=') + action->text();
     for (const StyledMenu *menu : window.findChildren<StyledMenu *>())
         texts << menu->objectName() + QLatin1Char('=') + menu->title();
+    for (const QWidget *widget : window.findChildren<QWidget *>()) {
+        if (!widget->accessibleName().isEmpty())
+            texts << widget->objectName() + QLatin1String(" named ") + widget->accessibleName();
+    }
+    // What a screen reader says of a point of the board.
+    const QAccessibleInterface *board = QAccessible::queryAccessibleInterface(window.findChild<QWidget *>(QStringLiteral("board")));
+    texts << board->child(0)->text(QAccessible::Name);
     return texts;
 }
 
@@ -152,6 +160,7 @@ void WindowLanguageTest::englishAppliesAtOnceAndChineseComesBackUnchanged()
     QCOMPARE(f.control<QAction>("masterLevel")->text(), QStringLiteral("Master"));
     QCOMPARE(f.control<ColorSwatch>("boardSwatch")->hint(), QStringLiteral("Change the board colour"));
     QCOMPARE(f.window->windowTitle(), QStringLiteral("Mirel Gobang"));
+    QCOMPARE(f.control("board")->accessibleName(), QStringLiteral("Board"));
     // Nothing is left in Chinese but the name of the language itself.
     for (const QString &text : shownTexts(*f.window)) {
         if (!text.startsWith(QLatin1String("chineseLanguage=")))

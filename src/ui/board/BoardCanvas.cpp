@@ -2,11 +2,13 @@
 
 #include "ui/art/Artwork.h"
 
+#include <QFont>
 #include <QPainter>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -16,6 +18,16 @@ constexpr int GridOffset = 11;
 
 // The see-through colour: what the white fill of the board image is painted in.
 constexpr QRgb KeyWhite = qRgb(255, 255, 255);
+
+// The keyboard cursor's corner marks: their colours, and the length of an arm in logical pixels.
+const QColor CursorDark(0, 0, 0);
+const QColor CursorLight(255, 255, 255);
+constexpr int CursorArm = 7;
+
+// Move numbers: the pixel sizes of up to two and of three digits, and the last move's colour.
+constexpr int MoveNumberPixels = 11;
+constexpr int MoveNumberSmallPixels = 9;
+const QColor LastMoveNumberColour(235, 20, 20);
 
 int deviceSize(qreal dpr)
 {
@@ -159,6 +171,24 @@ bool BoardCanvas::setMarks(const std::vector<gobang::Point> &forbidden, std::opt
     return true;
 }
 
+bool BoardCanvas::setCursorMark(std::optional<gobang::Point> point)
+{
+    if (point == m_cursor)
+        return false;
+    m_cursor = point;
+    m_rendered = false;
+    return true;
+}
+
+bool BoardCanvas::setMoveNumbers(const std::vector<NumberedStone> &stones)
+{
+    if (stones == m_numbers)
+        return false;
+    m_numbers = stones;
+    m_rendered = false;
+    return true;
+}
+
 void BoardCanvas::drawImage(int left, int top, int index)
 {
     const bool wasDrawn = m_drawn;
@@ -169,7 +199,8 @@ void BoardCanvas::drawImage(int left, int top, int index)
         });
     }
     m_images.push_back({left, top, index});
-    if (!wasDrawn || !m_rendered) {
+    // A stone image would hide the number or the cursor written over it: all is rendered anew.
+    if (!wasDrawn || !m_rendered || m_cursor || !m_numbers.empty()) {
         m_rendered = false;
         return;
     }
@@ -226,6 +257,8 @@ void BoardCanvas::renderInto(QImage &image) const
             images.draw(op.left, op.top, op.index);
     }
     paintMarks(image);
+    paintMoveNumbers(image);
+    paintCursor(image);
 }
 
 void BoardCanvas::paintMarks(QImage &image) const
@@ -248,4 +281,66 @@ void BoardCanvas::paintMarks(QImage &image) const
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QPointF(cellOrigin(*m_hint)) + QPointF(Middle, Middle), 7.5, 7.5);
     }
+}
+
+void BoardCanvas::paintMoveNumbers(QImage &image) const
+{
+    if (m_numbers.empty())
+        return;
+    // Drawn in logical pixels, so that the glyphs are rendered at the image's own ratio.
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(true);
+    const int last = m_numbers.back().number;
+    for (const NumberedStone &stone : m_numbers) {
+        // Three digits take a smaller size to stay on the disc.
+        font.setPixelSize(stone.number >= 100 ? MoveNumberSmallPixels : MoveNumberPixels);
+        p.setFont(font);
+        if (stone.number == last)
+            p.setPen(LastMoveNumberColour);
+        else
+            p.setPen(stone.black ? QColor(Qt::white) : QColor(Qt::black));
+        const QRect disc(cellOrigin(stone.point), QSize(Artwork::ImageSize, Artwork::ImageSize));
+        p.drawText(disc, Qt::AlignCenter, QString::number(stone.number));
+    }
+}
+
+void BoardCanvas::paintCursor(QImage &image) const
+{
+    if (!m_cursor)
+        return;
+    // Corner marks around the point's stone, a dark line outside a light one, so that one of
+    // them shows on either stone and both on any board colour. They are laid in whole device
+    // pixels like the grid, each line as wide as the ratio rounded.
+    const qreal dpr = image.devicePixelRatio();
+    const int weight = std::max(1, static_cast<int>(std::lround(dpr)));
+    const QPoint origin = cellOrigin(*m_cursor);
+    const int left = devicePixel(origin.x(), dpr);
+    const int top = devicePixel(origin.y(), dpr);
+    const int right = devicePixel(origin.x() + Artwork::ImageSize - 1, dpr);
+    const int bottom = devicePixel(origin.y() + Artwork::ImageSize - 1, dpr);
+    const int arm = devicePixel(CursorArm, dpr);
+
+    image.setDevicePixelRatio(1.0);
+    {
+        QPainter p(&image);
+        for (const auto &[inset, colour] : {std::pair{0, CursorDark}, std::pair{1, CursorLight}}) {
+            const int l = left + inset * weight;
+            const int t = top + inset * weight;
+            const int r = right - inset * weight;
+            const int b = bottom - inset * weight;
+            const int length = arm - inset * weight;
+            p.fillRect(QRect(l, t, length, weight), colour);
+            p.fillRect(QRect(l, t, weight, length), colour);
+            p.fillRect(QRect(r + weight - length, t, length, weight), colour);
+            p.fillRect(QRect(r, t, weight, length), colour);
+            p.fillRect(QRect(l, b, length, weight), colour);
+            p.fillRect(QRect(l, b + weight - length, weight, length), colour);
+            p.fillRect(QRect(r + weight - length, b, length, weight), colour);
+            p.fillRect(QRect(r, b + weight - length, weight, length), colour);
+        }
+    }
+    image.setDevicePixelRatio(dpr);
 }

@@ -3,6 +3,7 @@
 #include "core/Board.h"
 
 #include "core/Sides.h"
+#include "ui/board/StoneNumbers.h"
 
 #include <QColor>
 #include <QImage>
@@ -38,6 +39,12 @@ public:
     // Marks over the board: the points the side to move may not play, and the point a hint
     // suggests. True when they differ from the marks shown so far.
     bool setMarks(const std::vector<gobang::Point> &forbidden, std::optional<gobang::Point> hint);
+    const std::vector<gobang::Point> &forbidden() const { return m_forbidden; }
+    // The keyboard's cursor point, framed; none hides it. True when it moved, appeared or went.
+    bool setCursorMark(std::optional<gobang::Point> point);
+    // Move numbers written on the stones, the highest one highlighted; an empty list writes
+    // none. True when they differ from the numbers shown so far.
+    bool setMoveNumbers(const std::vector<NumberedStone> &stones);
 
     // Nothing has been drawn yet: the image does not exist and shows nothing.
     bool isBlank() const { return !m_drawn; }
@@ -53,6 +60,8 @@ private:
 
     void renderInto(QImage &image) const;
     void paintMarks(QImage &image) const;
+    void paintMoveNumbers(QImage &image) const;
+    void paintCursor(QImage &image) const;
 
     bool m_drawn = false;
     QColor m_grid;
@@ -61,6 +70,8 @@ private:
     std::vector<ImageOp> m_images;
     std::vector<gobang::Point> m_forbidden;
     std::optional<gobang::Point> m_hint;
+    std::optional<gobang::Point> m_cursor;
+    std::vector<NumberedStone> m_numbers;
 
     // The last rendering, valid while m_rendered is true.
     mutable QImage m_image;

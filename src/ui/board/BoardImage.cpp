@@ -1,14 +1,64 @@
 #include "ui/board/BoardImage.h"
 
+#include "ui/board/BoardAccessible.h"
+#include "ui/widgets/ColorSwatch.h"
+
+#include <QAccessible>
+#include <QCursor>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+std::optional<gobang::Point> pointUnder(const QPointF &at)
+{
+    return BoardCanvas::pointAt(QPoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))));
+}
+
+// Where key takes the cursor from point; none for a key that does not move it.
+std::optional<gobang::Point> cursorStep(gobang::Point point, int key)
+{
+    const auto clamped = [](int value) { return std::clamp(value, 1, gobang::BoardSize); };
+    switch (key) {
+    case Qt::Key_Left:
+        return gobang::Point{clamped(point.x - 1), point.y};
+    case Qt::Key_Right:
+        return gobang::Point{clamped(point.x + 1), point.y};
+    case Qt::Key_Up:
+        return gobang::Point{point.x, clamped(point.y - 1)};
+    case Qt::Key_Down:
+        return gobang::Point{point.x, clamped(point.y + 1)};
+    case Qt::Key_Home:
+        return gobang::Point{1, point.y};
+    case Qt::Key_End:
+        return gobang::Point{gobang::BoardSize, point.y};
+    case Qt::Key_PageUp:
+        return gobang::Point{point.x, 1};
+    case Qt::Key_PageDown:
+        return gobang::Point{point.x, gobang::BoardSize};
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
 
 BoardImage::BoardImage(QWidget *parent) : QWidget(parent)
 {
+    static const bool accessibleBoard = (QAccessible::installFactory(&BoardAccessible::create), true);
+    Q_UNUSED(accessibleBoard);
+
     setFixedSize(BoardCanvas::LogicalSize, BoardCanvas::LogicalSize);
     setCursor(Qt::ArrowCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    m_hintTimer.setSingleShot(true);
+    m_hintTimer.setInterval(ColorSwatch::HintPause);
+    connect(&m_hintTimer, &QTimer::timeout, this, &BoardImage::showCoordinateHint);
 }
 
 void BoardImage::canvasChanged(const QRect &area)
@@ -17,6 +67,73 @@ void BoardImage::canvasChanged(const QRect &area)
         update();
     else
         update(area);
+}
+
+void BoardImage::showPosition(const gobang::Board &board, const gobang::MoveList &moves)
+{
+    if (board == m_stones && moves.text() == m_moves.text())
+        return;
+    m_stones = board;
+    m_moves = moves;
+    m_numbersStale = true;
+    if (m_moveNumbersShown && m_canvas.setMoveNumbers(numbers().stones()) && !m_canvas.isBlank())
+        update();
+    if (m_focused && QAccessible::isActive()) {
+        QAccessibleEvent named(this, QAccessible::NameChanged);
+        named.setChild(BoardAccessible::indexOf(m_cursor));
+        QAccessible::updateAccessibility(&named);
+    }
+}
+
+void BoardImage::setMoveNumbersShown(bool shown)
+{
+    m_moveNumbersShown = shown;
+    if (m_canvas.setMoveNumbers(shown ? numbers().stones() : std::vector<NumberedStone>()) && !m_canvas.isBlank())
+        update();
+}
+
+const StoneNumbers &BoardImage::numbers() const
+{
+    if (m_numbersStale) {
+        m_numbers.update(m_stones, m_moves);
+        m_numbersStale = false;
+    }
+    return m_numbers;
+}
+
+void BoardImage::setCoordinateHintsShown(bool shown)
+{
+    m_coordinateHintsShown = shown;
+    setMouseTracking(shown);
+    if (!shown)
+        hideCoordinateHint();
+}
+
+bool BoardImage::cursorShown() const
+{
+    return m_focused && m_keyboardInUse;
+}
+
+QString BoardImage::coordinateText(gobang::Point point)
+{
+    return QStringLiteral("%1-%2").arg(point.x, 2, 10, QLatin1Char('0')).arg(point.y, 2, 10, QLatin1Char('0'));
+}
+
+QString BoardImage::pointDescription(gobang::Point point) const
+{
+    QStringList parts{coordinateText(point)};
+    const std::int32_t stone = m_stones.at(point.x, point.y);
+    if (stone == gobang::SideStone[0])
+        parts.append(tr("黑"));
+    else if (stone == gobang::SideStone[1])
+        parts.append(tr("白"));
+    else
+        parts.append(tr("空"));
+    if (stone != 0 && numbers().last() == point)
+        parts.append(tr("最后一手"));
+    if (std::ranges::find(m_canvas.forbidden(), point) != m_canvas.forbidden().end())
+        parts.append(tr("禁手"));
+    return parts.join(QLatin1Char(' '));
 }
 
 void BoardImage::paintEvent(QPaintEvent *)
@@ -32,10 +149,14 @@ void BoardImage::paintEvent(QPaintEvent *)
 void BoardImage::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
-    const QPointF at = event->position();
-    const auto point = BoardCanvas::pointAt(QPoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))));
-    if (point)
-        emit pressed(event->button(), *point);
+    if (m_coordinateHintsShown)
+        hideCoordinateHint();
+    const auto point = pointUnder(event->position());
+    if (!point)
+        return;
+    m_cursor = *point;
+    showCursor();
+    emit pressed(event->button(), *point);
 }
 
 void BoardImage::mouseReleaseEvent(QMouseEvent *event)
@@ -45,4 +166,119 @@ void BoardImage::mouseReleaseEvent(QMouseEvent *event)
         event->ignore();
     else
         event->accept();
+}
+
+void BoardImage::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_coordinateHintsShown && event->buttons() == Qt::NoButton) {
+        const auto point = pointUnder(event->position());
+        if (point != m_hintPoint) {
+            hideCoordinateHint();
+            m_hintPoint = point;
+            if (point)
+                m_hintTimer.start();
+        }
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void BoardImage::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+    if (m_coordinateHintsShown)
+        hideCoordinateHint();
+}
+
+void BoardImage::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        event->accept();
+        // Only a point that is seen is played: a cursor not yet framed is framed first.
+        const bool seen = cursorShown();
+        m_keyboardInUse = true;
+        showCursor();
+        if (seen)
+            emit pressed(Qt::LeftButton, m_cursor);
+        return;
+    }
+    const auto step = cursorStep(m_cursor, key);
+    if (!step) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    m_cursor = *step;
+    m_keyboardInUse = true;
+    showCursor();
+}
+
+void BoardImage::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    m_focused = true;
+    // A click shows no cursor until a key is used; the focus coming back to the window or
+    // from a closed menu keeps what it was.
+    switch (event->reason()) {
+    case Qt::MouseFocusReason:
+        m_keyboardInUse = false;
+        break;
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+        break;
+    default:
+        m_keyboardInUse = true;
+        break;
+    }
+    showCursor();
+}
+
+void BoardImage::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    m_focused = false;
+    showCursor();
+}
+
+bool BoardImage::focusNextPrevChild(bool next)
+{
+    const bool found = QWidget::focusNextPrevChild(next);
+    // The board as the window's only tab stop keeps the focus: Tab shows the cursor all the same.
+    if (hasFocus() && !m_keyboardInUse) {
+        m_keyboardInUse = true;
+        showCursor();
+    }
+    return found;
+}
+
+void BoardImage::showCursor()
+{
+    const bool changed = m_canvas.setCursorMark(cursorShown() ? std::optional(m_cursor) : std::nullopt);
+    if (changed && !m_canvas.isBlank())
+        update();
+    if (m_focused && QAccessible::isActive()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(BoardAccessible::indexOf(m_cursor));
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+void BoardImage::showCoordinateHint()
+{
+    if (!m_hintPoint)
+        return;
+    const QRect cell(BoardCanvas::cellOrigin(*m_hintPoint), QSize(BoardCanvas::CellSize, BoardCanvas::CellSize));
+    QToolTip::showText(QCursor::pos() + QPoint(0, 20), coordinateText(*m_hintPoint), this, cell,
+                       ColorSwatch::HintHidePause);
+}
+
+void BoardImage::hideCoordinateHint()
+{
+    m_hintTimer.stop();
+    m_hintPoint.reset();
+    QToolTip::hideText();
 }

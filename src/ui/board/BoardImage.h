@@ -1,11 +1,21 @@
 #pragma once
 
+#include "core/MoveList.h"
 #include "ui/board/BoardCanvas.h"
+#include "ui/board/StoneNumbers.h"
 
+#include <QTimer>
 #include <QWidget>
+
+#include <optional>
 
 // The board image. It shows what has been drawn into its canvas; the white fill
 // is see-through, so the window's colour or picture shows between the lines.
+//
+// The board also takes the keyboard focus and plays by keys: a cursor point, moved by the
+// arrow keys, Home, End, Page Up and Page Down, pressed by Enter, Return or Space. The cursor
+// is framed while the board has the focus, but after a click or the window's activation only
+// once a key has been used; a press key plays only a framed cursor.
 class BoardImage : public QWidget {
     Q_OBJECT
 
@@ -17,15 +27,58 @@ public:
     // Call after drawing into the canvas, with the area drawn when it is not the whole image.
     void canvasChanged(const QRect &area = QRect());
 
+    // The stones of the game and the move list that played them, for the move numbers and for
+    // what screen readers say of each point.
+    void showPosition(const gobang::Board &board, const gobang::MoveList &moves);
+    void setMoveNumbersShown(bool shown);
+    bool moveNumbersShown() const { return m_moveNumbersShown; }
+    // Resting the pointer on a point shows its coordinate as a hint.
+    void setCoordinateHintsShown(bool shown);
+    bool coordinateHintsShown() const { return m_coordinateHintsShown; }
+
+    gobang::Point cursorPoint() const { return m_cursor; }
+    bool cursorShown() const;
+    // A point as the move list writes it, column and row: "08-12".
+    static QString coordinateText(gobang::Point point);
+    // What lies on point, as a screen reader says it: "08-12 黑 最后一手".
+    QString pointDescription(gobang::Point point) const;
+
 signals:
-    // A press on the board's point under the pointer.
+    // A press on the board's point under the pointer, or the cursor's point pressed by a key.
     void pressed(Qt::MouseButton button, gobang::Point point);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    // Frames the cursor point while the board has the focus and the keyboard is in use.
+    void showCursor();
+    // The move numbers of the position shown, worked out again only after it changed.
+    const StoneNumbers &numbers() const;
+    void showCoordinateHint();
+    void hideCoordinateHint();
+
     BoardCanvas m_canvas;
+    gobang::Board m_stones;
+    gobang::MoveList m_moves;
+    mutable StoneNumbers m_numbers;
+    mutable bool m_numbersStale = false;
+    bool m_moveNumbersShown = false;
+
+    gobang::Point m_cursor{(gobang::BoardSize + 1) / 2, (gobang::BoardSize + 1) / 2};
+    bool m_focused = false;
+    // A key has been used since the board took the focus, or the focus came by the keyboard.
+    bool m_keyboardInUse = false;
+
+    bool m_coordinateHintsShown = false;
+    std::optional<gobang::Point> m_hintPoint;
+    QTimer m_hintTimer;
 };

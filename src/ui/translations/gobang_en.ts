@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>BoardImage</name>
+    <message>
+        <source>黑</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>白</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>空</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>最后一手</source>
+        <translation>last move</translation>
+    </message>
+    <message>
+        <source>禁手</source>
+        <translation>forbidden</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>恭喜...<byte value="xd"/><byte value="xd"/>你赢了:)</source>
@@ -223,6 +246,26 @@
         <source>自动行棋</source>
         <comment>option label</comment>
         <translation>Autoplay</translation>
+    </message>
+    <message>
+        <source>显示手数</source>
+        <translation>Move numbers</translation>
+    </message>
+    <message>
+        <source>坐标提示</source>
+        <translation>Coordinate hints</translation>
+    </message>
+    <message>
+        <source>棋谱</source>
+        <translation>Move list</translation>
+    </message>
+    <message>
+        <source>%1：已选</source>
+        <translation>%1: on</translation>
+    </message>
+    <message>
+        <source>%1：未选</source>
+        <translation>%1: off</translation>
     </message>
 </context>
 </TS>

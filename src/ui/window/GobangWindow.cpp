@@ -307,6 +307,7 @@ void GobangWindow::createPlayMenus()
         action->setData(static_cast<int>(entry.rule));
         m_rules->addAction(action);
     }
+    createBoardViewEntries();
     m_languageMenu = submenu("languageMenu", m_languages);
     for (const LanguageEntry &entry : LanguageEntries) {
         QAction *action = m_languageMenu->addAction(QString::fromUtf8(entry.caption));
@@ -357,6 +358,7 @@ void GobangWindow::showTexts()
     for (const RuleEntry &entry : RuleEntries)
         actionWithData(m_rules, static_cast<int>(entry.rule))->setText(tr(entry.caption));
     m_languageMenu->setTitle(tr("语言"));
+    setBoardViewTexts();
 }
 
 void GobangWindow::showStateCaptions()
@@ -391,6 +393,7 @@ void GobangWindow::applySavedChoices()
     const auto rule = gobang::ruleFromName(m_settings->value(RuleSetting).toString().toStdString());
     m_game->setLevel(level.value_or(gobang::search::Level::Classic));
     m_game->setRule(rule.value_or(gobang::RuleKind::Freestyle));
+    applySavedBoardView();
 }
 
 void GobangWindow::connectControls()
@@ -448,6 +451,7 @@ void GobangWindow::connectControls()
 
     wire(m_secondTimer, &QTimer::timeout, &Game::secondTick);
     wire(m_replayTimer, &QTimer::timeout, &Game::replayStep);
+    connectBoardViewEntries();
 }
 
 template <typename Handler>
@@ -524,6 +528,7 @@ void GobangWindow::syncFromGame()
     m_board->setCursor(m_game->thinking() ? Qt::BusyCursor : Qt::ArrowCursor);
     if (m_board->canvas().setMarks(m_game->forbiddenPoints(), m_game->hint()) && !m_board->canvas().isBlank())
         m_board->canvasChanged();
+    showBoardPosition();
 
     syncMoveList();
 }

@@ -105,6 +105,12 @@ private:
     // The captions that change with the game's state: start or restart, replay or pause.
     void showStateCaptions();
     void chooseLanguage(Language language);
+    // The entries that change how the board is shown, and what screen readers call controls.
+    void createBoardViewEntries();
+    void setBoardViewTexts();
+    void applySavedBoardView();
+    void connectBoardViewEntries();
+    void showBoardPosition();
 
     // Runs one handler of the game, shows an error that leaves it, then shows the game's state.
     template <typename Handler>
@@ -155,6 +161,8 @@ private:
     QActionGroup *m_rules = nullptr;
     StyledMenu *m_languageMenu = nullptr;
     QActionGroup *m_languages = nullptr;
+    QAction *m_moveNumbersEntry = nullptr;
+    QAction *m_coordinateHintsEntry = nullptr;
     std::unique_ptr<QSettings> m_settings;
     ComputerThinker *m_thinker = nullptr;
 
