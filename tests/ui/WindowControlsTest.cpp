@@ -265,13 +265,17 @@ void WindowControlsTest::eachCommandReachesItsHandler()
         QCOMPARE(d.fileDialogs.size(), 1);
         QCOMPARE(d.fileDialogs[0].kind, gobang::FileDialogKind::Open);
         QCOMPARE(d.fileDialogs[0].title, QStringLiteral("载入历史棋局"));
-        QCOMPARE(d.fileDialogs[0].nameFilter, QStringLiteral("历史棋局数据(*.GBW) (*.GBW *.gbw)"));
+        QCOMPARE(d.fileDialogs[0].nameFilter, QStringLiteral("历史棋局数据(*.GBW) (*.GBW *.gbw);;"
+                                                             "SGF 棋谱(*.sgf) (*.sgf *.SGF);;PSQ 棋谱(*.psq) (*.psq *.PSQ)"));
+        QCOMPARE(d.fileDialogs[0].selectedFilter, 0);
         QVERIFY(d.fileDialogs[0].folder.endsWith(QLatin1Char('/')));
     } else if (command == "save") {
         QCOMPARE(d.fileDialogs.size(), 1);
         QCOMPARE(d.fileDialogs[0].kind, gobang::FileDialogKind::Save);
         QCOMPARE(d.fileDialogs[0].title, QStringLiteral("保存当前棋局"));
         QCOMPARE(d.fileDialogs[0].fileName, QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + ".GBW");
+        QVERIFY(d.fileDialogs[0].nameFilter.startsWith(QStringLiteral("历史棋局数据(*.GBW) (*.GBW *.gbw);;")));
+        QCOMPARE(d.fileDialogs[0].selectedFilter, 0);
     } else if (command == "replay") {
         QCOMPARE(f.control<QPushButton>("replayButton")->text(), QStringLiteral("暂停"));
         QCOMPARE(f.window->findChild<QAction *>("replayEntry")->text(), QStringLiteral("暂停"));
