@@ -151,8 +151,9 @@ private:
     // The move-list text that a record file of format holds; throws GameError when the file is no
     // valid record of format.
     std::string moveListTextOf(RecordFormat format, const std::string &bytes);
-    // The file that saves the move list in format; throws GameError when format cannot hold it.
-    std::string recordFileOf(RecordFormat format);
+    // The bytes of a record file of format that holds the move list; throws GameError when
+    // format cannot hold it.
+    std::string recordBytes(RecordFormat format);
     // The message for a record that was refused.
     GameError refusal(const RecordError &error);
     void answerReplayWithWholeGame();

@@ -49,7 +49,7 @@ void Game::saveRecord()
     const RecordFormat format = formatOfFilter(m_saveDialog.filterIndex);
     m_saveDialog.fileName = savedName(m_saveDialog.fileName, format);
     // Converted before the question, so that a game the format cannot hold is refused first.
-    std::string bytes = recordFileOf(format);
+    std::string bytes = recordBytes(format);
     if (m_frontend.fileExists(m_saveDialog.fileName)) {
         const std::string question = formatOne(m_frontend.translate("Game", "覆盖 %s 吗?"), m_saveDialog.fileName);
         const std::string caption = m_frontend.translate("Game", "警告");
@@ -58,13 +58,13 @@ void Game::saveRecord()
         if (answer != MessageAnswer::Yes)
             return;
         // The timers ticked while the question was open and may have played on.
-        bytes = recordFileOf(format);
+        bytes = recordBytes(format);
     }
     m_frontend.writeFile(m_saveDialog.fileName, bytes);
     m_saveDialog.fileName.clear();
 }
 
-std::string Game::recordFileOf(RecordFormat format)
+std::string Game::recordBytes(RecordFormat format)
 {
     if (format == RecordFormat::Gbw)
         return m_moveList.text();
