@@ -31,7 +31,8 @@ struct FileDialogRequest {
     int selectedFilter = 0;
 };
 
-// What the user chose in a file dialog: the file's full path and the name filter selected last.
+// What the user chose in a file dialog: the file's full path and the name filter selected last,
+// counted from 0; -1 when the dialog named a filter that was not offered.
 struct FileChoice {
     QString path;
     int filter = 0;
