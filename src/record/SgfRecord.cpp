@@ -56,11 +56,11 @@ public:
             m_at = 3;
         skipBlanks();
         if (m_at >= m_bytes.size() || m_bytes[m_at] != '(')
-            return refused(RecordProblem::NoGameTree, {});
+            return refused(RecordProblem::NoGameTree);
         while (true) {
             skipBlanks();
             if (m_at >= m_bytes.size())
-                return refused(RecordProblem::BadSyntax, {});
+                return refused(RecordProblem::BadSyntax);
             const char c = m_bytes[m_at];
             if (c == '(' && !m_expectNode && (m_depth == 0 || m_inNode || m_afterTree)) {
                 openTree();
@@ -75,23 +75,25 @@ public:
                 if (!property())
                     return {{}, m_error};
             } else {
-                return refused(RecordProblem::BadSyntax, {});
+                return refused(RecordProblem::BadSyntax);
             }
         }
         if (!m_sizeSeen)
-            return refused(RecordProblem::MissingSize, {});
+            return refused(RecordProblem::MissingSize);
         if (m_moves.empty())
-            return refused(RecordProblem::NoMoves, {});
+            return refused(RecordProblem::NoMoves);
         return {m_moves.list(), std::nullopt};
     }
 
 private:
-    RecordReading refused(RecordProblem problem, std::string detail)
+    // The record refused for problem, which names no property; a syntax error names its line.
+    RecordReading refused(RecordProblem problem)
     {
         const int line = problem == RecordProblem::BadSyntax ? lineAt(m_at) : 0;
-        return {{}, RecordError{problem, line, std::move(detail)}};
+        return {{}, RecordError{problem, line, {}}};
     }
 
+    // Keeps the error of the property name with values, which refuses the record; false.
     bool fail(RecordProblem problem, const std::string &name, const std::vector<std::string> &values)
     {
         m_error = RecordError{problem, 0, quoted(name, values)};
