@@ -64,6 +64,8 @@ fuzz_all() {
       fuzz_record) fuzz/long_records.sh "$corpus"; options=("${record_options[@]}") ;;
       fuzz_game_operations) options=("${record_options[@]}") ;;
       fuzz_move_line) options=(-dict=fuzz/record.dict -max_len=256) ;;
+      fuzz_sgf) options=(-dict=fuzz/sgf.dict) ;;
+      fuzz_psq) options=(-dict=fuzz/psq.dict) ;;
       fuzz_wmf | fuzz_emf) [ -n "$decoder_seeds_only" ] && options=(-runs=0) ;;
     esac
     echo "== $name for ${seconds}s ${options[*]}"

@@ -26,12 +26,15 @@ struct MessageRequest {
     MessageAnswer defaultAnswer;
 };
 
-// What a file dialog shows and what it leaves: a filter such as "Bmp(*.BMP)|*.BMP" (description,
-// bar, pattern), the folder it opens in and the file name, which holds the chosen full path
-// after the user has chosen. Texts and paths are UTF-8.
+// What a file dialog shows and what it leaves: filters such as "Bmp(*.BMP)|*.BMP" or
+// "A(*.a)|*.a|B(*.b)|*.b" (description, bar, pattern, for each filter), the filter it opens with
+// (counted from 0), the folder it opens in and the file name. After the user has chosen,
+// fileName holds the chosen full path and filterIndex the filter chosen last. Texts and paths
+// are UTF-8.
 struct FileDialog {
     std::string title;
     std::string filter;
+    int filterIndex = 0;
     std::string initialFolder;
     std::string fileName;
 };

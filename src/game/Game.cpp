@@ -14,8 +14,6 @@ namespace gobang {
 Game::Game(Frontend &frontend, Random &random, std::string programFolder)
     : m_frontend(frontend), m_random(random)
 {
-    m_openDialog.filter = RecordFilter;
-    m_saveDialog.filter = RecordFilter;
     m_saveDialog.initialFolder = std::move(programFolder);
 }
 

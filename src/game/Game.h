@@ -3,9 +3,12 @@
 #include "ai/Evaluation.h"
 #include "ai/Random.h"
 #include "core/Board.h"
+#include "core/GameError.h"
 #include "core/MoveList.h"
 #include "game/Color.h"
 #include "game/Frontend.h"
+#include "record/RecordError.h"
+#include "record/RecordFormat.h"
 
 #include <cstdint>
 #include <optional>
@@ -143,6 +146,16 @@ private:
     void endReplay();
     void endReplayIfRunning();
     void applyLoadedLines();
+    // The record dialogs' filters, one per RecordFormat in its order, in the player's language.
+    std::string recordFilters();
+    // The move-list text that a record file of format holds; throws GameError when the file is no
+    // valid record of format.
+    std::string moveListTextOf(RecordFormat format, const std::string &bytes);
+    // The bytes of a record file of format that holds the move list; throws GameError when
+    // format cannot hold it.
+    std::string recordBytes(RecordFormat format);
+    // The message for a record that was refused.
+    GameError refusal(const RecordError &error);
     void answerReplayWithWholeGame();
     void answerReplayWithShownPosition();
     void putReplayLine(std::string_view line);

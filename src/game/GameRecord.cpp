@@ -3,9 +3,37 @@
 #include "core/GameError.h"
 #include "core/MoveLine.h"
 #include "core/Sides.h"
+#include "record/MoveListRecord.h"
+#include "record/PsqRecord.h"
 #include "record/RecordText.h"
+#include "record/SgfRecord.h"
+
+#include <string>
 
 namespace gobang {
+
+namespace {
+
+// The format of the filter at index of the record dialogs' filters.
+RecordFormat formatOfFilter(int index)
+{
+    switch (index) {
+    case 1:
+        return RecordFormat::Sgf;
+    case 2:
+        return RecordFormat::Psq;
+    default:
+        return RecordFormat::Gbw;
+    }
+}
+
+} // namespace
+
+std::string Game::recordFilters()
+{
+    return m_frontend.translate("Game", "历史棋局数据(*.GBW)") + "|*.GBW|" + m_frontend.translate("Game", "SGF 棋谱(*.sgf)")
+        + "|*.sgf|" + m_frontend.translate("Game", "PSQ 棋谱(*.psq)") + "|*.psq";
+}
 
 void Game::saveRecord()
 {
@@ -13,9 +41,15 @@ void Game::saveRecord()
         return;
     const LocalDate date = m_frontend.today();
     m_saveDialog.title = m_frontend.translate("Game", "保存当前棋局");
+    m_saveDialog.filter = recordFilters();
+    m_saveDialog.filterIndex = 0;
     m_saveDialog.fileName = proposedRecordName(date.year, date.month, date.day);
     if (!m_frontend.executeFileDialog(FileDialogKind::Save, m_saveDialog))
         return;
+    const RecordFormat format = formatOfFilter(m_saveDialog.filterIndex);
+    m_saveDialog.fileName = savedName(m_saveDialog.fileName, format);
+    // Converted before the question, so that a game the format cannot hold is refused first.
+    std::string bytes = recordBytes(format);
     if (m_frontend.fileExists(m_saveDialog.fileName)) {
         const std::string question = formatOne(m_frontend.translate("Game", "覆盖 %s 吗?"), m_saveDialog.fileName);
         const std::string caption = m_frontend.translate("Game", "警告");
@@ -23,26 +57,89 @@ void Game::saveRecord()
             = m_frontend.showMessage({question, caption, MessageButtons::YesNo, MessageIcon::Question, MessageAnswer::No});
         if (answer != MessageAnswer::Yes)
             return;
+        // The timers ticked while the question was open and may have played on.
+        bytes = recordBytes(format);
     }
-    m_frontend.writeFile(m_saveDialog.fileName, m_moveList.text());
+    m_frontend.writeFile(m_saveDialog.fileName, bytes);
     m_saveDialog.fileName.clear();
+}
+
+std::string Game::recordBytes(RecordFormat format)
+{
+    if (format == RecordFormat::Gbw)
+        return m_moveList.text();
+    const RecordReading reading = MoveListRecord::read(m_moveList.text());
+    if (reading.error)
+        throw refusal(*reading.error);
+    if (format == RecordFormat::Sgf)
+        return SgfRecord::write(reading.moves);
+    if (reading.moves.front().side != 0)
+        throw GameError(m_frontend.translate("Game", "PSQ 棋谱总是黑棋先行,白棋先行的棋局不能保存为 PSQ 棋谱"));
+    return PsqRecord::write(reading.moves);
 }
 
 void Game::loadRecord()
 {
     m_openDialog.title = m_frontend.translate("Game", "载入历史棋局");
     m_openDialog.initialFolder = m_saveDialog.initialFolder;
-    m_openDialog.filter = RecordFilter;
+    m_openDialog.filter = recordFilters();
+    m_openDialog.filterIndex = 0;
     if (m_frontend.executeFileDialog(FileDialogKind::Open, m_openDialog)) {
         const std::string bytes = m_frontend.readFile(m_openDialog.fileName, MoveListMaxBytes);
         checkMoveListCapacity(bytes, MoveListMaxLines, MoveListMaxBytes);
-        m_moveList.setText(bytes);
+        m_moveList.setText(moveListTextOf(formatNamedBy(m_openDialog.fileName).value_or(RecordFormat::Gbw), bytes));
         m_loading = true;
         m_openDialog.fileName.clear();
     }
     if (!m_loading)
         return;
     applyLoadedLines();
+}
+
+std::string Game::moveListTextOf(RecordFormat format, const std::string &bytes)
+{
+    if (format == RecordFormat::Gbw)
+        return bytes;
+    const RecordReading reading = format == RecordFormat::Sgf ? SgfRecord::read(bytes) : PsqRecord::read(bytes);
+    if (reading.error)
+        throw refusal(*reading.error);
+    return MoveListRecord::write(reading.moves);
+}
+
+GameError Game::refusal(const RecordError &error)
+{
+    const std::string line = std::to_string(error.line);
+    switch (error.problem) {
+    case RecordProblem::NoGameTree:
+        return GameError(m_frontend.translate("Game", "这不是 SGF 棋谱:文件开头没有 \"(;\""));
+    case RecordProblem::BadSyntax:
+        return GameError(m_frontend.translate("Game", "SGF 棋谱第 %s 行的格式有误"), line);
+    case RecordProblem::UnsupportedGame:
+        return GameError(m_frontend.translate("Game", "不支持的棋类 %s,只能载入五子棋 GM[4]"), error.detail);
+    case RecordProblem::UnsupportedSize:
+        return GameError(m_frontend.translate("Game", "不支持的棋盘大小 %s,只能载入 17×17 的棋盘"), error.detail);
+    case RecordProblem::MissingSize:
+        return GameError(m_frontend.translate("Game", "SGF 棋谱没有注明棋盘大小 SZ[17]"));
+    case RecordProblem::SetupStones:
+        return GameError(m_frontend.translate("Game", "不支持摆放棋子的属性 %s"), error.detail);
+    case RecordProblem::Pass:
+        return GameError(m_frontend.translate("Game", "不支持虚着 %s"), error.detail);
+    case RecordProblem::NotAPoint:
+        return GameError(m_frontend.translate("Game", "着法 %s 不是棋盘上的点"), error.detail);
+    case RecordProblem::SameSideTwice:
+        return GameError(m_frontend.translate("Game", "着法 %s 与上一手是同一方"), error.detail);
+    case RecordProblem::PointTaken:
+        if (error.line == 0)
+            return GameError(m_frontend.translate("Game", "着法 %s 落在已有棋子的点上"), error.detail);
+        return GameError(m_frontend.translate("Game", "第 %s 行的着法落在已有棋子的点上"), line);
+    case RecordProblem::BadHeader:
+        return GameError(m_frontend.translate("Game", "第 %s 行不是 PSQ 棋谱的开头 \"Piskvorky 17x17\""), line);
+    case RecordProblem::BadMoveLine:
+        return GameError(m_frontend.translate("Game", "第 %s 行不是有效的着法"), line);
+    case RecordProblem::NoMoves:
+        break;
+    }
+    return GameError(m_frontend.translate("Game", "棋谱中没有着法"));
 }
 
 void Game::applyLoadedLines()

@@ -50,6 +50,7 @@ void Game::chooseBackgroundPicture()
     m_openDialog.initialFolder = m_saveDialog.initialFolder;
     m_openDialog.title = m_frontend.translate("Game", "载入历史棋局");
     m_openDialog.filter = PictureFilter;
+    m_openDialog.filterIndex = 0;
     if (!m_frontend.executeFileDialog(FileDialogKind::Open, m_openDialog))
         return;
     m_frontend.loadBackgroundPicture(m_openDialog.fileName);

@@ -6,9 +6,6 @@
 
 namespace gobang {
 
-// The filter both record dialogs offer: description, bar, pattern.
-inline constexpr std::string_view RecordFilter = "历史棋局数据(*.GBW)|*.GBW";
-
 // The number of lines of a record's bytes: CR LF, a lone CR and a lone LF each end a line, and
 // a line end at the very end starts no further line.
 std::size_t countRecordLines(std::string_view bytes);

@@ -45,6 +45,10 @@ bool FakeFrontend::executeFileDialog(FileDialogKind, FileDialog &dialog)
     if (!chosen)
         return false;
     dialog.fileName = *chosen;
+    if (!chosenFilters.empty()) {
+        dialog.filterIndex = chosenFilters.front();
+        chosenFilters.pop_front();
+    }
     return true;
 }
 

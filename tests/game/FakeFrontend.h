@@ -35,6 +35,9 @@ public:
     std::function<void(const ShownMessage &)> whileMessageShown;
     // Paths the file dialogs return in order; none means the user cancelled.
     std::deque<std::optional<std::string>> chosenFiles;
+    // Filters the file dialogs leave chosen, in order, when a file is chosen; with none left a
+    // dialog leaves the filter it opened with.
+    std::deque<int> chosenFilters;
     std::deque<std::optional<Color>> chosenColors;
     std::map<std::string, std::string> files;
     std::optional<std::string> failingWritePath;

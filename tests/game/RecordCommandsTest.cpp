@@ -20,6 +20,8 @@ namespace gobang::test {
 namespace {
 
 const std::string RecordPath = "/games/20261213.GBW";
+// The filters of both record dialogs, the classic one first.
+const std::string RecordFilters = "历史棋局数据(*.GBW)|*.GBW|SGF 棋谱(*.sgf)|*.sgf|PSQ 棋谱(*.psq)|*.psq";
 
 // A record whose last stone, black's, completes five on row 8.
 const std::string BlackWinsRecord = gbk("●08-08\r\n○01-01\r\n●09-08\r\n○01-03\r\n●10-08\r\n"
@@ -41,9 +43,10 @@ class RecordFixture : public GameFixture {
 protected:
     void SetUp() override { start(); }
 
-    void save(const std::string &path = RecordPath)
+    void save(const std::string &path = RecordPath, int filter = 0)
     {
         frontend.chosenFiles.push_back(path);
+        frontend.chosenFilters.push_back(filter);
         game.saveRecord();
     }
 
@@ -140,7 +143,8 @@ TEST_F(RecordSaveTest, DialogProposesTodaysDateAsTheFileNameInTheProgramFolder)
         const FileDialog &shown = frontend.fileDialogsShown.back();
         EXPECT_EQ(shown.fileName, c.proposed);
         EXPECT_EQ(shown.title, "保存当前棋局");
-        EXPECT_EQ(shown.filter, "历史棋局数据(*.GBW)|*.GBW");
+        EXPECT_EQ(shown.filter, RecordFilters);
+        EXPECT_EQ(shown.filterIndex, 0);
         EXPECT_EQ(shown.initialFolder, "/games/");
     }
     EXPECT_TRUE(frontend.files.empty()) << "a cancelled dialog writes nothing";
@@ -227,7 +231,8 @@ TEST_F(RecordLoadTest, OpenDialogStartsInTheSaveDialogsFolderWithTheRecordFilter
     ASSERT_EQ(frontend.fileDialogsShown.size(), 1u);
     const FileDialog &shown = frontend.fileDialogsShown[0];
     EXPECT_EQ(shown.title, "载入历史棋局");
-    EXPECT_EQ(shown.filter, "历史棋局数据(*.GBW)|*.GBW");
+    EXPECT_EQ(shown.filter, RecordFilters);
+    EXPECT_EQ(shown.filterIndex, 0);
     EXPECT_EQ(shown.initialFolder, "/games/");
     EXPECT_EQ(game.openDialog().fileName, "") << "cleared once the file has been read";
 }
@@ -676,6 +681,191 @@ TEST_F(RecordLoadTest, RefusedRecordDoesNotApplyAMoveListLeftPendingByAFailure)
     EXPECT_EQ(frontend.drawnBoards.size(), drawnBefore);
     EXPECT_EQ(lines(), (std::vector<std::string>{gbk("●08-08"), gbk("●8-8")}));
     EXPECT_TRUE(game.loading());
+}
+
+// ---------------------------------------------------------------------------------------------
+// SGF and PSQ records
+
+constexpr int SgfFilter = 1;
+constexpr int PsqFilter = 2;
+
+// BlackWinsRecord as the other formats write it.
+const std::string BlackWinsSgf = "(;FF[4]GM[4]SZ[17]AP[manager]PB[one]PW[two]RE[B+]\n"
+                                 ";B[hh];W[aa];B[ih];W[ac];B[jh]C[three \\] in a row]\n"
+                                 ";W[ae];B[kh];W[ag];B[lh]\n"
+                                 "(;C[the game ends here])(;W[qq]))\n";
+const std::string BlackWinsPsq = "Piskvorky 17x17, 0:0, 1\r\n8,8,0\r\n1,1,0\r\n9,8,0\r\n1,3,0\r\n10,8,0\r\n"
+                                 "1,5,0\r\n11,8,0\r\n1,7,0\r\n12,8,0\r\n-1\r\npbrain-one.exe\r\n";
+
+TEST_F(RecordLoadTest, WonSgfAndPsqRecordsPlayAsTheSameGbwRecord)
+{
+    twoPeopleAtTheBoard();
+    load(BlackWinsRecord);
+    const std::vector<std::string> gbwLines = lines();
+    const std::vector<Stone> gbwStones = stonesOn(game.board());
+    ASSERT_EQ(frontend.messages.size(), 1u);
+    const ShownMessage gbwNotice = frontend.messages[0];
+
+    const std::pair<std::string, std::string> files[] = {{"/games/five.sgf", BlackWinsSgf}, {"/games/five.PSQ", BlackWinsPsq}};
+    for (const auto &[path, bytes] : files) {
+        SCOPED_TRACE(path);
+        game.startNewGame();
+        frontend.messages.clear();
+
+        load(bytes, path);
+
+        EXPECT_EQ(lines(), gbwLines);
+        EXPECT_EQ(stonesOn(game.board()), gbwStones);
+        ASSERT_EQ(frontend.messages.size(), 1u);
+        EXPECT_EQ(frontend.messages[0].text, gbwNotice.text);
+        EXPECT_EQ(frontend.messages[0].caption, gbwNotice.caption);
+        EXPECT_EQ(frontend.drawnBoards.back(), Game::EndGridColor);
+        EXPECT_EQ(game.openDialog().fileName, "");
+    }
+}
+
+TEST_F(RecordLoadTest, SgfGameThatWhiteOpenedSetsTheComputerFirstOption)
+{
+    twoPeopleAtTheBoard();
+    load("(;GM[4]SZ[17];W[hh];B[ii])", "/games/white.sgf");
+
+    EXPECT_EQ(lines(), (std::vector<std::string>{gbk("○08-08"), gbk("●09-09")}));
+    EXPECT_TRUE(game.options().computerFirst);
+    EXPECT_EQ(game.sideToMove(), 1);
+}
+
+struct BrokenRecordCase {
+    std::string name;
+    std::string path;
+    std::string bytes;
+    std::string error;
+    friend void PrintTo(const BrokenRecordCase &c, std::ostream *out) { *out << c.name; }
+};
+
+class RecordBrokenFileTest : public RecordFixture, public ::testing::WithParamInterface<BrokenRecordCase> {};
+
+TEST_P(RecordBrokenFileTest, IsRefusedWithItsReasonAndChangesNothing)
+{
+    const BrokenRecordCase &c = GetParam();
+    press(3, 3);
+    const std::string textBefore = game.moveList().text();
+    const std::vector<Stone> stonesBefore = stonesOn(game.board());
+    const PlayOptions optionsBefore = game.options();
+    const std::size_t drawnBefore = frontend.drawnBoards.size();
+    const std::string saveNameBefore = game.saveDialog().fileName;
+
+    EXPECT_EQ(errorOf([&] { load(c.bytes, c.path); }), c.error);
+
+    EXPECT_EQ(game.moveList().text(), textBefore);
+    EXPECT_EQ(stonesOn(game.board()), stonesBefore);
+    EXPECT_EQ(game.options().versusComputer, optionsBefore.versusComputer);
+    EXPECT_EQ(game.options().computerFirst, optionsBefore.computerFirst);
+    EXPECT_EQ(game.options().autoPlay, optionsBefore.autoPlay);
+    EXPECT_EQ(frontend.drawnBoards.size(), drawnBefore);
+    EXPECT_FALSE(game.loading());
+    EXPECT_EQ(game.saveDialog().fileName, saveNameBefore);
+    EXPECT_EQ(game.openDialog().fileName, c.path) << "the dialog keeps the name, as for any file it could not load";
+    EXPECT_TRUE(frontend.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Broken, RecordBrokenFileTest,
+    ::testing::Values(
+        BrokenRecordCase{"SgfOfGo", "/games/go.sgf", "(;FF[4]GM[1]SZ[19];B[pd])", "不支持的棋类 GM[1],只能载入五子棋 GM[4]"},
+        BrokenRecordCase{"SgfOf15", "/games/small.SGF", "(;GM[4]SZ[15];B[hh])", "不支持的棋盘大小 SZ[15],只能载入 17×17 的棋盘"},
+        BrokenRecordCase{"SgfPass", "/games/pass.sgf", "(;GM[4]SZ[17];B[hh];W[])", "不支持虚着 W[]"},
+        BrokenRecordCase{"SgfOffTheBoard", "/games/off.sgf", "(;GM[4]SZ[17];B[hr])", "着法 B[hr] 不是棋盘上的点"},
+        BrokenRecordCase{"SgfTwoStonesOnOnePoint", "/games/twice.sgf", "(;GM[4]SZ[17];B[hh];W[hh])",
+                         "着法 W[hh] 落在已有棋子的点上"},
+        BrokenRecordCase{"SgfSetupStones", "/games/setup.sgf", "(;GM[4]SZ[17]AB[hh];W[ii])", "不支持摆放棋子的属性 AB[hh]"},
+        BrokenRecordCase{"SgfSyntax", "/games/cut.sgf", "(;GM[4]SZ[17]\n;B[hh", "SGF 棋谱第 2 行的格式有误"},
+        BrokenRecordCase{"GbwChosenAsSgf", "/games/gbw.sgf", gbk("●08-08\r\n"), "这不是 SGF 棋谱:文件开头没有 \"(;\""},
+        BrokenRecordCase{"PsqOf20", "/games/big.psq", "Piskvorky 20x20, 0:0, 1\r\n10,10,0\r\n",
+                         "不支持的棋盘大小 20x20,只能载入 17×17 的棋盘"},
+        BrokenRecordCase{"PsqWithoutHeader", "/games/bare.psq", "8,8,0\r\n9,9,0\r\n",
+                         "第 1 行不是 PSQ 棋谱的开头 \"Piskvorky 17x17\""},
+        BrokenRecordCase{"PsqTwoStonesOnOnePoint", "/games/twice.psq", "Piskvorky 17x17, 0:0, 1\r\n8,8,0\r\n8,8,0\r\n",
+                         "第 3 行的着法落在已有棋子的点上"},
+        BrokenRecordCase{"PsqWithoutMoves", "/games/empty.psq", "Piskvorky 17x17, 0:0, 1\r\n-1\r\n", "棋谱中没有着法"}),
+    [](const auto &info) { return info.param.name; });
+
+struct SavedFormatCase {
+    std::string name;
+    std::string chosenPath;
+    int filter;
+    std::string writtenPath;
+    std::string bytes;
+    friend void PrintTo(const SavedFormatCase &c, std::ostream *out) { *out << c.name; }
+};
+
+class RecordSavedFormatTest : public RecordFixture, public ::testing::WithParamInterface<SavedFormatCase> {};
+
+TEST_P(RecordSavedFormatTest, ChosenFilterDecidesTheFormatAndTheRecordLoadsBack)
+{
+    const SavedFormatCase &c = GetParam();
+    twoPeopleAtTheBoard();
+    press(8, 8);
+    press(9, 8);
+    press(17, 1);
+    const std::vector<std::string> played = lines();
+
+    save(c.chosenPath, c.filter);
+
+    ASSERT_EQ(frontend.files.size(), 1u);
+    ASSERT_TRUE(frontend.files.contains(c.writtenPath));
+    EXPECT_EQ(frontend.files.at(c.writtenPath), c.bytes);
+    EXPECT_EQ(game.saveDialog().fileName, "");
+
+    game.startNewGame();
+    load(c.bytes, c.writtenPath);
+    EXPECT_EQ(lines(), played);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, RecordSavedFormatTest,
+    ::testing::Values(
+        SavedFormatCase{"GbwKeepsATypedName", "/games/mine", 0, "/games/mine", gbk("●08-08\r\n○09-08\r\n●17-01\r\n")},
+        SavedFormatCase{"SgfAppendsItsExtension", "/games/mine", SgfFilter, "/games/mine.sgf",
+                        "(;FF[4]GM[4]SZ[17]AP[gobang]\r\n;B[hh];W[ih];B[qa]\r\n)\r\n"},
+        SavedFormatCase{"SgfReplacesTheProposedExtension", RecordPath, SgfFilter, "/games/20261213.sgf",
+                        "(;FF[4]GM[4]SZ[17]AP[gobang]\r\n;B[hh];W[ih];B[qa]\r\n)\r\n"},
+        SavedFormatCase{"PsqKeepsItsOwnExtension", "/games/mine.PSQ", PsqFilter, "/games/mine.PSQ",
+                        "Piskvorky 17x17, 0:0, 1\r\n8,8,0\r\n9,8,0\r\n17,1,0\r\n"}),
+    [](const auto &info) { return info.param.name; });
+
+TEST_F(RecordSaveTest, GameTheFormatCannotHoldIsRefusedBeforeTheOverwriteQuestion)
+{
+    struct Case {
+        std::string moveList;
+        int filter;
+        std::string error;
+    };
+    const std::vector<Case> cases{
+        {gbk("○08-08\r\n●09-09\r\n"), PsqFilter, "PSQ 棋谱总是黑棋先行,白棋先行的棋局不能保存为 PSQ 棋谱"},
+        {gbk("●08-08\r\ntyped\r\n"), SgfFilter, "第 2 行不是有效的着法"},
+        {gbk("●08-08\r\n○09-09\r\n●08-08\r\n"), PsqFilter, "第 3 行的着法落在已有棋子的点上"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.error);
+        game.setMoveListText(c.moveList);
+        const std::string path = c.filter == PsqFilter ? "/games/old.psq" : "/games/old.sgf";
+        frontend.files[path] = "older record";
+
+        EXPECT_EQ(errorOf([&] { save(path, c.filter); }), c.error);
+
+        EXPECT_EQ(frontend.files[path], "older record");
+        EXPECT_TRUE(frontend.messages.empty()) << "no overwrite question";
+    }
+}
+
+TEST_F(RecordSaveTest, SgfKeepsAGameThatTheComputerOpened)
+{
+    twoPeopleAtTheBoard();
+    game.setMoveListText(gbk("○08-08\r\n●09-09\r\n"));
+
+    save("/games/white", SgfFilter);
+
+    EXPECT_EQ(frontend.files.at("/games/white.sgf"), "(;FF[4]GM[4]SZ[17]AP[gobang]\r\n;W[hh];B[ii]\r\n)\r\n");
 }
 
 } // namespace

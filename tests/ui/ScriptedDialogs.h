@@ -22,6 +22,8 @@ public:
     // Runs while a message box is open, as the events of its own loop would.
     std::function<void(const MessageBoxRequest &)> whileMessageShown;
     std::deque<std::optional<QString>> chosenFiles;
+    // Filters chosen with the files, in order; with none left a dialog keeps the one it opened with.
+    std::deque<int> chosenFilters;
     std::deque<std::optional<QColor>> chosenColors;
 
     QList<MessageBoxRequest> messages;
@@ -42,14 +44,21 @@ public:
         return answer;
     }
 
-    std::optional<QString> fileDialog(QWidget *, const FileDialogRequest &request) override
+    std::optional<FileChoice> fileDialog(QWidget *, const FileDialogRequest &request) override
     {
         fileDialogs.append(request);
         if (chosenFiles.empty())
             return std::nullopt;
         const std::optional<QString> chosen = chosenFiles.front();
         chosenFiles.pop_front();
-        return chosen;
+        if (!chosen)
+            return std::nullopt;
+        FileChoice choice{*chosen, request.selectedFilter};
+        if (!chosenFilters.empty()) {
+            choice.filter = chosenFilters.front();
+            chosenFilters.pop_front();
+        }
+        return choice;
     }
 
     std::optional<QColor> colorDialog(QWidget *, const QColor &initial) override

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using gobang::MessageAnswer;
@@ -69,6 +70,7 @@ private slots:
     void theCloseQuestionKeepsOrClosesTheWindow();
     void theColourSwatchesChangeTheColours();
     void anErrorIsShownInTheErrorBox();
+    void aGameTravelsAsSgfThroughTheChosenFilter();
     void typedLinesReachTheMoveList();
     void theReplayTimerRunsWhileAReplayRuns();
     void theRightButtonReleaseOpensTheMenu();
@@ -265,13 +267,17 @@ void WindowControlsTest::eachCommandReachesItsHandler()
         QCOMPARE(d.fileDialogs.size(), 1);
         QCOMPARE(d.fileDialogs[0].kind, gobang::FileDialogKind::Open);
         QCOMPARE(d.fileDialogs[0].title, QStringLiteral("载入历史棋局"));
-        QCOMPARE(d.fileDialogs[0].nameFilter, QStringLiteral("历史棋局数据(*.GBW) (*.GBW *.gbw)"));
+        QCOMPARE(d.fileDialogs[0].nameFilter, QStringLiteral("历史棋局数据(*.GBW) (*.GBW *.gbw);;"
+                                                             "SGF 棋谱(*.sgf) (*.sgf *.SGF);;PSQ 棋谱(*.psq) (*.psq *.PSQ)"));
+        QCOMPARE(d.fileDialogs[0].selectedFilter, 0);
         QVERIFY(d.fileDialogs[0].folder.endsWith(QLatin1Char('/')));
     } else if (command == "save") {
         QCOMPARE(d.fileDialogs.size(), 1);
         QCOMPARE(d.fileDialogs[0].kind, gobang::FileDialogKind::Save);
         QCOMPARE(d.fileDialogs[0].title, QStringLiteral("保存当前棋局"));
         QCOMPARE(d.fileDialogs[0].fileName, QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + ".GBW");
+        QVERIFY(d.fileDialogs[0].nameFilter.startsWith(QStringLiteral("历史棋局数据(*.GBW) (*.GBW *.gbw);;")));
+        QCOMPARE(d.fileDialogs[0].selectedFilter, 0);
     } else if (command == "replay") {
         QCOMPARE(f.control<QPushButton>("replayButton")->text(), QStringLiteral("暂停"));
         QCOMPARE(f.window->findChild<QAction *>("replayEntry")->text(), QStringLiteral("暂停"));
@@ -456,6 +462,37 @@ void WindowControlsTest::anErrorIsShownInTheErrorBox()
     QTRY_VERIFY_WITH_TIMEOUT(f.dialogs->messages.size() >= 2, 2000);
     QCOMPARE(f.dialogs->messages[1].text, QStringLiteral("'中8' is not a valid integer value."));
     QCOMPARE(f.dialogs->messages[1].caption, QStringLiteral("Mirel㊣五子棋"));
+}
+
+void WindowControlsTest::aGameTravelsAsSgfThroughTheChosenFilter()
+{
+    WindowFixture f;
+    QTemporaryDir dir;
+    f.clickPoint(8, 8);
+    const gobang::Board played = f.game().board();
+    f.dialogs->chosenFiles = {dir.filePath(QStringLiteral("game"))};
+    f.dialogs->chosenFilters = {1};
+    QTest::mouseClick(f.control("saveButton"), Qt::LeftButton);
+    const QString saved = dir.filePath(QStringLiteral("game.sgf"));
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith("(;FF[4]GM[4]SZ[17]"));
+    file.close();
+
+    f.clickPoint(1, 1);
+    f.dialogs->chosenFiles = {saved};
+    QTest::mouseClick(f.control("loadButton"), Qt::LeftButton);
+    QCOMPARE(f.game().board(), played);
+
+    // A refused file names its reason in the error box.
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("(;GM[4]SZ[19];B[jj])");
+    file.close();
+    f.dialogs->chosenFiles = {saved};
+    QTest::mouseClick(f.control("loadButton"), Qt::LeftButton);
+    QCOMPARE(f.dialogs->messages.size(), 1);
+    QCOMPARE(f.dialogs->messages[0].text, QStringLiteral("不支持的棋盘大小 SZ[19],只能载入 17×17 的棋盘."));
+    QCOMPARE(f.game().board(), played);
 }
 
 void WindowControlsTest::typedLinesReachTheMoveList()

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -21,7 +22,7 @@
 
 namespace {
 
-// Runs look on the modal dialog as soon as it is open, then closes it.
+// Runs look on the modal dialog as soon as it is open, then closes it unless look did.
 void whenModalOpens(std::function<void(QWidget *)> look)
 {
     auto *poll = new QTimer;
@@ -32,7 +33,7 @@ void whenModalOpens(std::function<void(QWidget *)> look)
         poll->stop();
         poll->deleteLater();
         look(modal);
-        if (auto *dialog = qobject_cast<QDialog *>(modal))
+        if (auto *dialog = qobject_cast<QDialog *>(modal); dialog != nullptr && dialog->isVisible())
             dialog->reject();
     });
     poll->start(10);
@@ -78,7 +79,8 @@ class WindowLanguageTest : public QObject {
 private slots:
     void boxesNameTheirButtonsInTheWindowsLanguage_data();
     void boxesNameTheirButtonsInTheWindowsLanguage();
-    void fileDialogsShowTheFilterAsDescribed();
+    void fileDialogsShowTheFiltersAsDescribed();
+    void fileDialogOpensWithTheSelectedFilterAndReportsTheChosenOne();
     void englishAppliesAtOnceAndChineseComesBackUnchanged();
     void captionsThatFollowTheGameChangeLanguageToo();
     void theLanguageIsKeptForTheNextRun();
@@ -129,21 +131,50 @@ void WindowLanguageTest::boxesNameTheirButtonsInTheWindowsLanguage()
     }
 }
 
-void WindowLanguageTest::fileDialogsShowTheFilterAsDescribed()
+const QString RecordNameFilters = QStringLiteral("历史棋局数据(*.GBW) (*.GBW *.gbw);;SGF 棋谱(*.sgf) (*.sgf *.SGF);;"
+                                                 "PSQ 棋谱(*.psq) (*.psq *.PSQ)");
+
+void WindowLanguageTest::fileDialogsShowTheFiltersAsDescribed()
 {
     WindowLanguage::use(Language::Chinese);
     QStringList filters;
+    QString selected;
     whenModalOpens([&](QWidget *modal) {
         if (auto *types = modal->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))) {
             for (int i = 0; i < types->count(); ++i)
                 filters.append(types->itemText(i));
+            selected = types->currentText();
         }
     });
     QtDialogProvider dialogs;
-    const FileDialogRequest request{gobang::FileDialogKind::Open, QStringLiteral("打开"),
-                                    QStringLiteral("历史棋局数据(*.GBW) (*.GBW *.gbw)"), QDir::tempPath(), QString()};
-    QCOMPARE(dialogs.fileDialog(nullptr, request), std::nullopt);
-    QCOMPARE(filters, QStringList{QStringLiteral("历史棋局数据(*.GBW)")});
+    const FileDialogRequest request{gobang::FileDialogKind::Open, QStringLiteral("打开"), RecordNameFilters,
+                                    QDir::tempPath(), QString(), 0};
+    QVERIFY(!dialogs.fileDialog(nullptr, request));
+    QCOMPARE(filters, (QStringList{QStringLiteral("历史棋局数据(*.GBW)"), QStringLiteral("SGF 棋谱(*.sgf)"),
+                                   QStringLiteral("PSQ 棋谱(*.psq)")}));
+    QCOMPARE(selected, QStringLiteral("历史棋局数据(*.GBW)"));
+}
+
+void WindowLanguageTest::fileDialogOpensWithTheSelectedFilterAndReportsTheChosenOne()
+{
+    QString opened;
+    whenModalOpens([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY(dialog != nullptr);
+        opened = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))->currentText();
+        dialog->selectNameFilter(dialog->nameFilters().at(1));
+        dialog->selectFile(QStringLiteral("game"));
+        // accept() is protected in QFileDialog; called through QDialog it reaches the same override.
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    QtDialogProvider dialogs;
+    const FileDialogRequest request{gobang::FileDialogKind::Save, QStringLiteral("保存"), RecordNameFilters,
+                                    QDir::tempPath(), QString(), 2};
+    const std::optional<FileChoice> chosen = dialogs.fileDialog(nullptr, request);
+    QCOMPARE(opened, QStringLiteral("PSQ 棋谱(*.psq)"));
+    QVERIFY(chosen.has_value());
+    QCOMPARE(chosen->filter, 1);
+    QCOMPARE(QFileInfo(chosen->path).fileName(), QStringLiteral("game"));
 }
 
 void WindowLanguageTest::englishAppliesAtOnceAndChineseComesBackUnchanged()

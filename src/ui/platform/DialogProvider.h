@@ -20,13 +20,22 @@ struct MessageBoxRequest {
     gobang::MessageAnswer defaultAnswer;
 };
 
-// A file dialog as the window shows it: Qt's name filter, e.g. "Bmp(*.BMP) (*.BMP *.bmp)".
+// A file dialog as the window shows it: Qt's name filters separated by ";;", e.g.
+// "Bmp(*.BMP) (*.BMP *.bmp)", and the one selected when it opens, counted from 0.
 struct FileDialogRequest {
     gobang::FileDialogKind kind;
     QString title;
     QString nameFilter;
     QString folder;
     QString fileName;
+    int selectedFilter = 0;
+};
+
+// What the user chose in a file dialog: the file's full path and the name filter selected last,
+// counted from 0; -1 when the dialog named a filter that was not offered.
+struct FileChoice {
+    QString path;
+    int filter = 0;
 };
 
 // The modal boxes and dialogs the window opens, and the hand-over of a link to the desktop:
@@ -36,8 +45,8 @@ public:
     virtual ~DialogProvider() = default;
 
     virtual gobang::MessageAnswer message(QWidget *owner, const MessageBoxRequest &request) = 0;
-    // The chosen file's full path; none when the user cancelled.
-    virtual std::optional<QString> fileDialog(QWidget *owner, const FileDialogRequest &request) = 0;
+    // The chosen file and filter; none when the user cancelled.
+    virtual std::optional<FileChoice> fileDialog(QWidget *owner, const FileDialogRequest &request) = 0;
     // The confirmed colour; none when the user cancelled.
     virtual std::optional<QColor> colorDialog(QWidget *owner, const QColor &initial) = 0;
     virtual void about(QWidget *owner, const QString &applicationText, const QString &furtherText,

@@ -37,6 +37,17 @@ QMessageBox::StandardButton standardButton(MessageAnswer answer)
     return QMessageBox::Ok;
 }
 
+// The index of selected in filters, -1 when it is none of them. With the filters' details hidden
+// the dialog may name the selected filter by its description alone, without " (patterns)".
+int filterIndex(const QStringList &filters, const QString &selected)
+{
+    for (qsizetype i = 0; i < filters.size(); ++i) {
+        if (filters[i] == selected || filters[i].left(filters[i].lastIndexOf(QLatin1String(" ("))) == selected)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 } // namespace
 
 MessageAnswer QtDialogProvider::message(QWidget *owner, const MessageBoxRequest &request)
@@ -85,7 +96,7 @@ MessageAnswer QtDialogProvider::message(QWidget *owner, const MessageBoxRequest 
     }
 }
 
-std::optional<QString> QtDialogProvider::fileDialog(QWidget *owner, const FileDialogRequest &request)
+std::optional<FileChoice> QtDialogProvider::fileDialog(QWidget *owner, const FileDialogRequest &request)
 {
     QFileDialog dialog(owner, request.title, request.folder, request.nameFilter);
     // Qt's own dialog behaves alike on every desktop, and it lets a name be typed in full.
@@ -101,13 +112,17 @@ std::optional<QString> QtDialogProvider::fileDialog(QWidget *owner, const FileDi
     }
     // The open dialog, too, accepts the name of a file that does not exist.
     dialog.setFileMode(QFileDialog::AnyFile);
+    // Selected once the options are set: a change of options fills the list of filters anew.
+    const QStringList filters = dialog.nameFilters();
+    if (request.selectedFilter >= 0 && request.selectedFilter < filters.size())
+        dialog.selectNameFilter(filters[request.selectedFilter]);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     giveFocusBack(owner);
     if (!accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return FileChoice{dialog.selectedFiles().constFirst(), filterIndex(filters, dialog.selectedNameFilter())};
 }
 
 std::optional<QColor> QtDialogProvider::colorDialog(QWidget *owner, const QColor &initial)

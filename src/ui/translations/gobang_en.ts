@@ -89,6 +89,78 @@
         <source>Mirel五子棋使用后感受                         </source>
         <translation>Feedback on Mirel Gobang</translation>
     </message>
+    <message>
+        <source>历史棋局数据(*.GBW)</source>
+        <translation>Saved games (*.GBW)</translation>
+    </message>
+    <message>
+        <source>SGF 棋谱(*.sgf)</source>
+        <translation>SGF records (*.sgf)</translation>
+    </message>
+    <message>
+        <source>PSQ 棋谱(*.psq)</source>
+        <translation>PSQ records (*.psq)</translation>
+    </message>
+    <message>
+        <source>PSQ 棋谱总是黑棋先行,白棋先行的棋局不能保存为 PSQ 棋谱</source>
+        <translation>A PSQ record always starts with black, so a game that white opened cannot be saved as PSQ</translation>
+    </message>
+    <message>
+        <source>这不是 SGF 棋谱:文件开头没有 &quot;(;&quot;</source>
+        <translation>This is not an SGF record: the file does not start with &quot;(;&quot;</translation>
+    </message>
+    <message>
+        <source>SGF 棋谱第 %s 行的格式有误</source>
+        <translation>Line %s of the SGF record is malformed</translation>
+    </message>
+    <message>
+        <source>不支持的棋类 %s,只能载入五子棋 GM[4]</source>
+        <translation>%s is another game: only five in a row, GM[4], can be loaded</translation>
+    </message>
+    <message>
+        <source>不支持的棋盘大小 %s,只能载入 17×17 的棋盘</source>
+        <translation>Board size %s is not supported: only 17 x 17 boards can be loaded</translation>
+    </message>
+    <message>
+        <source>SGF 棋谱没有注明棋盘大小 SZ[17]</source>
+        <translation>The SGF record does not give its board size SZ[17]</translation>
+    </message>
+    <message>
+        <source>不支持摆放棋子的属性 %s</source>
+        <translation>Placed stones (%s) are not supported</translation>
+    </message>
+    <message>
+        <source>不支持虚着 %s</source>
+        <translation>Passes (%s) are not supported</translation>
+    </message>
+    <message>
+        <source>着法 %s 不是棋盘上的点</source>
+        <translation>The move %s is not a point of the board</translation>
+    </message>
+    <message>
+        <source>着法 %s 与上一手是同一方</source>
+        <translation>The move %s is by the same side as the move before it</translation>
+    </message>
+    <message>
+        <source>着法 %s 落在已有棋子的点上</source>
+        <translation>The move %s is on a point that already holds a stone</translation>
+    </message>
+    <message>
+        <source>第 %s 行的着法落在已有棋子的点上</source>
+        <translation>The move on line %s is on a point that already holds a stone</translation>
+    </message>
+    <message>
+        <source>第 %s 行不是 PSQ 棋谱的开头 &quot;Piskvorky 17x17&quot;</source>
+        <translation>Line %s is not the start of a PSQ record, &quot;Piskvorky 17x17&quot;</translation>
+    </message>
+    <message>
+        <source>第 %s 行不是有效的着法</source>
+        <translation>Line %s is not a valid move</translation>
+    </message>
+    <message>
+        <source>棋谱中没有着法</source>
+        <translation>The record holds no moves</translation>
+    </message>
 </context>
 <context>
     <name>GobangWindow</name>

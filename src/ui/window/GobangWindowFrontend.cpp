@@ -88,13 +88,18 @@ QString GobangWindow::nameFilter(const std::string &filter)
 bool GobangWindow::executeFileDialog(gobang::FileDialogKind kind, gobang::FileDialog &dialog)
 {
     syncFromGame();
-    const FileDialogRequest request{kind, QString::fromStdString(dialog.title), nameFilter(dialog.filter),
+    const FileDialogRequest request{kind,
+                                    QString::fromStdString(dialog.title),
+                                    nameFilter(dialog.filter),
                                     QString::fromStdString(dialog.initialFolder),
-                                    QString::fromStdString(dialog.fileName)};
-    const std::optional<QString> chosen = m_dialogs->fileDialog(this, request);
+                                    QString::fromStdString(dialog.fileName),
+                                    dialog.filterIndex};
+    const std::optional<FileChoice> chosen = m_dialogs->fileDialog(this, request);
     if (!chosen)
         return false;
-    dialog.fileName = QDir::toNativeSeparators(*chosen).toStdString();
+    dialog.fileName = QDir::toNativeSeparators(chosen->path).toStdString();
+    if (chosen->filter >= 0)
+        dialog.filterIndex = chosen->filter;
     return true;
 }
 

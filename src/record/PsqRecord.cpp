@@ -1,0 +1,102 @@
+#include "record/PsqRecord.h"
+
+#include "core/Board.h"
+#include "core/MoveList.h"
+
+#include <charconv>
+#include <optional>
+
+namespace gobang::PsqRecord {
+
+namespace {
+
+constexpr std::string_view Signature = "Piskvorky ";
+
+// text as a whole decimal number without sign, blanks around it allowed.
+std::optional<int> numberOf(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    const std::size_t last = text.find_last_not_of(' ');
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    text = text.substr(first, last - first + 1);
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.front() == '-')
+        return std::nullopt;
+    return value;
+}
+
+// The point of a line "x,y,time", none for any other line.
+std::optional<Point> pointOf(std::string_view line)
+{
+    const std::size_t first = line.find(',');
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    const std::size_t second = line.find(',', first + 1);
+    if (second == std::string_view::npos || line.find(',', second + 1) != std::string_view::npos)
+        return std::nullopt;
+    const std::optional<int> x = numberOf(line.substr(0, first));
+    const std::optional<int> y = numberOf(line.substr(first + 1, second - first - 1));
+    const std::optional<int> time = numberOf(line.substr(second + 1));
+    if (!x || !y || !time || !Board::contains(*x, *y))
+        return std::nullopt;
+    return Point{*x, *y};
+}
+
+struct HeaderSize {
+    std::string_view text; // "17x17"
+    int width;
+    int height;
+};
+
+// The size "WxH" that the first line names after the signature, up to the first comma.
+std::optional<HeaderSize> sizeOf(std::string_view header)
+{
+    if (!header.starts_with(Signature))
+        return std::nullopt;
+    std::string_view size = header.substr(Signature.size());
+    size = size.substr(0, size.find(','));
+    const std::size_t times = size.find('x');
+    if (times == std::string_view::npos)
+        return std::nullopt;
+    const std::optional<int> width = numberOf(size.substr(0, times));
+    const std::optional<int> height = numberOf(size.substr(times + 1));
+    if (!width || !height)
+        return std::nullopt;
+    return HeaderSize{size, *width, *height};
+}
+
+} // namespace
+
+RecordReading read(std::string_view bytes)
+{
+    MoveList lines;
+    lines.setText(bytes);
+    const std::optional<HeaderSize> size = sizeOf(lines.line(0));
+    if (!size)
+        return {{}, RecordError{RecordProblem::BadHeader, 1, {}}};
+    if (size->width != BoardSize || size->height != BoardSize)
+        return {{}, RecordError{RecordProblem::UnsupportedSize, 1, std::string(size->text)}};
+    RecordMoves moves;
+    for (int index = 1; index < lines.count(); ++index) {
+        const std::optional<Point> point = pointOf(lines.line(index));
+        if (!point)
+            break;
+        if (!moves.add((index - 1) % 2, *point))
+            return {{}, RecordError{RecordProblem::PointTaken, index + 1, {}}};
+    }
+    if (moves.empty())
+        return {{}, RecordError{RecordProblem::NoMoves, 0, {}}};
+    return {moves.list(), std::nullopt};
+}
+
+std::string write(const std::vector<RecordMove> &moves)
+{
+    std::string text = "Piskvorky 17x17, 0:0, 1\r\n";
+    for (const RecordMove &move : moves)
+        text += std::to_string(move.point.x) + ',' + std::to_string(move.point.y) + ",0\r\n";
+    return text;
+}
+
+} // namespace gobang::PsqRecord

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "record/RecordMoves.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gobang {
+
+enum class RecordProblem {
+    NoGameTree,       // SGF: no game tree "(;" where the file begins
+    BadSyntax,        // SGF: the text breaks the SGF grammar at line
+    UnsupportedGame,  // SGF: GM names another game than gomoku
+    UnsupportedSize,  // a board other than 17 x 17: SZ[..] in SGF, the size of the first line in PSQ
+    MissingSize,      // SGF: the root names no board size
+    SetupStones,      // SGF: AB, AW or AE
+    Pass,             // SGF: B[] or W[] (or B[tt], the pass of Go)
+    NotAPoint,        // SGF: a move that is no point of the 17 x 17 board
+    SameSideTwice,    // SGF: a move by the side that played the move before
+    PointTaken,       // a move onto a point that holds a stone
+    BadHeader,        // PSQ: the first line is not "Piskvorky WxH, ..."
+    BadMoveLine,      // a line of the move list that is no move
+    NoMoves,          // the record holds no move
+};
+
+// Why a record was refused: the problem, the line it lies on (counted from 1, 0 where the
+// format names properties instead) and the property or text concerned as the file writes it.
+struct RecordError {
+    RecordProblem problem;
+    int line = 0;
+    std::string detail;
+    bool operator==(const RecordError &) const = default;
+};
+
+// What a reader found: the moves, or the error that refused the record.
+struct RecordReading {
+    std::vector<RecordMove> moves;
+    std::optional<RecordError> error;
+};
+
+} // namespace gobang

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace gobang {
+
+// The formats of record files, in the order the record dialogs offer their filters.
+enum class RecordFormat { Gbw, Sgf, Psq };
+
+// The format that path's extension names, ".GBW", ".sgf" or ".psq" in any case; none for
+// another name.
+std::optional<RecordFormat> formatNamedBy(std::string_view path);
+
+// The extension that files of format carry, with its dot: ".GBW", ".sgf", ".psq".
+std::string_view extensionOf(RecordFormat format);
+
+// The name under which a record of format is saved when path was chosen: path itself when it
+// names format; with its extension replaced when it names another format; with format's
+// extension appended when it names none, except that a .GBW record keeps such a name as typed.
+std::string savedName(std::string_view path, RecordFormat format);
+
+} // namespace gobang

@@ -1,0 +1,257 @@
+#include "record/SgfRecord.h"
+
+#include "core/AnsiText.h"
+#include "core/Board.h"
+
+#include <optional>
+
+namespace gobang::SgfRecord {
+
+namespace {
+
+constexpr char FirstLetter = 'a';
+constexpr char LastLetter = static_cast<char>('a' + BoardSize - 1);
+// The longest property text, in characters, that an error quotes before "...".
+constexpr int QuotedCharacters = 24;
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+bool isLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// The property as the file writes it, without escapes and shortened when long.
+std::string quoted(const std::string &name, const std::vector<std::string> &values)
+{
+    std::string text = name;
+    for (const std::string &value : values)
+        text += '[' + value + ']';
+    const std::string_view shown = copyCharacters(text, 1, QuotedCharacters);
+    return shown.size() < text.size() ? std::string(shown) + "..." : text;
+}
+
+// Walks the first game tree of a collection token by token. The main line is the game tree
+// at mainDepth: each tree opened while it is open, as its first child, becomes the main line
+// in its place; once it closes, every later node lies in a variation.
+class Reader {
+public:
+    explicit Reader(std::string_view bytes) : m_bytes(bytes) {}
+
+    RecordReading read()
+    {
+        if (m_bytes.starts_with("\xEF\xBB\xBF"))
+            m_at = 3;
+        skipBlanks();
+        if (m_at >= m_bytes.size() || m_bytes[m_at] != '(')
+            return refused(RecordProblem::NoGameTree);
+        while (true) {
+            skipBlanks();
+            if (m_at >= m_bytes.size())
+                return refused(RecordProblem::BadSyntax);
+            const char c = m_bytes[m_at];
+            if (c == '(' && !m_expectNode && (m_depth == 0 || m_inNode || m_afterTree)) {
+                openTree();
+            } else if (c == ')' && !m_expectNode) {
+                if (closeTree())
+                    break;
+            } else if (c == ';' && !m_afterTree && m_depth > 0) {
+                ++m_at;
+                m_expectNode = false;
+                m_inNode = true;
+            } else if (isLetter(c) && m_inNode && !m_afterTree) {
+                if (!property())
+                    return {{}, m_error};
+            } else {
+                return refused(RecordProblem::BadSyntax);
+            }
+        }
+        if (!m_sizeSeen)
+            return refused(RecordProblem::MissingSize);
+        if (m_moves.empty())
+            return refused(RecordProblem::NoMoves);
+        return {m_moves.list(), std::nullopt};
+    }
+
+private:
+    // The record refused for problem, which names no property; a syntax error names its line.
+    RecordReading refused(RecordProblem problem)
+    {
+        const int line = problem == RecordProblem::BadSyntax ? lineAt(m_at) : 0;
+        return {{}, RecordError{problem, line, {}}};
+    }
+
+    // Keeps the error of the property name with values, which refuses the record; false.
+    bool fail(RecordProblem problem, const std::string &name, const std::vector<std::string> &values)
+    {
+        m_error = RecordError{problem, 0, quoted(name, values)};
+        return false;
+    }
+
+    // The line of byte offset at, counted from 1: CR LF, a lone CR and a lone LF each end a line.
+    int lineAt(std::size_t at) const
+    {
+        int line = 1;
+        for (std::size_t i = 0; i < at && i < m_bytes.size(); ++i) {
+            if (m_bytes[i] == '\n' || (m_bytes[i] == '\r' && (i + 1 >= m_bytes.size() || m_bytes[i + 1] != '\n')))
+                ++line;
+        }
+        return line;
+    }
+
+    void skipBlanks()
+    {
+        while (m_at < m_bytes.size() && isBlank(m_bytes[m_at]))
+            ++m_at;
+    }
+
+    bool onMainLine() const { return !m_mainClosed && m_depth == m_mainDepth; }
+
+    void openTree()
+    {
+        ++m_at;
+        ++m_depth;
+        if (!m_mainClosed && m_depth == m_mainDepth + 1)
+            m_mainDepth = m_depth;
+        m_expectNode = true;
+        m_inNode = false;
+        m_afterTree = false;
+    }
+
+    // True when the first game tree has closed.
+    bool closeTree()
+    {
+        ++m_at;
+        if (m_depth == m_mainDepth)
+            m_mainClosed = true;
+        --m_depth;
+        m_inNode = false;
+        m_afterTree = true;
+        return m_depth == 0;
+    }
+
+    // Reads an identifier and its values, and takes the property when it lies on the main line.
+    // False, with m_error set, when the property refuses the record.
+    bool property()
+    {
+        // Identifiers of older formats may hold lower-case letters, which do not count.
+        std::string name;
+        for (; m_at < m_bytes.size() && isLetter(m_bytes[m_at]); ++m_at) {
+            if (m_bytes[m_at] >= 'A' && m_bytes[m_at] <= 'Z')
+                name += m_bytes[m_at];
+        }
+        std::vector<std::string> values;
+        skipBlanks();
+        while (m_at < m_bytes.size() && m_bytes[m_at] == '[') {
+            std::optional<std::string> value = propertyValue();
+            if (!value) {
+                m_error = RecordError{RecordProblem::BadSyntax, lineAt(m_at), {}};
+                return false;
+            }
+            values.push_back(std::move(*value));
+            skipBlanks();
+        }
+        if (values.empty()) {
+            m_error = RecordError{RecordProblem::BadSyntax, lineAt(m_at), {}};
+            return false;
+        }
+        return !onMainLine() || take(name, values);
+    }
+
+    // The text between "[" and the "]" that no backslash escapes; none when the file ends first.
+    std::optional<std::string> propertyValue()
+    {
+        std::string value;
+        for (++m_at; m_at < m_bytes.size(); ++m_at) {
+            char c = m_bytes[m_at];
+            if (c == ']') {
+                ++m_at;
+                return value;
+            }
+            if (c == '\\') {
+                if (++m_at >= m_bytes.size())
+                    break;
+                c = m_bytes[m_at];
+            }
+            value += c;
+        }
+        return std::nullopt;
+    }
+
+    bool take(const std::string &name, const std::vector<std::string> &values)
+    {
+        if (name == "B" || name == "W")
+            return move(name == "B" ? 0 : 1, name, values);
+        if (name == "GM" && (values.size() != 1 || trimmed(values[0]) != "4"))
+            return fail(RecordProblem::UnsupportedGame, name, values);
+        if (name == "SZ") {
+            if (values.size() != 1 || (trimmed(values[0]) != "17" && trimmed(values[0]) != "17:17"))
+                return fail(RecordProblem::UnsupportedSize, name, values);
+            m_sizeSeen = true;
+        }
+        if (name == "AB" || name == "AW" || name == "AE")
+            return fail(RecordProblem::SetupStones, name, values);
+        return true;
+    }
+
+    bool move(int side, const std::string &name, const std::vector<std::string> &values)
+    {
+        if (values.size() == 1 && (values[0].empty() || values[0] == "tt"))
+            return fail(RecordProblem::Pass, name, values);
+        const auto onBoard = [](char letter) { return letter >= FirstLetter && letter <= LastLetter; };
+        if (values.size() != 1 || values[0].size() != 2 || !onBoard(values[0][0]) || !onBoard(values[0][1]))
+            return fail(RecordProblem::NotAPoint, name, values);
+        if (m_moves.lastSide() == side)
+            return fail(RecordProblem::SameSideTwice, name, values);
+        const Point point{values[0][0] - FirstLetter + 1, values[0][1] - FirstLetter + 1};
+        if (!m_moves.add(side, point))
+            return fail(RecordProblem::PointTaken, name, values);
+        return true;
+    }
+
+    std::string_view m_bytes;
+    std::size_t m_at = 0;
+    int m_depth = 0;
+    int m_mainDepth = 0;
+    bool m_mainClosed = false;
+    bool m_expectNode = false; // a tree was opened and its first node is still to come
+    bool m_inNode = false;     // a node's properties may follow
+    bool m_afterTree = false;  // a tree was closed; only trees may follow until its parent closes
+    bool m_sizeSeen = false;
+    RecordMoves m_moves;
+    std::optional<RecordError> m_error;
+};
+
+} // namespace
+
+RecordReading read(std::string_view bytes)
+{
+    return Reader(bytes).read();
+}
+
+std::string write(const std::vector<RecordMove> &moves)
+{
+    std::string text = "(;FF[4]GM[4]SZ[17]AP[gobang]\r\n";
+    for (const RecordMove &move : moves) {
+        text += move.side == 0 ? ";B[" : ";W[";
+        text += static_cast<char>(FirstLetter + move.point.x - 1);
+        text += static_cast<char>(FirstLetter + move.point.y - 1);
+        text += ']';
+    }
+    text += "\r\n)\r\n";
+    return text;
+}
+
+} // namespace gobang::SgfRecord

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "record/RecordError.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gobang {
+
+// Smart Game Format records of gomoku, FF[4] GM[4] SZ[17]: a move is B[..] or W[..] with two
+// letters a..q, the column first and then the row, both counted from the top left.
+namespace SgfRecord {
+
+// The moves of the main line (the first child at every branch) of the first game tree. Other
+// properties, comments and variations are skipped. Refused: a game other than GM[4], a board
+// other than SZ[17], a root without SZ, setup stones (AB, AW, AE), a pass, a move off the board,
+// two moves in a row by one side and a move onto a stone.
+RecordReading read(std::string_view bytes);
+
+// One game tree with the root properties FF, GM, SZ and AP and one node per move.
+std::string write(const std::vector<RecordMove> &moves);
+
+} // namespace SgfRecord
+
+} // namespace gobang

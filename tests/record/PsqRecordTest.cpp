@@ -1,0 +1,88 @@
+#include "RecordMovesOutput.h"
+
+#include "record/PsqRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gobang {
+namespace {
+
+constexpr int Black = 0;
+constexpr int White = 1;
+
+TEST(PsqRecord, ReadsTheMovesOfAManagersFileUpToItsTrailer)
+{
+    // CR LF line ends, times in milliseconds, then the result line, the engines and a
+    // move-like line inside the trailer that is not read.
+    const std::string file = "Piskvorky 17x17, 11:11, 1\r\n"
+                             "9,9,0\r\n"
+                             "10,9,1520\r\n"
+                             "1,17,31\r\n"
+                             "17,1,2\r\n"
+                             "-1\r\n"
+                             "pbrain-one.exe\r\n"
+                             "C:\\engines\\pbrain-two.exe\r\n"
+                             "3,3,0\r\n";
+
+    const RecordReading reading = PsqRecord::read(file);
+
+    ASSERT_EQ(reading.error, std::nullopt);
+    EXPECT_EQ(reading.moves, (std::vector<RecordMove>{
+                                 {Black, {9, 9}}, {White, {10, 9}}, {Black, {1, 17}}, {White, {17, 1}}}));
+}
+
+TEST(PsqRecord, TrailerBeginsAtTheFirstLineThatIsNoMoveOnTheBoard)
+{
+    const std::vector<std::string> trailers{"18,1,0", "1,0,0", "1,2", "1,2,3,4", "a,2,0", "1,2,-5", "", "1, 2 ,x"};
+    for (const std::string &trailer : trailers) {
+        SCOPED_TRACE(trailer);
+        const RecordReading reading = PsqRecord::read("Piskvorky 17x17, 0:0, 1\n8,8,0\n" + trailer + "\n9,9,0\n");
+        ASSERT_EQ(reading.error, std::nullopt);
+        EXPECT_EQ(reading.moves, (std::vector<RecordMove>{{Black, {8, 8}}}));
+    }
+    const RecordReading blanks = PsqRecord::read("Piskvorky 17x17, 0:0, 1\r 8 , 8 , 0 \r");
+    EXPECT_EQ(blanks.moves, (std::vector<RecordMove>{{Black, {8, 8}}})) << "blanks around the numbers are read";
+}
+
+TEST(PsqRecord, WritesTheHeaderAndOneLinePerMove)
+{
+    EXPECT_EQ(PsqRecord::write({{Black, {8, 8}}, {White, {17, 1}}}), "Piskvorky 17x17, 0:0, 1\r\n8,8,0\r\n17,1,0\r\n");
+}
+
+struct BrokenPsq {
+    std::string name;
+    std::string bytes;
+    RecordError error;
+    friend void PrintTo(const BrokenPsq &c, std::ostream *out) { *out << c.name; }
+};
+
+class PsqRecordRefuses : public ::testing::TestWithParam<BrokenPsq> {};
+
+TEST_P(PsqRecordRefuses, ABrokenFileNamingTheLine)
+{
+    const RecordReading reading = PsqRecord::read(GetParam().bytes);
+
+    EXPECT_EQ(reading.error, GetParam().error);
+    EXPECT_TRUE(reading.moves.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Broken, PsqRecordRefuses,
+    ::testing::Values(BrokenPsq{"Empty", "", {RecordProblem::BadHeader, 1, ""}},
+                      BrokenPsq{"SgfRecord", "(;GM[4]SZ[17];B[hh])", {RecordProblem::BadHeader, 1, ""}},
+                      BrokenPsq{"NoSize", "Piskvorky, 0:0, 1\r\n8,8,0\r\n", {RecordProblem::BadHeader, 1, ""}},
+                      BrokenPsq{"SizeNotANumber", "Piskvorky 17xq, 0:0, 1\r\n8,8,0\r\n", {RecordProblem::BadHeader, 1, ""}},
+                      BrokenPsq{"Size20", "Piskvorky 20x20, 0:0, 1\r\n8,8,0\r\n", {RecordProblem::UnsupportedSize, 1, "20x20"}},
+                      BrokenPsq{"Size15", "Piskvorky 15x15, 0:0, 1\r\n", {RecordProblem::UnsupportedSize, 1, "15x15"}},
+                      BrokenPsq{"Rectangular", "Piskvorky 17x20, 0:0, 1\r\n", {RecordProblem::UnsupportedSize, 1, "17x20"}},
+                      BrokenPsq{"PointTaken", "Piskvorky 17x17, 0:0, 1\r\n8,8,0\r\n9,9,0\r\n8,8,0\r\n",
+                                {RecordProblem::PointTaken, 4, ""}},
+                      BrokenPsq{"NoMoves", "Piskvorky 17x17, 0:0, 1\r\n-1\r\n", {RecordProblem::NoMoves, 0, ""}}),
+    [](const auto &info) { return info.param.name; });
+
+} // namespace
+} // namespace gobang

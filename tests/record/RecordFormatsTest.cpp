@@ -1,0 +1,137 @@
+// The move list against the other formats: reading it as moves, and round trips through SGF
+// and PSQ back to the move-list text.
+
+#include "RecordMovesOutput.h"
+
+#include "core/Board.h"
+#include "core/MoveLine.h"
+#include "record/MoveListRecord.h"
+#include "record/PsqRecord.h"
+#include "record/RecordFormat.h"
+#include "record/SgfRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gobang {
+namespace {
+
+// Move-list lines of side's stones, the first line's side being side.
+std::string lines(int side, const std::vector<Point> &points)
+{
+    std::string text;
+    for (const Point &point : points) {
+        text += MoveLine::format(side, point.x, point.y) + "\r\n";
+        side ^= 1;
+    }
+    return text;
+}
+
+// A game that fills the whole board, column by column, black first.
+std::string fullBoard()
+{
+    std::vector<Point> points;
+    for (int x = 1; x <= BoardSize; ++x)
+        for (int y = 1; y <= BoardSize; ++y)
+            points.push_back({x, y});
+    return lines(0, points);
+}
+
+TEST(MoveListRecord, ReadsTheSidesInTurnFromTheFirstMarkAndTheLinesAsALoadReadsThem)
+{
+    const RecordReading reading = MoveListRecord::read("\xA1\xF0" "08-08\r\n\xA1\xF0" " 9-$a extra\n\xA1\xF1" "17-01");
+
+    ASSERT_EQ(reading.error, std::nullopt);
+    EXPECT_EQ(reading.moves, (std::vector<RecordMove>{{1, {8, 8}}, {0, {9, 10}}, {1, {17, 1}}}));
+}
+
+TEST(MoveListRecord, RefusesLinesThatAreNoMovesAndPointsNamedTwice)
+{
+    const std::pair<std::string, RecordError> cases[] = {
+        {lines(0, {{8, 8}}) + "\r\n", {RecordProblem::BadMoveLine, 2, ""}},
+        {lines(0, {{8, 8}, {9, 9}}) + "typed", {RecordProblem::BadMoveLine, 3, ""}},
+        {lines(0, {{8, 8}}) + "\xA1\xF0" "18-01", {RecordProblem::BadMoveLine, 2, ""}},
+        {lines(0, {{8, 8}, {9, 9}, {8, 8}}), {RecordProblem::PointTaken, 3, ""}},
+        {"", {RecordProblem::NoMoves, 0, ""}},
+    };
+    for (const auto &[text, error] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(MoveListRecord::read(text).error, error);
+    }
+}
+
+struct RoundTrip {
+    std::string name;
+    std::string (*write)(const std::vector<RecordMove> &);
+    RecordReading (*read)(std::string_view);
+    friend void PrintTo(const RoundTrip &c, std::ostream *out) { *out << c.name; }
+};
+
+class RecordRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
+
+TEST_P(RecordRoundTrip, MoveListComesBackAsItWasSaved)
+{
+    const std::vector<std::string> games{
+        lines(0, {{8, 8}}),
+        lines(0, {{1, 1}, {17, 17}, {1, 17}, {17, 1}, {9, 9}}),
+        fullBoard(),
+    };
+    for (const std::string &game : games) {
+        SCOPED_TRACE(game.substr(0, 40));
+        const RecordReading moves = MoveListRecord::read(game);
+        ASSERT_EQ(moves.error, std::nullopt);
+
+        const RecordReading again = GetParam().read(GetParam().write(moves.moves));
+
+        ASSERT_EQ(again.error, std::nullopt);
+        EXPECT_EQ(MoveListRecord::write(again.moves), game);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, RecordRoundTrip,
+                         ::testing::Values(RoundTrip{"Sgf", SgfRecord::write, SgfRecord::read},
+                                           RoundTrip{"Psq", PsqRecord::write, PsqRecord::read}),
+                         [](const auto &info) { return info.param.name; });
+
+TEST(RecordRoundTrip, SgfKeepsAGameThatWhiteOpened)
+{
+    const std::string game = lines(1, {{8, 8}, {9, 9}, {10, 10}});
+    const RecordReading again = SgfRecord::read(SgfRecord::write(MoveListRecord::read(game).moves));
+
+    ASSERT_EQ(again.error, std::nullopt);
+    EXPECT_EQ(MoveListRecord::write(again.moves), game);
+}
+
+TEST(RecordFormat, ExtensionNamesTheFormatAndTheSavedNameCarriesTheChosenOne)
+{
+    struct Case {
+        std::string path;
+        std::optional<RecordFormat> named;
+        RecordFormat chosen;
+        std::string saved;
+    };
+    const std::vector<Case> cases{
+        {"/games/20261213.GBW", RecordFormat::Gbw, RecordFormat::Gbw, "/games/20261213.GBW"},
+        {"/games/mine", std::nullopt, RecordFormat::Gbw, "/games/mine"},
+        {"/games/mine.txt", std::nullopt, RecordFormat::Gbw, "/games/mine.txt"},
+        {"/games/mine", std::nullopt, RecordFormat::Sgf, "/games/mine.sgf"},
+        {"/games/mine", std::nullopt, RecordFormat::Psq, "/games/mine.psq"},
+        {"/games/mine.SGF", RecordFormat::Sgf, RecordFormat::Sgf, "/games/mine.SGF"},
+        {"/games/mine.Psq", RecordFormat::Psq, RecordFormat::Psq, "/games/mine.Psq"},
+        {"/games/20261213.GBW", RecordFormat::Gbw, RecordFormat::Sgf, "/games/20261213.sgf"},
+        {"/games/mine.sgf", RecordFormat::Sgf, RecordFormat::Gbw, "/games/mine.GBW"},
+        {"/games/mine.gbw", RecordFormat::Gbw, RecordFormat::Psq, "/games/mine.psq"},
+        {"/games.sgf/mine", std::nullopt, RecordFormat::Psq, "/games.sgf/mine.psq"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(formatNamedBy(c.path), c.named);
+        EXPECT_EQ(savedName(c.path, c.chosen), c.saved);
+    }
+}
+
+} // namespace
+} // namespace gobang

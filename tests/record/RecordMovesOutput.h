@@ -1,0 +1,20 @@
+#pragma once
+
+#include "record/RecordError.h"
+
+#include <ostream>
+
+namespace gobang {
+
+// Readable moves and errors in the failure messages of the record tests.
+inline void PrintTo(const RecordMove &move, std::ostream *out)
+{
+    *out << (move.side == 0 ? "B" : "W") << '(' << move.point.x << ',' << move.point.y << ')';
+}
+
+inline void PrintTo(const RecordError &error, std::ostream *out)
+{
+    *out << "problem " << static_cast<int>(error.problem) << " line " << error.line << " '" << error.detail << "'";
+}
+
+} // namespace gobang

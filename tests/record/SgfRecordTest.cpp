@@ -1,0 +1,111 @@
+#include "RecordMovesOutput.h"
+
+#include "record/SgfRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gobang {
+namespace {
+
+constexpr int Black = 0;
+constexpr int White = 1;
+
+// A file as a tournament manager writes it: root properties with names and a result, comments
+// that escape "]", line breaks between nodes, a variation after the third move and a second
+// variation that must not be played.
+const std::string TournamentFile = "(;FF[4]GM[4]SZ[17]CA[UTF-8]AP[Piskvork:8.8]\r\n"
+                                   "PB[engine one]PW[engine two]RE[B+]\r\n"
+                                   "C[opening \\] chosen by hand]\r\n"
+                                   ";B[hh]C[centre];W[ih]\r\n"
+                                   "  ;B[ii]\r\n"
+                                   "(;W[gg]\r\n;B[jj])\r\n"
+                                   "(;W[aa];B[qq]C[not played])\r\n"
+                                   ")\r\n";
+
+TEST(SgfRecord, ReadsTheMainLineOfATournamentFile)
+{
+    const RecordReading reading = SgfRecord::read(TournamentFile);
+
+    ASSERT_EQ(reading.error, std::nullopt);
+    EXPECT_EQ(reading.moves, (std::vector<RecordMove>{
+                                 {Black, {8, 8}}, {White, {9, 8}}, {Black, {9, 9}}, {White, {7, 7}}, {Black, {10, 10}}}));
+}
+
+TEST(SgfRecord, ReadsTheCornersAndOlderLowerCaseIdentifiersAndTheFirstTreeOfACollection)
+{
+    const RecordReading reading
+        = SgfRecord::read("\xEF\xBB\xBF (;GaMe[4]SiZe[17];W[aa];B[qa];W[aq];B[qq])(;SZ[15];B[zz])");
+
+    ASSERT_EQ(reading.error, std::nullopt);
+    EXPECT_EQ(reading.moves,
+              (std::vector<RecordMove>{{White, {1, 1}}, {Black, {17, 1}}, {White, {1, 17}}, {Black, {17, 17}}}));
+}
+
+TEST(SgfRecord, WritesRootPropertiesAndOneNodePerMove)
+{
+    EXPECT_EQ(SgfRecord::write({{Black, {8, 8}}, {White, {9, 8}}, {Black, {17, 1}}}),
+              "(;FF[4]GM[4]SZ[17]AP[gobang]\r\n;B[hh];W[ih];B[qa]\r\n)\r\n");
+}
+
+struct BrokenSgf {
+    std::string name;
+    std::string bytes;
+    RecordError error;
+    friend void PrintTo(const BrokenSgf &c, std::ostream *out) { *out << c.name; }
+};
+
+class SgfRecordRefuses : public ::testing::TestWithParam<BrokenSgf> {};
+
+TEST_P(SgfRecordRefuses, ABrokenFileNamingThePropertyOrLine)
+{
+    const RecordReading reading = SgfRecord::read(GetParam().bytes);
+
+    EXPECT_EQ(reading.error, GetParam().error);
+    EXPECT_TRUE(reading.moves.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Broken, SgfRecordRefuses,
+    ::testing::Values(
+        BrokenSgf{"Empty", "", {RecordProblem::NoGameTree, 0, ""}},
+        BrokenSgf{"GbwRecord", "\xA1\xF1" "08-08\r\n", {RecordProblem::NoGameTree, 0, ""}},
+        BrokenSgf{"Size15", "(;FF[4]GM[4]SZ[15];B[hh])", {RecordProblem::UnsupportedSize, 0, "SZ[15]"}},
+        BrokenSgf{"Size19", "(;GM[4]SZ[19];B[hh])", {RecordProblem::UnsupportedSize, 0, "SZ[19]"}},
+        BrokenSgf{"Rectangular", "(;GM[4]SZ[17:15];B[hh])", {RecordProblem::UnsupportedSize, 0, "SZ[17:15]"}},
+        BrokenSgf{"NoSize", "(;GM[4];B[hh])", {RecordProblem::MissingSize, 0, ""}},
+        BrokenSgf{"Go", "(;GM[1]SZ[17];B[hh])", {RecordProblem::UnsupportedGame, 0, "GM[1]"}},
+        BrokenSgf{"SetupStones", "(;GM[4]SZ[17]AB[aa][bb];W[hh])", {RecordProblem::SetupStones, 0, "AB[aa][bb]"}},
+        BrokenSgf{"Pass", "(;GM[4]SZ[17];B[hh];W[])", {RecordProblem::Pass, 0, "W[]"}},
+        BrokenSgf{"PassOfGo", "(;GM[4]SZ[17];B[tt])", {RecordProblem::Pass, 0, "B[tt]"}},
+        BrokenSgf{"ColumnOffTheBoard", "(;GM[4]SZ[17];B[ra])", {RecordProblem::NotAPoint, 0, "B[ra]"}},
+        BrokenSgf{"UpperCaseLetters", "(;GM[4]SZ[17];B[HH])", {RecordProblem::NotAPoint, 0, "B[HH]"}},
+        BrokenSgf{"OneLetter", "(;GM[4]SZ[17];B[h])", {RecordProblem::NotAPoint, 0, "B[h]"}},
+        BrokenSgf{"TwoValues", "(;GM[4]SZ[17];B[hh][ii])", {RecordProblem::NotAPoint, 0, "B[hh][ii]"}},
+        BrokenSgf{"BlackTwice", "(;GM[4]SZ[17];B[hh];B[ii])", {RecordProblem::SameSideTwice, 0, "B[ii]"}},
+        BrokenSgf{"PointTaken", "(;GM[4]SZ[17];B[hh];W[hh])", {RecordProblem::PointTaken, 0, "W[hh]"}},
+        BrokenSgf{"LongValueQuotedShort", "(;GM[4]SZ[17];B[" + std::string(40, 'x') + "])",
+                  {RecordProblem::NotAPoint, 0, "B[" + std::string(22, 'x') + "..."}},
+        BrokenSgf{"NoMoves", "(;GM[4]SZ[17]C[empty])", {RecordProblem::NoMoves, 0, ""}},
+        BrokenSgf{"Unclosed", "(;GM[4]SZ[17]\r\n;B[hh]\r\n", {RecordProblem::BadSyntax, 3, ""}},
+        BrokenSgf{"UnclosedValue", "(;GM[4]SZ[17]\n;B[hh]C[open \\]\n", {RecordProblem::BadSyntax, 3, ""}},
+        BrokenSgf{"PropertyWithoutValue", "(;GM[4]SZ[17]\n;B\n)", {RecordProblem::BadSyntax, 3, ""}},
+        BrokenSgf{"TreeWithoutNode", "(;GM[4]SZ[17](\r)\r)", {RecordProblem::BadSyntax, 2, ""}},
+        BrokenSgf{"NodeAfterVariation", "(;GM[4]SZ[17](;B[hh])\n;W[ii])", {RecordProblem::BadSyntax, 2, ""}},
+        BrokenSgf{"StrayCharacter", "(;GM[4]SZ[17];B[hh]\n\n1)", {RecordProblem::BadSyntax, 3, ""}}),
+    [](const auto &info) { return info.param.name; });
+
+TEST(SgfRecord, RefusesWhatLiesOnTheMainLineOnly)
+{
+    // A pass, another size and setup stones in a variation are not read.
+    const RecordReading reading = SgfRecord::read("(;GM[4]SZ[17];B[hh](;W[ii])(;W[]AB[aa]SZ[19]))");
+
+    ASSERT_EQ(reading.error, std::nullopt);
+    EXPECT_EQ(reading.moves, (std::vector<RecordMove>{{Black, {8, 8}}, {White, {9, 9}}}));
+}
+
+} // namespace
+} // namespace gobang
