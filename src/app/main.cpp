@@ -11,6 +11,8 @@ int main(int argc, char *argv[])
     // The window's first paint needs the fonts, and finding them starts with reading the font
     // configuration, a few milliseconds of parsing. It is read on a thread of its own while the
     // application object connects to the window system; Qt's font database then finds it read.
+    // The window waits for it: fontconfig does not wait for a reading under way, so a font
+    // looked up meanwhile would read the whole configuration a second time.
     std::jthread fontConfiguration([] { FcInit(); });
 
     QApplication application(argc, argv);
@@ -19,6 +21,7 @@ int main(int argc, char *argv[])
     // The id of the desktop entry, so that a Wayland desktop matches the window to it.
     QGuiApplication::setDesktopFileName(QStringLiteral(GOBANG_APP_ID));
 
+    fontConfiguration.join();
     GobangWindow window;
     window.show();
     // The dialogs take the window's icon. Set only now, it is handed to the window system once,
