@@ -1,9 +1,12 @@
 #include "core/Board.h"
 #include "ui/board/BoardCanvas.h"
+#include "ui/board/StoneNumbers.h"
 
 #include <QColor>
 #include <QGuiApplication>
 #include <QImage>
+
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -20,14 +23,26 @@ gobang::Board fullBoard()
     return board;
 }
 
+// A number on every stone of fullBoard(), in the order of its points.
+std::vector<NumberedStone> fullBoardNumbers()
+{
+    std::vector<NumberedStone> numbers;
+    for (int x = 1; x <= gobang::BoardSize; ++x) {
+        for (int y = 1; y <= gobang::BoardSize; ++y)
+            numbers.push_back({{x, y}, static_cast<int>(numbers.size()) + 1, (x + y) % 2 == 0});
+    }
+    return numbers;
+}
+
 // Drawing the board as the window does it: the repaint into the canvas, then the image the board shows
-// at the screen's device pixel ratio (range(0) in percent).
-void drawBoard(benchmark::State &state, const gobang::Board &board)
+// at the screen's device pixel ratio (range(0) in percent), with numbers on the stones when given.
+void drawBoard(benchmark::State &state, const gobang::Board &board, const std::vector<NumberedStone> &numbers = {})
 {
     const qreal dpr = static_cast<qreal>(state.range(0)) / 100.0;
     const QColor grid(0, 0, 0);
     const QColor shadow(160, 160, 160);
     BoardCanvas canvas;
+    canvas.setMoveNumbers(numbers);
     for (auto _ : state) {
         canvas.drawBoard(grid, shadow, board);
         const QImage image = canvas.render(dpr);
@@ -40,6 +55,12 @@ void BM_DrawBoardFull(benchmark::State &state)
     drawBoard(state, fullBoard());
 }
 BENCHMARK(BM_DrawBoardFull)->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawBoardFullWithMoveNumbers(benchmark::State &state)
+{
+    drawBoard(state, fullBoard(), fullBoardNumbers());
+}
+BENCHMARK(BM_DrawBoardFullWithMoveNumbers)->Arg(100)->Arg(150)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawBoardEmpty(benchmark::State &state)
 {
