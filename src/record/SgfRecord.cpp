@@ -33,6 +33,22 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
+// True for the name of a character set in which a byte from 0x81 leads a character of two bytes
+// whose second may be "\\" or "]", as in the Chinese sets that Windows programs write.
+bool namesDoubleByteSet(std::string_view name)
+{
+    std::string upper;
+    for (const char c : trimmed(name))
+        upper += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    return upper == "GBK" || upper == "GB2312" || upper == "GB18030" || upper == "CP936";
+}
+
+bool leadsDoubleByte(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x81 && byte <= 0xFE;
+}
+
 // The property as the file writes it, without escapes and shortened when long.
 std::string quoted(const std::string &name, const std::vector<std::string> &values)
 {
@@ -171,11 +187,17 @@ private:
     }
 
     // The text between "[" and the "]" that no backslash escapes; none when the file ends first.
+    // Under a double-byte character set the second byte of a character is text, whatever it is.
     std::optional<std::string> propertyValue()
     {
         std::string value;
         for (++m_at; m_at < m_bytes.size(); ++m_at) {
             char c = m_bytes[m_at];
+            if (m_doubleByteText && leadsDoubleByte(c) && m_at + 1 < m_bytes.size()) {
+                value += c;
+                value += m_bytes[++m_at];
+                continue;
+            }
             if (c == ']') {
                 ++m_at;
                 return value;
@@ -203,6 +225,8 @@ private:
         }
         if (name == "AB" || name == "AW" || name == "AE")
             return fail(RecordProblem::SetupStones, name, values);
+        if (name == "CA" && values.size() == 1)
+            m_doubleByteText = namesDoubleByteSet(values[0]);
         return true;
     }
 
@@ -230,6 +254,7 @@ private:
     bool m_inNode = false;     // a node's properties may follow
     bool m_afterTree = false;  // a tree was closed; only trees may follow until its parent closes
     bool m_sizeSeen = false;
+    bool m_doubleByteText = false; // the file's CA names a Chinese character set
     RecordMoves m_moves;
     std::optional<RecordError> m_error;
 };

@@ -45,6 +45,21 @@ TEST(SgfRecord, ReadsTheCornersAndOlderLowerCaseIdentifiersAndTheFirstTreeOfACol
               (std::vector<RecordMove>{{White, {1, 1}}, {Black, {17, 1}}, {White, {1, 17}}, {Black, {17, 17}}}));
 }
 
+TEST(SgfRecord, ReadsCommentsInTheChineseCharacterSetTheFileNames)
+{
+    // "\xC5\x5C" and "\xB5\x5D" are GBK characters whose second bytes are "\\" and "]".
+    const std::string comment = "C[\xC5\x5C\xB5\x5D]";
+    for (const char *set : {"GBK", "gb2312", "GB18030"}) {
+        const RecordReading reading
+            = SgfRecord::read(std::string("(;GM[4]SZ[17]CA[") + set + "]" + comment + ";B[hh]" + comment + ";W[ii])");
+        ASSERT_EQ(reading.error, std::nullopt) << set;
+        EXPECT_EQ(reading.moves, (std::vector<RecordMove>{{Black, {8, 8}}, {White, {9, 9}}})) << set;
+    }
+    // Without such a set the same bytes are read as the format's default set, where "]" ends
+    // the comment and what follows is no property.
+    EXPECT_NE(SgfRecord::read("(;GM[4]SZ[17]" + comment + ";B[hh];W[ii])").error, std::nullopt);
+}
+
 TEST(SgfRecord, WritesRootPropertiesAndOneNodePerMove)
 {
     EXPECT_EQ(SgfRecord::write({{Black, {8, 8}}, {White, {9, 8}}, {Black, {17, 1}}}),
