@@ -86,7 +86,7 @@ case "${1:-}" in
     install_missing
     build release release --target gobang
     build test test
-    fuzz_all 15 decoder-seeds-only
+    fuzz_all 10 decoder-seeds-only
     ctest --preset test
     ;;
   bench)

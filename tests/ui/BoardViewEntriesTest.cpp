@@ -1,7 +1,7 @@
 #include "WindowFixture.h"
 
 #include "ui/board/BoardImage.h"
-#include "ui/widgets/ColorSwatch.h"
+#include "ui/widgets/HintTiming.h"
 
 #include <QToolTip>
 #include <QtTest>
@@ -185,7 +185,7 @@ void BoardViewEntriesTest::noCoordinateHintUnlessAskedFor()
     TwoPlayerFixture f;
     QWidget *board = f.control("board");
     QTest::mouseMove(board, QPoint(7 * 25 + 12, 11 * 25 + 12));
-    QTest::qWait(2 * ColorSwatch::HintPause);
+    QTest::qWait(2 * HintTiming::RestBeforeShowing);
     QVERIFY(!QToolTip::isVisible());
 }
 

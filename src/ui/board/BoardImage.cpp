@@ -1,7 +1,7 @@
 #include "ui/board/BoardImage.h"
 
 #include "ui/board/BoardAccessible.h"
-#include "ui/widgets/ColorSwatch.h"
+#include "ui/widgets/HintTiming.h"
 
 #include <QAccessible>
 #include <QCursor>
@@ -57,7 +57,7 @@ BoardImage::BoardImage(QWidget *parent) : QWidget(parent)
     setCursor(Qt::ArrowCursor);
     setFocusPolicy(Qt::StrongFocus);
     m_hintTimer.setSingleShot(true);
-    m_hintTimer.setInterval(ColorSwatch::HintPause);
+    m_hintTimer.setInterval(HintTiming::RestBeforeShowing);
     connect(&m_hintTimer, &QTimer::timeout, this, &BoardImage::showCoordinateHint);
 }
 
@@ -273,7 +273,7 @@ void BoardImage::showCoordinateHint()
         return;
     const QRect cell(BoardCanvas::cellOrigin(*m_hintPoint), QSize(BoardCanvas::CellSize, BoardCanvas::CellSize));
     QToolTip::showText(QCursor::pos() + QPoint(0, 20), coordinateText(*m_hintPoint), this, cell,
-                       ColorSwatch::HintHidePause);
+                       HintTiming::ShownFor);
 }
 
 void BoardImage::hideCoordinateHint()

@@ -4,6 +4,7 @@
 
 #include "ui/art/ColorResolver.h"
 #include "ui/widgets/CrispLines.h"
+#include "ui/widgets/HintTiming.h"
 
 #include <QCursor>
 #include <QEnterEvent>
@@ -16,7 +17,7 @@ ColorSwatch::ColorSwatch(QWidget *parent)
 {
     setCursor(Qt::ArrowCursor);
     m_hintTimer.setSingleShot(true);
-    m_hintTimer.setInterval(HintPause);
+    m_hintTimer.setInterval(HintTiming::RestBeforeShowing);
     connect(&m_hintTimer, &QTimer::timeout, this, &ColorSwatch::showHint);
 }
 
@@ -95,5 +96,5 @@ void ColorSwatch::leaveEvent(QEvent *event)
 
 void ColorSwatch::showHint()
 {
-    QToolTip::showText(QCursor::pos() + QPoint(0, 20), m_hint, this, rect(), HintHidePause);
+    QToolTip::showText(QCursor::pos() + QPoint(0, 20), m_hint, this, rect(), HintTiming::ShownFor);
 }

@@ -6,14 +6,11 @@
 #include <QWidget>
 
 // A colour swatch panel: a caption centred on the colour, a raised outer and a lowered inner
-// bevel, and a hint shown 500 ms after the mouse has come to rest on it, for 5000 ms.
+// bevel, and a hint shown as the window's hints are (HintTiming).
 class ColorSwatch : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int HintPause = 500;
-    static constexpr int HintHidePause = 5000;
-
     explicit ColorSwatch(QWidget *parent = nullptr);
 
     void setColor(gobang::Color color);
