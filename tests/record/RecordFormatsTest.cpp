@@ -93,7 +93,15 @@ TEST_P(RecordRoundTrip, MoveListComesBackAsItWasSaved)
 
 INSTANTIATE_TEST_SUITE_P(Formats, RecordRoundTrip,
                          ::testing::Values(RoundTrip{"Sgf", SgfRecord::write, SgfRecord::read},
-                                           RoundTrip{"Psq", PsqRecord::write, PsqRecord::read}),
+                                           RoundTrip{"Psq", PsqRecord::write, PsqRecord::read},
+                                           // From one format to the other: written as SGF, read
+                                           // back, written as PSQ and read back.
+                                           RoundTrip{"SgfThenPsq",
+                                                     [](const std::vector<RecordMove> &moves) {
+                                                         return PsqRecord::write(
+                                                             SgfRecord::read(SgfRecord::write(moves)).moves);
+                                                     },
+                                                     PsqRecord::read}),
                          [](const auto &info) { return info.param.name; });
 
 TEST(RecordRoundTrip, SgfKeepsAGameThatWhiteOpened)
