@@ -140,6 +140,17 @@ void SearchBoard::setThreat(int c, int side, Threat t, int value)
     m_value[s][i] = value;
 }
 
+void SearchBoard::refreshLinesAround(int c)
+{
+    for (std::size_t d = 0; d < 4; ++d)
+        for (int k = 1; k <= LineReach; ++k)
+            for (const int sign : {1, -1}) {
+                const int q = c + sign * k * Steps[d];
+                if (cell(q) == EmptyCell)
+                    refreshLine(q, d);
+            }
+}
+
 void SearchBoard::refreshLine(int c, std::size_t d)
 {
     const auto i = static_cast<std::size_t>(c);
@@ -199,13 +210,7 @@ void SearchBoard::place(int c, int side)
             }
         }
     }
-    for (std::size_t d = 0; d < 4; ++d)
-        for (int k = 1; k <= LineReach; ++k)
-            for (const int sign : {1, -1}) {
-                const int q = c + sign * k * Steps[d];
-                if (cell(q) == EmptyCell)
-                    refreshLine(q, d);
-            }
+    refreshLinesAround(c);
     updateArea();
 }
 
@@ -233,13 +238,7 @@ void SearchBoard::takeBack()
                 m_key[own][qi][d] = static_cast<std::uint16_t>(m_key[own][qi][d] - weight);
                 m_key[other][qi][d] = static_cast<std::uint16_t>(m_key[other][qi][d] - 2 * weight);
             }
-    for (std::size_t d = 0; d < 4; ++d)
-        for (int k = 1; k <= LineReach; ++k)
-            for (const int sign : {1, -1}) {
-                const int q = c + sign * k * Steps[d];
-                if (cell(q) == EmptyCell)
-                    refreshLine(q, d);
-            }
+    refreshLinesAround(c);
     refresh(c);
     const Area &area = m_areas[static_cast<std::size_t>(m_count)];
     m_minX = area.minX;

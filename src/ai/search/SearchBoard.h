@@ -86,6 +86,8 @@ public:
 private:
     void refresh(int c);
     void refreshLine(int c, std::size_t direction);
+    // Each empty point within a line's reach of c, in the direction of that line.
+    void refreshLinesAround(int c);
     void setThreat(int c, int side, Threat t, int value);
     Threat classify(int side, int c) const;
     void updateArea();
