@@ -132,6 +132,9 @@ GobangWindow::GobangWindow(std::unique_ptr<DialogProvider> dialogs, QWidget *par
 
     m_game = std::make_unique<Game>(*this, gobang::processRandom(), programFolder());
     showTexts();
+    // The texts are already in the saved language: the change of language that installing it
+    // posted would only show them again.
+    QCoreApplication::removePostedEvents(this, QEvent::LanguageChange);
     m_thinker = new ComputerThinker(this);
     applySavedChoices();
 
