@@ -91,10 +91,11 @@ case "${1:-}" in
     ;;
   bench)
     install_missing
-    build release release --target gobang gobang_bench gobang_ui_bench gobang_empty_window pbrain-gobang
+    build release release --target gobang gobang_bench gobang_ui_bench gobang_empty_window gobang_caption_window pbrain-gobang
     build/release/bin/gobang_bench "${@:2}"
     build/release/bin/gobang_ui_bench "${@:2}"
-    /usr/bin/python3 -B bench/startup_bench.py build/release/bin/gobang build/release/bin/gobang_empty_window
+    /usr/bin/python3 -B bench/startup_bench.py build/release/bin/gobang build/release/bin/gobang_empty_window \
+      build/release/bin/gobang_caption_window
     /usr/bin/python3 -B bench/ladder.py build/release/bin/pbrain-gobang
     ;;
   fuzz)

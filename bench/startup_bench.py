@@ -1,14 +1,18 @@
 """Start-up time and resident memory of the game, each beside an empty Qt window.
 
-Both programs run on an Xvfb of their own, in turns, and are watched from outside the same way:
+A second yardstick may be given: a window that shows the least text of the game's first frame
+(one caption in the window's font and the empty move list). Its ratio to the empty window is the
+part of the game's ratio that any window showing that text pays.
+
+The programs run on an Xvfb of their own, in turns, and are watched from outside the same way:
 the clock starts just before the program is started; as soon as its window is mapped it is
 given the focus (there is no window manager, and the game draws its board at its first
 activation); the clock stops at the first screen read that shows the painted window. For the
 game that is the board: one row of its first cells with all 17 grid lines in black and amber
-between them. For the empty window it is its amber background. The resident memory (VmRSS) is
+between them. For the yardsticks it is their amber background. The resident memory (VmRSS) is
 read a second after that first paint.
 
-    python3 startup_bench.py GAME EMPTY_WINDOW [--runs N]
+    python3 startup_bench.py GAME EMPTY_WINDOW [CAPTION_WINDOW] [--runs N]
 
 Only the standard library is used; the screen is read through libX11 with ctypes.
 """
@@ -221,6 +225,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("game")
     parser.add_argument("empty_window")
+    parser.add_argument("caption_window", nargs="?")
     parser.add_argument("--runs", type=int, default=9)
     args = parser.parse_args()
 
@@ -231,6 +236,8 @@ def main():
         env.update({"DISPLAY": name, "QT_QPA_PLATFORM": "xcb"})
         display = Display(name)
         programs = {"game": (args.game, board_painted), "empty window": (args.empty_window, background_painted)}
+        if args.caption_window:
+            programs["caption window"] = (args.caption_window, background_painted)
         mapped = {key: [] for key in programs}
         times = {key: [] for key in programs}
         memory = {key: [] for key in programs}
@@ -266,6 +273,10 @@ def main():
           f"{time_ratio:>8.2f}  <= {GOAL_TIME_RATIO}x the empty window: {time_goal}")
     print(f"{'resident memory VmRSS (MB)':28}{game_mb:>22.1f}{empty_mb:>22.1f}{game_mb / empty_mb:>8.2f}"
           f"  < {GOAL_RESIDENT_MB:.0f} MB: {memory_goal}")
+    if args.caption_window:
+        caption_ms = statistics.median(times["caption window"]) * 1000
+        print(f"{'caption window, first paint':28}{spread(times['caption window']):>22}{'':22}{caption_ms / empty_ms:>8.2f}"
+              "  one caption and the empty move list, beside the empty window")
     return 0
 
 
