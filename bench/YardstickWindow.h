@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/window/WindowLayout.h"
+
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
@@ -9,7 +11,7 @@
 // kind, borderless, amber and centred.
 inline void showYardstickWindow(QWidget &window)
 {
-    window.setFixedSize(533, 443);
+    window.setFixedSize(WindowLayout::Client);
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, QColor(255, 192, 0));
     window.setPalette(palette);
