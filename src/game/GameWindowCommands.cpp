@@ -7,8 +7,8 @@ namespace gobang {
 namespace {
 
 constexpr std::string_view FeedbackAddress = "feedback@example.com";
-// The About box's first line, with its four leading spaces and its trailing one as it has always
-// been shown, and the version as major.minor.
+// The About box's first line: the name set off by four spaces before it and one after, which the
+// box shows as they are, then the version as major.minor.
 constexpr std::string_view AboutApplicationText = "    vizE" GOBANG_SHORT_VERSION " ";
 constexpr std::string_view PictureFilter = "Bmp(*.BMP)|*.BMP";
 
@@ -90,7 +90,8 @@ void Game::mailFeedback()
     std::string link = "mailto:";
     link += FeedbackAddress;
     link += "?subject=";
-    // The subject ends in 25 spaces, as mail programs have always received it from the game.
+    // The subject is the caption followed by 25 spaces; percent-encoding carries the spaces and the
+    // Chinese caption to the mail program unchanged.
     link += percentEncoded(m_frontend.translate("Game", "Mirel五子棋使用后感受                         "));
     m_frontend.openUrl(link);
 }

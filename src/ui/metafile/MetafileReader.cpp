@@ -11,7 +11,7 @@
 
 namespace {
 
-// The player's exit statuses that are no failure of the metafile (see src/metafile/main.cpp).
+// The player's exit statuses that are no failure of the metafile (see main.cpp beside this file).
 constexpr int FontsMissingStatus = 3;
 
 // The most bytes of PNG read from the player: a picture of the largest size the game asks for

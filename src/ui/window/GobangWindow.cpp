@@ -282,7 +282,7 @@ void GobangWindow::createMenu()
 
 void GobangWindow::createPlayMenus()
 {
-    // After every entry of the classic menu, so that none of them moves.
+    // After the window's own commands, so that these keep their places at the top of the menu.
     addSeparator("playSeparator");
     m_hintEntry = addMenuEntry("hintEntry", -1, QKeySequence(Qt::CTRL | Qt::Key_H));
 
