@@ -88,6 +88,7 @@ case "${1:-}" in
     build test test
     fuzz_all 10 decoder-seeds-only
     ctest --preset test
+    ctest --preset e2e-release
     ;;
   bench)
     install_missing

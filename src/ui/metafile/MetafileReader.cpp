@@ -24,6 +24,16 @@ QString &playerOverride()
     return path;
 }
 
+// How long the game waits for the player: TimeLimitMs, or less when GOBANG_METAFILE_TIME_LIMIT_MS
+// in the environment asks for less. The tests set it, so that they wait out a player that hangs
+// in a fraction of the time; it never lengthens the wait.
+int timeLimitMs()
+{
+    bool valid = false;
+    const int asked = qEnvironmentVariableIntValue("GOBANG_METAFILE_TIME_LIMIT_MS", &valid);
+    return valid && asked > 0 && asked < MetafileReader::TimeLimitMs ? asked : MetafileReader::TimeLimitMs;
+}
+
 QImage play(const char *kind, const QByteArray &bytes, QSize size)
 {
     if (bytes.isEmpty() || size.isEmpty())
@@ -37,7 +47,7 @@ QImage play(const char *kind, const QByteArray &bytes, QSize size)
         const rlimit limit{MetafileReader::AddressSpaceLimit, MetafileReader::AddressSpaceLimit};
         setrlimit(RLIMIT_AS, &limit);
     });
-    const QDeadlineTimer deadline(MetafileReader::TimeLimitMs);
+    const QDeadlineTimer deadline(timeLimitMs());
     player.start(QIODevice::ReadWrite);
     if (!player.waitForStarted(deadline.remainingTime())) {
         if (player.error() == QProcess::FailedToStart)
