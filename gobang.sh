@@ -21,7 +21,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick python3
   # packaging
-  dpkg-dev file desktop-file-utils appstream
+  dpkg-dev file desktop-file-utils appstream lintian
 )
 
 install_missing() {
@@ -84,7 +84,8 @@ case "${1:-}" in
     ;;
   test)
     install_missing
-    build release release --target gobang
+    # The whole release build: the end-to-end tests start its program, the package test packs it.
+    build release release
     build test test
     fuzz_all 10 decoder-seeds-only
     ctest --preset test

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package of a build tree with CPack in a scratch folder and checks it:
-# the list of files and their modes, the control fields, the desktop entry, the AppStream
-# metadata, the icons (read as bytes), the program and its metafile player, all taken out of the
-# package itself.
+# lintian's verdict, the list of files and their modes, the control fields, the documentation
+# files, the manual pages, the desktop entry, the AppStream metadata, the icons (read as bytes),
+# the programs (hardened and stripped) and the metafile player, all taken out of the package
+# itself.
 #   check_package.sh CPackConfig.cmake APP_ID VERSION MODULE_DIR
 # MODULE_DIR is the folder of the program's modules below /usr, where the metafile player lives.
 set -euo pipefail
@@ -36,14 +37,27 @@ deb=${debs[0]}
 arch=$(dpkg --print-architecture)
 [ "$(basename "$deb")" = "gobang_${version}-1_${arch}.deb" ] || fail "package file name $(basename "$deb")"
 
+# Lintian, Debian's package checker: no error and no warning.
+if ! command -v lintian >/dev/null; then
+  fail "lintian is not installed"
+elif ! lintian_report=$(lintian --fail-on error,warning "$deb" 2>&1); then
+  fail "lintian:
+$lintian_report"
+fi
+
+icon_sizes=(16 32 48 64 128 256)
 # Every regular file of the package with its mode, and nothing else.
-expected_files="-rwxr-xr-x ./usr/bin/gobang
--rwxr-xr-x ./usr/bin/pbrain-gobang
+expected_files="-rwxr-xr-x ./usr/games/gobang
+-rwxr-xr-x ./usr/games/pbrain-gobang
 -rwxr-xr-x ./usr/$module_dir/gobang-metafile
 -rw-r--r-- ./usr/share/applications/$app_id.desktop
--rw-r--r-- ./usr/share/icons/hicolor/16x16/apps/$app_id.png
--rw-r--r-- ./usr/share/icons/hicolor/32x32/apps/$app_id.png
+-rw-r--r-- ./usr/share/doc/gobang/changelog.Debian.gz
+-rw-r--r-- ./usr/share/doc/gobang/copyright
+$(for size in "${icon_sizes[@]}"; do echo "-rw-r--r-- ./usr/share/icons/hicolor/${size}x$size/apps/$app_id.png"; done)
 -rw-r--r-- ./usr/share/icons/hicolor/scalable/apps/$app_id.svg
+-rw-r--r-- ./usr/share/lintian/overrides/gobang
+-rw-r--r-- ./usr/share/man/man6/gobang.6.gz
+-rw-r--r-- ./usr/share/man/man6/pbrain-gobang.6.gz
 -rw-r--r-- ./usr/share/metainfo/$app_id.metainfo.xml"
 expected_files=$(sort -k2 <<<"$expected_files")
 actual_files=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $1, $6}' | sort -k2)
@@ -89,32 +103,71 @@ png_header() {
   echo "$signature $width $height $depth $colour"
 }
 
-# The program: an ELF executable of this machine's kind.
-program=$root/usr/bin/gobang
-[ "$(head -c 4 "$program" | od -An -tx1 | tr -d ' ')" = 7f454c46 ] || fail "usr/bin/gobang is not an ELF file"
-file -b "$program" | grep -q 'executable\|shared object' || fail "usr/bin/gobang: $(file -b "$program")"
-file -b "$program" | grep -q 'not stripped' && fail "usr/bin/gobang is not stripped"
+# The documentation every Debian package carries: the copyright in the machine-readable format
+# and the package's changelog, whose latest entry is this version.
+copyright=$root/usr/share/doc/gobang/copyright
+[ "$(head -1 "$copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] \
+  || fail "copyright is not machine-readable: $(head -1 "$copyright")"
+grep -q '^License: ' "$copyright" || fail "copyright names no licence"
+changelog_head=$(zcat "$root/usr/share/doc/gobang/changelog.Debian.gz" | head -1)
+[[ "$changelog_head" == "gobang (${version}-1) "* ]] || fail "changelog.Debian starts: $changelog_head"
+
+# The manual pages: each names every option and protocol command of its program.
+manual() { zcat "$root/usr/share/man/man6/$1.6.gz" | MANWIDTH=200 man -l - 2>/dev/null; }
+engine_manual=$(manual pbrain-gobang)
+for word in '--level' '--list-levels' START RECTSTART RESTART BEGIN TURN BOARD DONE TAKEBACK INFO ABOUT END \
+  timeout_turn timeout_match time_left max_memory rule; do
+  grep -qw -- "$word" <<<"$engine_manual" || fail "the manual page of pbrain-gobang does not name $word"
+done
+[[ "$(manual gobang)" == *'pbrain-gobang(6)'* ]] || fail "the manual page of gobang does not point to pbrain-gobang(6)"
+
+# Each program: an ELF executable of this machine's kind, built with Debian's hardening
+# (position independent, read-only relocations bound at start-up), stripped, and without the
+# .comment section that names the compilers. The readelf listings are read whole: grep -q would
+# stop reading early and fail the pipe.
+checked_calls=0
+hardening() {
+  local name=$2 header dynamic segments sections symbols
+  header=$(readelf -h "$1")
+  dynamic=$(readelf -d "$1")
+  segments=$(readelf -l "$1")
+  sections=$(readelf -S -W "$1")
+  symbols=$(readelf --dyn-syms -W "$1")
+  grep -q 'Type: *DYN' <<<"$header" || fail "$name is not position independent"
+  grep -q 'FLAGS_1.*PIE' <<<"$dynamic" || fail "$name is not a PIE"
+  grep -q 'GNU_RELRO' <<<"$segments" || fail "$name has no read-only relocations"
+  grep -qE '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' <<<"$dynamic" || fail "$name is not bound at start-up"
+  grep -q ' \.comment ' <<<"$sections" && fail "$name keeps its .comment section"
+  file -b "$1" | grep -q 'not stripped' && fail "$name is not stripped"
+  # A call checked by _FORTIFY_SOURCE, where the compiler knew the size of the buffer.
+  grep -qE '__[a-z_]+_chk@' <<<"$symbols" && checked_calls=$((checked_calls + 1))
+  return 0
+}
+program=$root/usr/games/gobang
+[ "$(head -c 4 "$program" | od -An -tx1 | tr -d ' ')" = 7f454c46 ] || fail "usr/games/gobang is not an ELF file"
+hardening "$program" usr/games/gobang
 
 # Only the metafile player links the decoders' libraries; the program links none of them.
 needed_libraries() { readelf -d "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'; }
 decoders='^lib(wmf|wmflite|emf2svg|gd|Qt6Svg)[-.]'
 program_needs=$(needed_libraries "$program")
-[ -n "$program_needs" ] || fail "usr/bin/gobang needs no library"
-grep -E "$decoders" <<<"$program_needs" && fail "usr/bin/gobang links a metafile decoder"
+[ -n "$program_needs" ] || fail "usr/games/gobang needs no library"
+grep -E "$decoders" <<<"$program_needs" && fail "usr/games/gobang links a metafile decoder"
 
 # The engine for tournament managers: a stripped program that links no Qt and answers the
 # protocol's ABOUT.
-engine=$root/usr/bin/pbrain-gobang
-file -b "$engine" | grep -q 'not stripped' && fail "usr/bin/pbrain-gobang is not stripped"
-needed_libraries "$engine" | grep -q '^libQt' && fail "usr/bin/pbrain-gobang links Qt"
+engine=$root/usr/games/pbrain-gobang
+hardening "$engine" usr/games/pbrain-gobang
+needed_libraries "$engine" | grep -q '^libQt' && fail "usr/games/pbrain-gobang links Qt"
 about=$(printf 'ABOUT\nEND\n' | timeout 10 "$engine")
 [[ "$about" == 'name="gobang", version="'"$version"'"'* ]] || fail "pbrain-gobang's ABOUT: $about"
 
 # The metafile player: a stripped executable that links libwmf and libemf2svg and turns a
 # Windows metafile into a PNG picture of the size asked for.
 player=$root/usr/$module_dir/gobang-metafile
-file -b "$player" | grep -q 'executable\|shared object' || fail "the metafile player: $(file -b "$player")"
-file -b "$player" | grep -q 'not stripped' && fail "the metafile player is not stripped"
+hardening "$player" "the metafile player"
+# Lintian looks at each program for calls left unchecked; here the build shows it checks some.
+[ "$checked_calls" -gt 0 ] || fail "no program calls a function checked by _FORTIFY_SOURCE"
 player_needs=$(needed_libraries "$player")
 for library in libwmf-0.2.so libemf2svg.so; do
   grep -q "^$library" <<<"$player_needs" || fail "the metafile player does not link $library: $player_needs"
@@ -159,8 +212,9 @@ grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainf
 grep -q '<binary>gobang</binary>' "$metainfo" || fail "metadata binary"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "metadata release $version"
 
-# The icons: PNG files of their theme folder's size with an alpha channel, and an SVG drawing.
-for size in 16 32; do
+# The icons: PNG files of their theme folder's size with an alpha channel, and an SVG drawing
+# in flat colours, which every renderer draws alike (some draw gradients wrong).
+for size in "${icon_sizes[@]}"; do
   header=$(png_header "$root/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
   [ "$header" = "89504e470d0a1a0a $size $size 8 6" ] || fail "${size}x$size icon header: $header"
 done
@@ -173,10 +227,14 @@ ns = "{http://www.w3.org/2000/svg}"
 assert root.tag == ns + "svg", root.tag
 assert root.get("viewBox").split()[2:] == ["32", "32"], root.get("viewBox")
 assert len(root.findall(f"./{ns}g/{ns}circle")) == 4, "four stones"
+for element in root.iter():
+    assert element.tag.removeprefix(ns) in ("svg", "rect", "g", "line", "circle"), element.tag
+    for paint in (element.get("fill"), element.get("stroke")):
+        assert paint is None or paint.startswith("#"), paint
 PY
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed for $(basename "$deb")" >&2
   exit 1
 fi
-echo "$(basename "$deb"): contents, control fields, desktop entry, metadata and icons are as expected"
+echo "$(basename "$deb"): lintian, contents, control fields, documentation, manual pages, programs, desktop entry, metadata and icons are as expected"
