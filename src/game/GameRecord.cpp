@@ -5,6 +5,7 @@
 #include "core/Sides.h"
 #include "record/MoveListRecord.h"
 #include "record/PsqRecord.h"
+#include "record/RecordFileReader.h"
 #include "record/RecordText.h"
 #include "record/SgfRecord.h"
 
@@ -100,7 +101,7 @@ std::string Game::moveListTextOf(RecordFormat format, const std::string &bytes)
 {
     if (format == RecordFormat::Gbw)
         return bytes;
-    const RecordReading reading = format == RecordFormat::Sgf ? SgfRecord::read(bytes) : PsqRecord::read(bytes);
+    const RecordReading reading = readRecordFile(format, bytes, m_rule);
     if (reading.error)
         throw refusal(*reading.error);
     return MoveListRecord::write(reading.moves);
@@ -109,33 +110,42 @@ std::string Game::moveListTextOf(RecordFormat format, const std::string &bytes)
 GameError Game::refusal(const RecordError &error)
 {
     const std::string line = std::to_string(error.line);
+    const auto withDetail = [&error](const std::string &format) {
+        if (error.detailEncoding == DetailEncoding::Ansi)
+            return GameError(format, error.detail);
+        return GameError(formatOne(format, error.detail));
+    };
     switch (error.problem) {
     case RecordProblem::NoGameTree:
         return GameError(m_frontend.translate("Game", "这不是 SGF 棋谱:文件开头没有 \"(;\""));
     case RecordProblem::BadSyntax:
         return GameError(m_frontend.translate("Game", "SGF 棋谱第 %s 行的格式有误"), line);
     case RecordProblem::UnsupportedGame:
-        return GameError(m_frontend.translate("Game", "不支持的棋类 %s,只能载入五子棋 GM[4]"), error.detail);
+        return withDetail(m_frontend.translate("Game", "不支持的棋类 %s,只能载入五子棋 GM[4]"));
     case RecordProblem::UnsupportedSize:
-        return GameError(m_frontend.translate("Game", "不支持的棋盘大小 %s,只能载入 17×17 的棋盘"), error.detail);
+        return withDetail(m_frontend.translate("Game", "不支持的棋盘大小 %s,只能载入 17×17 的棋盘"));
     case RecordProblem::MissingSize:
         return GameError(m_frontend.translate("Game", "SGF 棋谱没有注明棋盘大小 SZ[17]"));
     case RecordProblem::SetupStones:
-        return GameError(m_frontend.translate("Game", "不支持摆放棋子的属性 %s"), error.detail);
+        return withDetail(m_frontend.translate("Game", "不支持摆放棋子的属性 %s"));
     case RecordProblem::Pass:
-        return GameError(m_frontend.translate("Game", "不支持虚着 %s"), error.detail);
+        return withDetail(m_frontend.translate("Game", "不支持虚着 %s"));
     case RecordProblem::NotAPoint:
-        return GameError(m_frontend.translate("Game", "着法 %s 不是棋盘上的点"), error.detail);
+        return withDetail(m_frontend.translate("Game", "着法 %s 不是棋盘上的点"));
     case RecordProblem::SameSideTwice:
-        return GameError(m_frontend.translate("Game", "着法 %s 与上一手是同一方"), error.detail);
+        return withDetail(m_frontend.translate("Game", "着法 %s 与上一手是同一方"));
     case RecordProblem::PointTaken:
         if (error.line == 0)
-            return GameError(m_frontend.translate("Game", "着法 %s 落在已有棋子的点上"), error.detail);
+            return withDetail(m_frontend.translate("Game", "着法 %s 落在已有棋子的点上"));
         return GameError(m_frontend.translate("Game", "第 %s 行的着法落在已有棋子的点上"), line);
     case RecordProblem::BadHeader:
         return GameError(m_frontend.translate("Game", "第 %s 行不是 PSQ 棋谱的开头 \"Piskvorky 17x17\""), line);
     case RecordProblem::BadMoveLine:
         return GameError(m_frontend.translate("Game", "第 %s 行不是有效的着法"), line);
+    case RecordProblem::MoveAfterFive:
+        if (error.line == 0)
+            return withDetail(m_frontend.translate("Game", "着法 %s 在连成五子之后,棋局已经结束"));
+        return GameError(m_frontend.translate("Game", "第 %s 行的着法在连成五子之后,棋局已经结束"), line);
     case RecordProblem::NoMoves:
         break;
     }

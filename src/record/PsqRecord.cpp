@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::string_view Signature = "Piskvorky ";
 
-// text as a whole decimal number without sign, blanks around it allowed.
+// text as a whole decimal number, with or without "-", blanks around it allowed.
 std::optional<int> numberOf(std::string_view text)
 {
     const std::size_t first = text.find_first_not_of(' ');
@@ -22,13 +22,19 @@ std::optional<int> numberOf(std::string_view text)
     text = text.substr(first, last - first + 1);
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.front() == '-')
+    if (error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     return value;
 }
 
-// The point of a line "x,y,time", none for any other line.
-std::optional<Point> pointOf(std::string_view line)
+struct MoveFields {
+    int x;
+    int y;
+    int time;
+};
+
+// The three numbers of a line "x,y,time", none for a line of another shape.
+std::optional<MoveFields> fieldsOf(std::string_view line)
 {
     const std::size_t first = line.find(',');
     if (first == std::string_view::npos)
@@ -39,9 +45,9 @@ std::optional<Point> pointOf(std::string_view line)
     const std::optional<int> x = numberOf(line.substr(0, first));
     const std::optional<int> y = numberOf(line.substr(first + 1, second - first - 1));
     const std::optional<int> time = numberOf(line.substr(second + 1));
-    if (!x || !y || !time || !Board::contains(*x, *y))
+    if (!x || !y || !time)
         return std::nullopt;
-    return Point{*x, *y};
+    return MoveFields{*x, *y, *time};
 }
 
 struct HeaderSize {
@@ -80,10 +86,12 @@ RecordReading read(std::string_view bytes)
         return {{}, RecordError{RecordProblem::UnsupportedSize, 1, std::string(size->text)}};
     RecordMoves moves;
     for (int index = 1; index < lines.count(); ++index) {
-        const std::optional<Point> point = pointOf(lines.line(index));
-        if (!point)
+        const std::optional<MoveFields> fields = fieldsOf(lines.line(index));
+        if (!fields)
             break;
-        if (!moves.add((index - 1) % 2, *point))
+        if (!Board::contains(fields->x, fields->y) || fields->time < 0)
+            return {{}, RecordError{RecordProblem::BadMoveLine, index + 1, {}}};
+        if (!moves.add((index - 1) % 2, {fields->x, fields->y}))
             return {{}, RecordError{RecordProblem::PointTaken, index + 1, {}}};
     }
     if (moves.empty())
@@ -97,6 +105,11 @@ std::string write(const std::vector<RecordMove> &moves)
     for (const RecordMove &move : moves)
         text += std::to_string(move.point.x) + ',' + std::to_string(move.point.y) + ",0\r\n";
     return text;
+}
+
+int lineOfMove(std::size_t index)
+{
+    return static_cast<int>(index) + 2;
 }
 
 } // namespace gobang::PsqRecord

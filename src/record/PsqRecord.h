@@ -2,6 +2,7 @@
 
 #include "record/RecordError.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,11 +15,16 @@ namespace gobang {
 // sides alternate.
 namespace PsqRecord {
 
-// The moves up to the first line that is no "x,y,time" on the board, where the trailer begins.
+// The moves up to the first line that is not three numbers "x,y,time", where the trailer
+// begins. A line of three numbers that is no move (a point off the board, a negative time) is an
+// error that names the line.
 RecordReading read(std::string_view bytes);
 
 // The moves as lines with CR LF, each with a time of 0. The first move is black's.
 std::string write(const std::vector<RecordMove> &moves);
+
+// The line, counted from 1, of the move at index: the moves follow the first line one a line.
+int lineOfMove(std::size_t index);
 
 } // namespace PsqRecord
 

@@ -22,7 +22,12 @@ enum class RecordProblem {
     BadHeader,        // PSQ: the first line is not "Piskvorky WxH, ..."
     BadMoveLine,      // a line of the move list that is no move
     NoMoves,          // the record holds no move
+    MoveAfterFive,    // SGF and PSQ: a move after the one that made five and ended the game
 };
+
+// The encoding of an error's detail: UTF-8, or the game's ANSI code page (GBK) where the file
+// writes its text in a Chinese character set.
+enum class DetailEncoding { Utf8, Ansi };
 
 // Why a record was refused: the problem, the line it lies on (counted from 1, 0 where the
 // format names properties instead) and the property or text concerned as the file writes it.
@@ -30,6 +35,7 @@ struct RecordError {
     RecordProblem problem;
     int line = 0;
     std::string detail;
+    DetailEncoding detailEncoding = DetailEncoding::Utf8;
     bool operator==(const RecordError &) const = default;
 };
 

@@ -49,14 +49,66 @@ bool leadsDoubleByte(char c)
     return byte >= 0x81 && byte <= 0xFE;
 }
 
-// The property as the file writes it, without escapes and shortened when long.
-std::string quoted(const std::string &name, const std::vector<std::string> &values)
+bool isUtf8Continuation(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The length of the UTF-8 sequence that lead begins; 0 for a byte that begins none.
+std::size_t utf8Length(unsigned char lead)
+{
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return 2;
+    if (lead >= 0xE0 && lead <= 0xEF)
+        return 3;
+    if (lead >= 0xF0 && lead <= 0xF4)
+        return 4;
+    return 0;
+}
+
+// True when text is a series of whole UTF-8 sequences.
+bool isUtf8(std::string_view text)
+{
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = utf8Length(static_cast<unsigned char>(text[at]));
+        if (length == 0 || at + length > text.size())
+            return false;
+        for (std::size_t i = 1; i < length; ++i) {
+            if (!isUtf8Continuation(text[at + i]))
+                return false;
+        }
+        at += length;
+    }
+    return true;
+}
+
+// The first count characters of UTF-8 text.
+std::string_view firstUtf8Characters(std::string_view text, int count)
+{
+    std::size_t at = 0;
+    for (int characters = 0; at < text.size(); ++at) {
+        if (!isUtf8Continuation(text[at]) && characters++ == count)
+            break;
+    }
+    return text.substr(0, at);
+}
+
+// The property as the file writes it, without escapes and shortened when long: in the game's
+// character set under a Chinese character set, else as UTF-8 where it is UTF-8.
+RecordError quoted(RecordProblem problem, const std::string &name, const std::vector<std::string> &values,
+                   bool doubleByteText)
 {
     std::string text = name;
     for (const std::string &value : values)
         text += '[' + value + ']';
-    const std::string_view shown = copyCharacters(text, 1, QuotedCharacters);
-    return shown.size() < text.size() ? std::string(shown) + "..." : text;
+    const DetailEncoding encoding = !doubleByteText && isUtf8(text) ? DetailEncoding::Utf8 : DetailEncoding::Ansi;
+    const std::string_view shown = encoding == DetailEncoding::Utf8 ? firstUtf8Characters(text, QuotedCharacters)
+                                                                      : copyCharacters(text, 1, QuotedCharacters);
+    if (shown.size() < text.size())
+        text = std::string(shown) + "...";
+    return RecordError{problem, 0, text, encoding};
 }
 
 // Walks the first game tree of a collection token by token. The main line is the game tree
@@ -112,7 +164,7 @@ private:
     // Keeps the error of the property name with values, which refuses the record; false.
     bool fail(RecordProblem problem, const std::string &name, const std::vector<std::string> &values)
     {
-        m_error = RecordError{problem, 0, quoted(name, values)};
+        m_error = quoted(problem, name, values, m_doubleByteText);
         return false;
     }
 
@@ -269,13 +321,18 @@ RecordReading read(std::string_view bytes)
 std::string write(const std::vector<RecordMove> &moves)
 {
     std::string text = "(;FF[4]GM[4]SZ[17]AP[gobang]\r\n";
-    for (const RecordMove &move : moves) {
-        text += move.side == 0 ? ";B[" : ";W[";
-        text += static_cast<char>(FirstLetter + move.point.x - 1);
-        text += static_cast<char>(FirstLetter + move.point.y - 1);
-        text += ']';
-    }
+    for (const RecordMove &move : moves)
+        text += ';' + moveProperty(move);
     text += "\r\n)\r\n";
+    return text;
+}
+
+std::string moveProperty(const RecordMove &move)
+{
+    std::string text = move.side == 0 ? "B[" : "W[";
+    text += static_cast<char>(FirstLetter + move.point.x - 1);
+    text += static_cast<char>(FirstLetter + move.point.y - 1);
+    text += ']';
     return text;
 }
 

@@ -35,9 +35,9 @@ TEST(PsqRecord, ReadsTheMovesOfAManagersFileUpToItsTrailer)
                                  {Black, {9, 9}}, {White, {10, 9}}, {Black, {1, 17}}, {White, {17, 1}}}));
 }
 
-TEST(PsqRecord, TrailerBeginsAtTheFirstLineThatIsNoMoveOnTheBoard)
+TEST(PsqRecord, TrailerBeginsAtTheFirstLineThatIsNotThreeNumbers)
 {
-    const std::vector<std::string> trailers{"18,1,0", "1,0,0", "1,2", "1,2,3,4", "a,2,0", "1,2,-5", "", "1, 2 ,x"};
+    const std::vector<std::string> trailers{"-1", "1,2", "1,2,3,4", "a,2,0", "", "1, 2 ,x", "pbrain-one.exe"};
     for (const std::string &trailer : trailers) {
         SCOPED_TRACE(trailer);
         const RecordReading reading = PsqRecord::read("Piskvorky 17x17, 0:0, 1\n8,8,0\n" + trailer + "\n9,9,0\n");
@@ -81,7 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenPsq{"Rectangular", "Piskvorky 17x20, 0:0, 1\r\n", {RecordProblem::UnsupportedSize, 1, "17x20"}},
                       BrokenPsq{"PointTaken", "Piskvorky 17x17, 0:0, 1\r\n8,8,0\r\n9,9,0\r\n8,8,0\r\n",
                                 {RecordProblem::PointTaken, 4, ""}},
-                      BrokenPsq{"NoMoves", "Piskvorky 17x17, 0:0, 1\r\n-1\r\n", {RecordProblem::NoMoves, 0, ""}}),
+                      BrokenPsq{"NoMoves", "Piskvorky 17x17, 0:0, 1\r\n-1\r\n", {RecordProblem::NoMoves, 0, ""}},
+                      // Three numbers make a move line: one that is no move is named, wherever it is.
+                      BrokenPsq{"FirstMoveOffTheBoard", "Piskvorky 17x17, 0:0, 1\r\n-1,5,0\r\n",
+                                {RecordProblem::BadMoveLine, 2, ""}},
+                      BrokenPsq{"ColumnPastTheEdge", "Piskvorky 17x17, 0:0, 1\r\n8,8,0\r\n18,1,0\r\n9,9,0\r\n",
+                                {RecordProblem::BadMoveLine, 3, ""}},
+                      BrokenPsq{"RowZero", "Piskvorky 17x17, 0:0, 1\n8,8,0\n9,9,0\n1,0,0\n", {RecordProblem::BadMoveLine, 4, ""}},
+                      BrokenPsq{"NegativeTime", "Piskvorky 17x17, 0:0, 1\n8,8,0\n1,2,-5\n", {RecordProblem::BadMoveLine, 3, ""}}),
     [](const auto &info) { return info.param.name; });
 
 } // namespace

@@ -14,7 +14,8 @@ inline void PrintTo(const RecordMove &move, std::ostream *out)
 
 inline void PrintTo(const RecordError &error, std::ostream *out)
 {
-    *out << "problem " << static_cast<int>(error.problem) << " line " << error.line << " '" << error.detail << "'";
+    *out << "problem " << static_cast<int>(error.problem) << " line " << error.line << " '" << error.detail << "'"
+         << (error.detailEncoding == DetailEncoding::Ansi ? " in GBK" : "");
 }
 
 } // namespace gobang

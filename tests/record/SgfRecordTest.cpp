@@ -113,6 +113,36 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenSgf{"StrayCharacter", "(;GM[4]SZ[17];B[hh]\n\n1)", {RecordProblem::BadSyntax, 3, ""}}),
     [](const auto &info) { return info.param.name; });
 
+TEST(SgfRecord, QuotesARefusedPropertyInTheCharacterSetOfTheFile)
+{
+    struct Case {
+        std::string name;
+        std::string bytes;
+        RecordError error;
+    };
+    // "五子棋" in UTF-8 and in GBK.
+    const std::string utf8 = "\xE4\xBA\x94\xE5\xAD\x90\xE6\xA3\x8B";
+    const std::string gbk = "\xCE\xE5\xD7\xD3\xC6\xE5";
+    const std::vector<Case> cases{
+        {"UTF-8 without CA", "(;GM[" + utf8 + "]SZ[17];B[hh])",
+         {RecordProblem::UnsupportedGame, 0, "GM[" + utf8 + "]", DetailEncoding::Utf8}},
+        {"UTF-8 named by CA", "(;CA[UTF-8]GM[" + utf8 + "]SZ[17];B[hh])",
+         {RecordProblem::UnsupportedGame, 0, "GM[" + utf8 + "]", DetailEncoding::Utf8}},
+        {"GBK named by CA", "(;CA[GBK]GM[" + gbk + "]SZ[17];B[hh])",
+         {RecordProblem::UnsupportedGame, 0, "GM[" + gbk + "]", DetailEncoding::Ansi}},
+        {"GBK without CA", "(;GM[" + gbk + "]SZ[17];B[hh])",
+         {RecordProblem::UnsupportedGame, 0, "GM[" + gbk + "]", DetailEncoding::Ansi}},
+        // Shortened after 24 characters, not 24 bytes, and never inside a character.
+        {"long UTF-8", "(;GM[4]SZ[17];B[" + utf8 + utf8 + utf8 + utf8 + utf8 + utf8 + utf8 + utf8 + "])",
+         {RecordProblem::NotAPoint, 0, "B[" + utf8 + utf8 + utf8 + utf8 + utf8 + utf8 + utf8 + "\xE4\xBA\x94...",
+          DetailEncoding::Utf8}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SgfRecord::read(c.bytes).error, c.error);
+    }
+}
+
 TEST(SgfRecord, RefusesWhatLiesOnTheMainLineOnly)
 {
     // A pass, another size and setup stones in a variation are not read.

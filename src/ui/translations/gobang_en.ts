@@ -158,6 +158,14 @@
         <translation>Line %s is not a valid move</translation>
     </message>
     <message>
+        <source>着法 %s 在连成五子之后,棋局已经结束</source>
+        <translation>The move %s comes after a five, which ended the game</translation>
+    </message>
+    <message>
+        <source>第 %s 行的着法在连成五子之后,棋局已经结束</source>
+        <translation>The move on line %s comes after a five, which ended the game</translation>
+    </message>
+    <message>
         <source>棋谱中没有着法</source>
         <translation>The record holds no moves</translation>
     </message>

@@ -1,0 +1,42 @@
+#include "record/RecordFileReader.h"
+
+#include "core/Board.h"
+#include "record/PsqRecord.h"
+#include "record/SgfRecord.h"
+#include "rules/GameRules.h"
+
+namespace gobang {
+
+RecordReading readRecordFile(RecordFormat format, std::string_view bytes, RuleKind rule)
+{
+    const bool sgf = format == RecordFormat::Sgf;
+    RecordReading reading = sgf ? SgfRecord::read(bytes) : PsqRecord::read(bytes);
+    if (reading.error)
+        return reading;
+    const std::optional<std::size_t> late = moveAfterFive(reading.moves, rule);
+    if (!late)
+        return reading;
+    RecordError error{RecordProblem::MoveAfterFive};
+    if (sgf)
+        error.detail = SgfRecord::moveProperty(reading.moves[*late]);
+    else
+        error.line = PsqRecord::lineOfMove(*late);
+    return {{}, error};
+}
+
+std::optional<std::size_t> moveAfterFive(const std::vector<RecordMove> &moves, RuleKind rule)
+{
+    const GameRules &rules = gameRules(rule);
+    Position position(BoardSize);
+    for (std::size_t index = 0; index + 1 < moves.size(); ++index) {
+        const RecordMove &move = moves[index];
+        const GridPoint point{move.point.x - 1, move.point.y - 1};
+        const Stone stone = move.side == 0 ? Stone::Black : Stone::White;
+        position.set(point, stone);
+        if (rules.winsWith(position, point, stone))
+            return index + 1;
+    }
+    return std::nullopt;
+}
+
+} // namespace gobang

@@ -1,0 +1,92 @@
+#include "RecordMovesOutput.h"
+
+#include "record/RecordFileReader.h"
+#include "record/SgfRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gobang {
+namespace {
+
+constexpr int Black = 0;
+constexpr int White = 1;
+
+// Black plays five in a row on row 8 from column 4, white answers on row 9 between; black's
+// last stone, its ninth move, makes the five.
+std::vector<RecordMove> blackFiveOnMoveNine()
+{
+    std::vector<RecordMove> moves;
+    for (int i = 0; i < 5; ++i) {
+        moves.push_back({Black, {4 + i, 8}});
+        if (i < 4)
+            moves.push_back({White, {4 + i, 9}});
+    }
+    return moves;
+}
+
+std::string sgfOf(const std::vector<RecordMove> &moves)
+{
+    std::string text = "(;GM[4]SZ[17]";
+    for (const RecordMove &move : moves)
+        text += ';' + SgfRecord::moveProperty(move);
+    return text + ')';
+}
+
+std::string psqOf(const std::vector<RecordMove> &moves)
+{
+    std::string text = "Piskvorky 17x17, 0:0, 1\n";
+    for (const RecordMove &move : moves)
+        text += std::to_string(move.point.x) + ',' + std::to_string(move.point.y) + ",5\n";
+    return text + "-1\n";
+}
+
+TEST(RecordFileReader, AGameThatEndsWithAFiveIsRead)
+{
+    const std::vector<RecordMove> moves = blackFiveOnMoveNine();
+    for (const RecordFormat format : {RecordFormat::Sgf, RecordFormat::Psq}) {
+        SCOPED_TRACE(extensionOf(format));
+        const RecordReading reading
+            = readRecordFile(format, format == RecordFormat::Sgf ? sgfOf(moves) : psqOf(moves), RuleKind::Freestyle);
+        ASSERT_EQ(reading.error, std::nullopt);
+        EXPECT_EQ(reading.moves, moves);
+    }
+}
+
+TEST(RecordFileReader, AMoveAfterAFiveIsRefusedAndNamed)
+{
+    std::vector<RecordMove> moves = blackFiveOnMoveNine();
+    moves.push_back({White, {12, 12}});
+    moves.push_back({Black, {13, 13}});
+
+    EXPECT_EQ(readRecordFile(RecordFormat::Sgf, sgfOf(moves), RuleKind::Freestyle).error,
+              (RecordError{RecordProblem::MoveAfterFive, 0, "W[ll]"}));
+    // The tenth move stands on line 11, after the first line.
+    EXPECT_EQ(readRecordFile(RecordFormat::Psq, psqOf(moves), RuleKind::Freestyle).error,
+              (RecordError{RecordProblem::MoveAfterFive, 11, ""}));
+}
+
+TEST(RecordFileReader, WhatMakesAFiveIsTheRulesAnswer)
+{
+    // Black fills row 8 from column 1 to 6 with its sixth stone in the middle: an overline,
+    // then white's reply, then black plays on.
+    const std::vector<RecordMove> overline{{Black, {1, 8}}, {White, {1, 9}}, {Black, {2, 8}}, {White, {2, 9}},
+                                           {Black, {3, 8}}, {White, {3, 9}}, {Black, {5, 8}}, {White, {5, 9}},
+                                           {Black, {6, 8}}, {White, {6, 10}}, {Black, {4, 8}}, {White, {15, 15}},
+                                           {Black, {16, 16}}};
+    struct Case {
+        RuleKind rule;
+        std::optional<std::size_t> moveAfterFive;
+    };
+    for (const Case c : {Case{RuleKind::Freestyle, 11}, Case{RuleKind::ExactFive, std::nullopt},
+                         Case{RuleKind::Renju, std::nullopt}}) {
+        SCOPED_TRACE(static_cast<int>(c.rule));
+        EXPECT_EQ(moveAfterFive(overline, c.rule), c.moveAfterFive);
+    }
+}
+
+} // namespace
+} // namespace gobang
