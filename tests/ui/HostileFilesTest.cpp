@@ -10,7 +10,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <optional>
 
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -70,6 +73,48 @@ QStringList entriesOf(const QString &folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
 }
 
+// The error box text of FileAccess::writeFile writing record to path as a user who may write the
+// file but not its folder, empty when the save succeeds. The save runs in a child process; root
+// may write anywhere, so a root test hands the file to the user nobody and saves as nobody.
+// noRoom lets no file of the child grow.
+QString errorOfSaveInAClosedFolder(const QString &path, const std::string &record, bool noRoom)
+{
+    const QString folder = QFileInfo(path).path();
+    const QByteArray native = QFile::encodeName(path);
+    constexpr uid_t Nobody = 65534;
+    if (::geteuid() == 0 && ::chown(native.constData(), Nobody, Nobody) != 0)
+        return QStringLiteral("cannot hand the file to nobody");
+    const QFile::Permissions previous = QFile::permissions(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return QStringLiteral("no pipe");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        if (::geteuid() == 0 && (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
+            ::_exit(2);
+        std::optional<NoRoomForFiles> full;
+        if (noRoom)
+            full.emplace();
+        const QByteArray error = errorOf([&] { FileAccess::writeFile(path.toStdString(), record); }).toUtf8();
+        const bool reported = ::write(pipe[1], error.constData(), static_cast<std::size_t>(error.size())) == error.size();
+        ::_exit(reported ? 0 : 3);
+    }
+    ::close(pipe[1]);
+    QByteArray error;
+    char buffer[512];
+    for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+        error.append(buffer, got);
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    QFile::setPermissions(folder, previous);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return QStringLiteral("the saving process failed");
+    return QString::fromUtf8(error);
+}
+
 } // namespace
 
 class HostileFilesTest : public QObject {
@@ -82,8 +127,12 @@ private slots:
     void theSaveCommandReportsAWriteError();
     void aSaveOnAReadOnlyFileSystemGivesItsReason();
     void aRecordInAFolderThatTakesNoNewFileIsRewrittenInPlace();
+    void aRewriteInPlaceWithoutRoomKeepsTheOldRecord_data();
+    void aRewriteInPlaceWithoutRoomKeepsTheOldRecord();
     void aFileThatIsNoRecordOrPictureEndsInAMessage_data();
     void aFileThatIsNoRecordOrPictureEndsInAMessage();
+    void aRecordThatCannotBeLoadedIsNamedInItsMessage_data();
+    void aRecordThatCannotBeLoadedIsNamedInItsMessage();
 };
 
 void HostileFilesTest::aSaveThatCannotWriteEverythingKeepsThePreviousFile_data()
@@ -185,32 +234,55 @@ void HostileFilesTest::aRecordInAFolderThatTakesNoNewFileIsRewrittenInPlace()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("20261213.GBW"));
     writeBytes(path, "\xA1\xF1" "09-09\r\n");
-    const QByteArray native = QFile::encodeName(path);
-    // The save runs in a child process as a user who may write the file but not its folder;
-    // root may write anywhere, so a root test hands the file to the user nobody first.
-    constexpr uid_t Nobody = 65534;
-    if (::geteuid() == 0)
-        QCOMPARE(::chown(native.constData(), Nobody, Nobody), 0);
-    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
     const std::string record = "\xA1\xF1" "08-08\r\n\xA1\xF0" "09-09\r\n";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::geteuid() == 0 && (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
-            ::_exit(2);
-        try {
-            FileAccess::writeFile(path.toStdString(), record);
-        } catch (const gobang::GameError &) {
-            ::_exit(1);
-        }
-        ::_exit(0);
-    }
-    int status = 0;
-    QCOMPARE(::waitpid(child, &status, 0), child);
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QVERIFY(WIFEXITED(status));
-    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(errorOfSaveInAClosedFolder(path, record, false), QString());
     QCOMPARE(fileBytes(path), QByteArray::fromStdString(record));
     QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("20261213.GBW")});
+    // A shorter record leaves nothing of the longer one behind it.
+    QCOMPARE(errorOfSaveInAClosedFolder(path, "\xA1\xF1" "01-01\r\n", false), QString());
+    QCOMPARE(fileBytes(path), QByteArray("\xA1\xF1" "01-01\r\n"));
+}
+
+void HostileFilesTest::aRewriteInPlaceWithoutRoomKeepsTheOldRecord_data()
+{
+    QTest::addColumn<bool>("fullDisk"); // else a file size limit of nothing, as "ulimit -f 0" sets
+    QTest::addColumn<int>("reason");
+    QTest::newRow("no file may grow") << false << EFBIG;
+    QTest::newRow("a full disk") << true << ENOSPC;
+}
+
+void HostileFilesTest::aRewriteInPlaceWithoutRoomKeepsTheOldRecord()
+{
+    QFETCH(bool, fullDisk);
+    QFETCH(int, reason);
+    QTemporaryDir dir;
+    QString folder = dir.path();
+    if (fullDisk) {
+        folder = dir.filePath(QStringLiteral("disk"));
+        QVERIFY(QDir().mkpath(folder));
+        // The saving user passes through the folder above the disk.
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther));
+        if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k,mode=0755") != 0)
+            QSKIP("this test needs to mount a small tmpfs");
+    }
+    const QString path = QDir(folder).filePath(QStringLiteral("20261213.GBW"));
+    const QByteArray previous("\xA1\xF1" "09-09\r\n");
+    writeBytes(path, previous);
+    if (fullDisk) {
+        QFile filler(QDir(folder).filePath(QStringLiteral("filler")));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+    // Longer than the disk and than the page the old record lies in.
+    const QString error = errorOfSaveInAClosedFolder(path, recordOfSize("long text").toStdString(), !fullDisk);
+    const QByteArray after = fileBytes(path);
+    if (fullDisk)
+        ::umount(QFile::encodeName(folder).constData());
+    QCOMPARE(error, QStringLiteral("Cannot create file \"%1\". %2.")
+                        .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(reason))));
+    QCOMPARE(after, previous);
 }
 
 void HostileFilesTest::aFileThatIsNoRecordOrPictureEndsInAMessage_data()
@@ -277,6 +349,50 @@ void HostileFilesTest::aFileThatIsNoRecordOrPictureEndsInAMessage()
     // The window still answers: a stone can be placed.
     f.clickPoint(1, 17);
     QVERIFY(f.game().board().at(1, 17) != 0 || !f.game().controls().boardEnabled);
+}
+
+void HostileFilesTest::aRecordThatCannotBeLoadedIsNamedInItsMessage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QString>("message");
+    // Black makes five on row 8 with its fifth stone, the ninth move; white plays on at (12, 12).
+    QByteArray sgf = "(;GM[4]SZ[17]";
+    QByteArray psq = "Piskvorky 17x17, 0:0, 1\r\n";
+    for (int i = 0; i < 5; ++i) {
+        sgf += ";B[" + QByteArray(1, char('d' + i)) + "h]";
+        psq += QByteArray::number(4 + i) + ",8,0\r\n";
+        if (i < 4) {
+            sgf += ";W[" + QByteArray(1, char('d' + i)) + "i]";
+            psq += QByteArray::number(4 + i) + ",9,0\r\n";
+        }
+    }
+    QTest::newRow("SGF: a move after a five") << "game.sgf" << sgf + ";W[ll])"
+                                             << "着法 W[ll] 在连成五子之后,棋局已经结束.";
+    QTest::newRow("PSQ: a move after a five") << "game.psq" << psq + "12,12,0\r\n"
+                                             << "第 11 行的着法在连成五子之后,棋局已经结束.";
+    QTest::newRow("PSQ: a first move off the board") << "game.psq" << QByteArray("Piskvorky 17x17, 0:0, 1\r\n-1,5,0\r\n")
+                                                    << "第 2 行不是有效的着法.";
+    QTest::newRow("SGF without CA: UTF-8 text") << "game.sgf" << QByteArray("(;GM[五子棋]SZ[17];B[hh])")
+                                               << "不支持的棋类 GM[五子棋],只能载入五子棋 GM[4].";
+}
+
+void HostileFilesTest::aRecordThatCannotBeLoadedIsNamedInItsMessage()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, record);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    writeBytes(path, record);
+    WindowFixture f;
+    f.clickPoint(8, 8);
+    const gobang::Board before = f.game().board();
+    f.dialogs->chosenFiles = {path};
+    QTest::mouseClick(f.control("loadButton"), Qt::LeftButton);
+    QCOMPARE(f.dialogs->messages.size(), 1);
+    QCOMPARE(f.dialogs->messages[0].text, message);
+    QCOMPARE(f.game().board(), before);
 }
 
 QTEST_MAIN(HostileFilesTest)

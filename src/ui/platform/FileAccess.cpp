@@ -68,6 +68,54 @@ QString writeRefusal(const QString &path)
     return systemReason(errno);
 }
 
+// Writes bytes over the regular file open as descriptor from its start and cuts it to their
+// length. The room for them is reserved first, so that a full disk or a size limit refuses the
+// save with the system's reason and the old content whole.
+void writeOver(int descriptor, const QString &path, std::string_view bytes)
+{
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0)
+        fail("Cannot create file", path, systemReason(errno));
+    if (!S_ISREG(status.st_mode))
+        fail("Cannot create file", path, QStringLiteral("Not a regular file"));
+    const auto length = static_cast<off_t>(bytes.size());
+    if (length > 0) {
+        if (const int error = ::posix_fallocate(descriptor, 0, length); error != 0) {
+            // Where the file system reserves no room itself, the C library writes the reservation
+            // out block by block, and may have lengthened the file before it failed.
+            [[maybe_unused]] const int restored = ::ftruncate(descriptor, status.st_size);
+            fail("Cannot create file", path, systemReason(error));
+        }
+    }
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t written = ::pwrite(descriptor, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            throw gobang::GameError("Stream write error");
+        done += static_cast<std::size_t>(written);
+    }
+    if (::ftruncate(descriptor, length) != 0 || ::fsync(descriptor) != 0)
+        throw gobang::GameError("Stream write error");
+}
+
+// Rewrites the existing file at path in place, for a folder that takes no new file beside it.
+void rewriteInPlace(const QString &path, std::string_view bytes)
+{
+    // Opened without truncating, and without blocking, so that a pipe is refused, not waited for.
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        fail("Cannot create file", path, systemReason(errno));
+    try {
+        writeOver(descriptor, path, bytes);
+    } catch (...) {
+        ::close(descriptor);
+        throw;
+    }
+    if (::close(descriptor) != 0)
+        throw gobang::GameError("Stream write error");
+}
+
 } // namespace
 
 bool FileAccess::fileExists(const std::string &path)
@@ -109,9 +157,12 @@ void FileAccess::writeFile(const std::string &path, std::string_view bytes)
     // The new content goes to a file beside the old one and replaces it only when all of it
     // was written. Where the folder takes no new file, the file is rewritten in place.
     QSaveFile file(name);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        fail("Cannot create file", name, file.errorString());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (!QFileInfo::exists(name))
+            fail("Cannot create file", name, file.errorString());
+        rewriteInPlace(name, bytes);
+        return;
+    }
     const auto size = static_cast<qint64>(bytes.size());
     // Unbuffered, every byte has reached the file when write returns, so a full disk shows
     // here; commit's own report is not trusted alone, since it can miss a failed final flush.

@@ -16,7 +16,9 @@ public:
     // At most limit + 1 bytes from the start of the file.
     static std::string readFile(const std::string &path, std::size_t limit);
     // Replaces the file's whole content, or leaves the previous file untouched when the
-    // new content cannot be written completely.
+    // new content cannot be written completely. Where the folder takes no new file beside it,
+    // the file is rewritten in place once room for the new content is reserved; without that
+    // room the save is refused with the system's reason.
     static void writeFile(const std::string &path, std::string_view bytes);
 
     // The whole content of a regular file of at most limit bytes. Anything else (a folder, a
