@@ -1,0 +1,183 @@
+"""The match tool end to end: games between two pbrain-gobang processes that end legally and a
+summary that adds up, and a referee that scores misbehaving engines (scripted_engine.py) as a
+tournament manager does.
+
+usage: test_match_tool.py BENCH_FOLDER PBRAIN_GOBANG"""
+
+import os
+import re
+import shlex
+import subprocess
+import sys
+import tempfile
+import unittest
+
+if len(sys.argv) != 3:
+    sys.exit(__doc__)
+BENCH = os.path.abspath(sys.argv[1])
+PBRAIN = os.path.abspath(sys.argv[2])
+sys.path.insert(0, BENCH)
+from gomocup import game, rules  # noqa: E402  (the folder comes from the command line)
+
+SCRIPTED = os.path.join(os.path.dirname(os.path.abspath(__file__)), "scripted_engine.py")
+GAME_LINE = re.compile(r"^game +(\d+) +black ([AB]) +(1-0|0-1|1/2) +(\d+) plies +(.*?) +\[opening ([\d, ]+)\]")
+SCORE_LINE = re.compile(r"^Score of A: ([\d.]+)/(\d+) \(.*\): wins (\d+) \(black (\d+), white (\d+)\), draws (\d+), "
+                        r"losses (\d+) \(black (\d+), white (\d+)\)$", re.MULTILINE)
+
+# Black's opening stone in the middle, white's in a far corner. The scripts let black make five
+# along row 7 while white, filling row 0 from the left, cannot.
+OPENING = [(7, 7), (0, 14)]
+BLACK_FIVE = ["8,7", "9,7", "10,7", "11,7"]
+
+
+def scripted(behaviour, *points):
+    return " ".join(shlex.quote(word) for word in [sys.executable, "-B", SCRIPTED, behaviour, *points])
+
+
+def run_match(*arguments):
+    return subprocess.run([sys.executable, "-B", os.path.join(BENCH, "match.py"), *arguments],
+                          capture_output=True, text=True, timeout=240)
+
+
+def play(black, white, rule=rules.FREESTYLE, turn_ms=5000, forfeit=True):
+    settings = game.GameSettings(size=15, rule=rule, time=game.TimeControl(turn_ms=turn_ms, forfeit=forfeit))
+    return game.play_game((black, white), ("black engine", "white engine"), OPENING, settings)
+
+
+def score_of_a(found):
+    """A's points in a game line: a win 1, a draw 1/2."""
+    result, black = found.group(3), found.group(2)
+    if result == "1/2":
+        return 0.5
+    return float((result == "1-0") == (black == "A"))
+
+
+def read_psq_moves(path):
+    with open(path) as record:
+        lines = record.read().splitlines()
+    moves = []
+    for line in lines[1:]:
+        fields = line.split(",")
+        if len(fields) != 3 or not all(field.strip().lstrip("-").isdigit() for field in fields):
+            break
+        moves.append((int(fields[0]) - 1, int(fields[1]) - 1))
+    return moves
+
+
+class GamesBetweenEnginesTest(unittest.TestCase):
+    def test_two_pbrain_gobang_games_end_legally_and_the_summary_adds_up(self):
+        with tempfile.TemporaryDirectory() as records:
+            engine = f"{shlex.quote(PBRAIN)} --level easy"
+            run = run_match(engine, engine, "--size", "15", "--turn-ms", "1000", "--games", "2", "--seed", "3",
+                            "--flag-only", "--psq", records)
+            self.assertEqual(run.returncode, 0, run.stderr)
+            games = [GAME_LINE.match(line) for line in run.stdout.splitlines() if line.startswith("game ")]
+            self.assertEqual(len(games), 2, run.stdout)
+            self.assertTrue(all(games), run.stdout)
+            self.assertEqual([found.group(2) for found in games], ["A", "B"])
+            self.assertEqual(games[0].group(6), games[1].group(6), "one opening, played with either colour")
+            for found in games:
+                self.assertIn(found.group(5), ("five", "full board"), found.group(0))
+                self.check_record_ends_as_reported(os.path.join(records, f"game{int(found.group(1)):04d}.psq"),
+                                                   found.group(3), int(found.group(4)))
+            score = SCORE_LINE.search(run.stdout)
+            self.assertIsNotNone(score, run.stdout)
+            self.assertEqual(float(score.group(1)), sum(score_of_a(found) for found in games))
+            self.assertEqual(int(score.group(2)), 2)
+            wins, draws, losses = int(score.group(3)), int(score.group(6)), int(score.group(7))
+            self.assertEqual(wins + draws + losses, 2)
+            self.assertEqual(wins, int(score.group(4)) + int(score.group(5)))
+            self.assertEqual(losses, int(score.group(8)) + int(score.group(9)))
+            self.assertRegex(run.stdout, r"Time of A: first moves slowest \d+ ms")
+
+    def check_record_ends_as_reported(self, path, result, plies):
+        """Replays a record: every stone on an empty point, and only the last one ends the game."""
+        moves = read_psq_moves(path)
+        self.assertEqual(len(moves), plies)
+        board = rules.Board(15)
+        for index, (x, y) in enumerate(moves):
+            self.assertTrue(board.is_empty(x, y), f"stone {index + 1} at {x},{y}")
+            colour = rules.BLACK if index % 2 == 0 else rules.WHITE
+            verdict = rules.play_move(board, x, y, colour, rules.FREESTYLE)
+            last = index == len(moves) - 1
+            if not last:
+                self.assertEqual(verdict.kind, rules.Verdict.PLAYED, f"stone {index + 1} ended the game early")
+        if result != "1/2":
+            self.assertEqual(verdict.kind, rules.Verdict.FIVE)
+            self.assertEqual(result, "1-0" if len(moves) % 2 else "0-1")
+
+
+class RefereeTest(unittest.TestCase):
+    def test_an_engine_that_misbehaves_loses_at_once(self):
+        cases = [
+            ("occupied", "played on the stone at 0,14"),
+            ("off-board", "played 15,0 off the board"),
+            ("unreadable", "unreadable answer 'my move is the centre'"),
+            ("crash", "crashed"),
+        ]
+        for behaviour, reason in cases:
+            with self.subTest(behaviour):
+                result = play(scripted(behaviour), scripted("plays"))
+                self.assertEqual(result.winner, rules.WHITE)
+                self.assertEqual(result.reason, f"black (black engine) {reason}")
+                self.assertEqual(result.plies, len(OPENING))
+
+    def test_a_silent_engine_loses_on_time(self):
+        result = play(scripted("silent"), scripted("plays"), turn_ms=300)
+        self.assertEqual(result.winner, rules.WHITE)
+        self.assertEqual(result.reason, "black (black engine) no answer within 300 ms")
+        self.assertEqual(result.records[rules.BLACK].violations, 1)
+
+    def test_late_answers_are_counted_when_time_is_only_flagged(self):
+        result = play(scripted("slow-300", *BLACK_FIVE), scripted("plays"), turn_ms=100, forfeit=False)
+        self.assertEqual((result.winner, result.reason), (rules.BLACK, "five"))
+        black = result.records[rules.BLACK]
+        self.assertEqual(black.violations, 4)
+        self.assertTrue(all(move.past_turn for move in black.times))
+        self.assertEqual(sum(move.first for move in black.times), 1)
+
+    def test_answers_ended_by_a_bare_cr_are_read(self):
+        result = play(scripted("cr", *BLACK_FIVE), scripted("cr"))
+        self.assertEqual((result.winner, result.reason, result.plies), (rules.BLACK, "five", 9))
+
+    def test_overline_wins_under_freestyle_but_not_under_exact_five(self):
+        six = ["8,7", "9,7", "11,7", "12,7", "10,7"]
+        freestyle = play(scripted("plays", *six), scripted("plays"), rule=rules.FREESTYLE)
+        self.assertEqual((freestyle.winner, freestyle.reason, freestyle.plies), (rules.BLACK, "five", 11))
+        exact = play(scripted("plays", *six), scripted("plays"), rule=rules.EXACT_FIVE)
+        self.assertEqual((exact.winner, exact.reason, exact.plies), (rules.WHITE, "five", 12))
+
+    def test_a_forbidden_black_stone_loses_under_renju(self):
+        double_three = ["8,7", "9,7", "7,8", "7,9", "7,7"]
+        opening = [(3, 3), (0, 14)]
+        settings = game.GameSettings(size=15, rule=rules.RENJU, time=game.TimeControl(turn_ms=5000))
+        result = game.play_game((scripted("plays", *double_three), scripted("plays")), ("B", "W"), opening, settings)
+        self.assertEqual(result.winner, rules.WHITE)
+        self.assertEqual(result.reason, "black played a forbidden double three at 7,7")
+        self.assertEqual(result.moves[-1], (7, 7))
+
+
+class MatchCommandTest(unittest.TestCase):
+    def test_an_engine_that_refuses_the_board_stops_the_match(self):
+        run = run_match(scripted("plays"), scripted("refuses"), "--games", "2")
+        self.assertEqual(run.returncode, 1)
+        self.assertIn("refused the board: ERROR this board is not for me", run.stderr)
+
+    def test_a_missing_engine_is_named(self):
+        run = run_match(scripted("plays"), "/nonexistent/pbrain-nothing", "--games", "2")
+        self.assertEqual(run.returncode, 1)
+        self.assertIn("cannot start pbrain-nothing", run.stderr)
+
+    def test_the_sprt_stops_the_match_once_it_decides(self):
+        run = run_match(scripted("plays"), scripted("crash"), "--games", "40", "--sprt", "--elo1", "400",
+                        "--concurrency", "2", "--turn-ms", "5000")
+        self.assertEqual(run.returncode, 0, run.stderr)
+        score = SCORE_LINE.search(run.stdout)
+        self.assertIsNotNone(score, run.stdout)
+        self.assertEqual(score.group(1), score.group(2), "A won every game")
+        self.assertLess(int(score.group(2)), 40)
+        self.assertIn("A is stronger (H1, elo1 400)", run.stdout)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=[sys.argv[0], "-v"])
