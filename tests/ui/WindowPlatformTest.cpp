@@ -6,23 +6,32 @@
 #include "ui/platform/FileAccess.h"
 #include "ui/metafile/MetafileReader.h"
 #include "ui/platform/PictureLoader.h"
+#include "ui/platform/SettingsFile.h"
 
 #include <QBuffer>
 #include <QCursor>
 #include <QDataStream>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
+
+void writtenFileAt(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
 
 QString writtenFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
 {
     const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
+    writtenFileAt(path, bytes);
     return path;
 }
 
@@ -116,6 +125,8 @@ private slots:
     void aPictureThatFailsKeepsThePreviousOne();
     void draggingTheBackgroundMovesTheWindowWithinTheScreen();
     void aPressOnTheDisabledBoardDragsTheWindow();
+    void settingsThatAreNoRegularFileAreNeitherReadNorWritten();
+    void aSettingOfTheWrongTypeGivesTheDefault();
 };
 
 void WindowPlatformTest::movesListTextConvertsBetweenGbkAndTheBox()
@@ -444,6 +455,42 @@ void WindowPlatformTest::aPressOnTheDisabledBoardDragsTheWindow()
     QTest::mouseRelease(board, Qt::LeftButton, Qt::NoModifier, at + QPoint(-15, 10));
     QCOMPARE(w.pos(), QPoint(185, 160));
     QCOMPARE(f.game().moveCount(), moves);
+}
+
+void WindowPlatformTest::settingsThatAreNoRegularFileAreNeitherReadNorWritten()
+{
+    const QString path = SettingsFile::path();
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile::remove(path);
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    // The windows of the other tests read the file again.
+    const auto removePipe = qScopeGuard([&] { QFile::remove(path); });
+    {
+        // Reading a pipe would wait for a writer that never comes.
+        GobangWindow window(std::make_unique<ScriptedDialogs>());
+        auto *moveNumbers = window.findChild<QAction *>(QStringLiteral("moveNumbersEntry"));
+        QVERIFY(!moveNumbers->isChecked());
+        QCOMPARE(window.game().level(), gobang::search::Level::Classic);
+        moveNumbers->trigger();
+        QVERIFY(moveNumbers->isChecked());
+    }
+    struct stat status {};
+    QVERIFY(::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode));
+}
+
+void WindowPlatformTest::aSettingOfTheWrongTypeGivesTheDefault()
+{
+    const QString path = SettingsFile::path();
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile::remove(path);
+    writtenFileAt(path, "[view]\nmoveNumbers=#ff00ff\ncoordinateHints=true\n[play]\nlevel=17\n");
+    const auto removeSettings = qScopeGuard([&] { QFile::remove(path); });
+    {
+        GobangWindow window(std::make_unique<ScriptedDialogs>());
+        QVERIFY(!window.findChild<QAction *>(QStringLiteral("moveNumbersEntry"))->isChecked());
+        QVERIFY(window.findChild<QAction *>(QStringLiteral("coordinateHintsEntry"))->isChecked());
+        QCOMPARE(window.game().level(), gobang::search::Level::Classic);
+    }
 }
 
 QTEST_MAIN(WindowPlatformTest)

@@ -14,6 +14,7 @@
 #include "ui/window/MoveListMirror.h"
 #include "ui/widgets/OptionBox.h"
 #include "ui/platform/QtDialogProvider.h"
+#include "ui/platform/SettingsFile.h"
 #include "ui/menu/StyledMenu.h"
 #include "ui/window/ComputerThinker.h"
 #include "ui/art/UiFonts.h"
@@ -24,7 +25,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QSettings>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -117,7 +117,7 @@ GobangWindow::GobangWindow(std::unique_ptr<DialogProvider> dialogs, QWidget *par
       m_dialogs(dialogs ? std::move(dialogs) : std::make_unique<QtDialogProvider>())
 {
     setObjectName(QStringLiteral("gameWindow"));
-    m_settings = std::make_unique<QSettings>(QStringLiteral("gobang"), QStringLiteral("gobang"));
+    m_settings = std::make_unique<SettingsFile>();
     WindowLanguage::use(
         WindowLanguage::fromSettingName(m_settings->value(LanguageSetting).toString()).value_or(Language::Chinese));
     setWindowIcon(Artwork::applicationIcon());

@@ -20,8 +20,8 @@ class MoveListMirror;
 class OptionBox;
 class QAction;
 class QActionGroup;
-class QSettings;
 class QTimer;
+class SettingsFile;
 class StyledMenu;
 enum class Language;
 
@@ -163,7 +163,7 @@ private:
     QActionGroup *m_languages = nullptr;
     QAction *m_moveNumbersEntry = nullptr;
     QAction *m_coordinateHintsEntry = nullptr;
-    std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<SettingsFile> m_settings;
     ComputerThinker *m_thinker = nullptr;
 
     QTimer *m_secondTimer = nullptr;

@@ -2,13 +2,13 @@
 
 #include "game/Game.h"
 #include "ui/board/BoardImage.h"
+#include "ui/platform/SettingsFile.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/ColorSwatch.h"
 #include "ui/widgets/FlatTextBox.h"
 #include "ui/widgets/OptionBox.h"
 
 #include <QAction>
-#include <QSettings>
 
 // The window's aids to reading the board: move numbers, coordinate hints, the keyboard's
 // cursor and the names screen readers give the controls.
@@ -47,8 +47,8 @@ void GobangWindow::setBoardViewTexts()
 
 void GobangWindow::applySavedBoardView()
 {
-    const bool numbers = m_settings->value(MoveNumbersSetting, false).toBool();
-    const bool hints = m_settings->value(CoordinateHintsSetting, false).toBool();
+    const bool numbers = m_settings->flag(MoveNumbersSetting, false);
+    const bool hints = m_settings->flag(CoordinateHintsSetting, false);
     m_moveNumbersEntry->setChecked(numbers);
     m_coordinateHintsEntry->setChecked(hints);
     m_board->setMoveNumbersShown(numbers);
