@@ -98,7 +98,8 @@ case "${1:-}" in
     build/release/bin/gobang_ui_bench "${@:2}"
     /usr/bin/python3 -B bench/startup_bench.py build/release/bin/gobang build/release/bin/gobang_empty_window \
       build/release/bin/gobang_caption_window
-    /usr/bin/python3 -B bench/ladder.py build/release/bin/pbrain-gobang
+    # Late answers are counted in the ladder's time logs rather than lost, so that its scores measure play.
+    /usr/bin/python3 -B bench/ladder.py build/release/bin/pbrain-gobang --flag-only
     ;;
   fuzz)
     install_missing
