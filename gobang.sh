@@ -5,6 +5,7 @@
 #   ./gobang.sh bench    install what is missing, build a release and run the benchmarks and the level ladder
 #   ./gobang.sh fuzz [seconds]   run each fuzz target for a while (60 s each by default)
 #   ./gobang.sh package  build the Debian package of the game
+#   ./gobang.sh lint     report what clang-format would change and what clang-tidy finds in the sources
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -22,6 +23,8 @@ PACKAGES=(
   xvfb xauth xdotool x11-utils imagemagick python3
   # packaging
   dpkg-dev file desktop-file-utils appstream lintian
+  # the house style and checks
+  clang-format clang-tidy
 )
 
 install_missing() {
@@ -76,6 +79,22 @@ fuzz_all() {
   done
 }
 
+# Prints each place where clang-format would change the C++ sources and each finding of
+# clang-tidy in src/ (a header's once), and fails when there is any.
+lint_sources() {
+  local format_report tidy_report
+  format_report=$(git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run 2>&1 | grep ': warning: ' || true)
+  tidy_report=$(run-clang-tidy -quiet -p build/test "^$PWD/src/.*\.cpp$" 2>&1 | sed 's/\x1b\[[0-9;]*m//g' \
+    | grep -E ': (warning|error): ' | sort -u || true)
+  [ -z "$format_report" ] || echo "$format_report"
+  [ -z "$tidy_report" ] || echo "$tidy_report"
+  local format_findings tidy_findings
+  format_findings=$(grep -c . <<<"$format_report" || true)
+  tidy_findings=$(grep -c . <<<"$tidy_report" || true)
+  echo "clang-format: $format_findings place(s) to reformat; clang-tidy: $tidy_findings finding(s)"
+  [ "$format_findings" -eq 0 ] && [ "$tidy_findings" -eq 0 ]
+}
+
 case "${1:-}" in
   run)
     install_missing
@@ -110,8 +129,14 @@ case "${1:-}" in
     build release release
     (cd build/release && cpack -G DEB)
     ;;
+  lint)
+    install_missing
+    # The compilation database of the test build tells clang-tidy how each file is compiled.
+    cmake --preset test >/dev/null
+    lint_sources
+    ;;
   *)
-    echo "usage: $0 run | test | bench | fuzz [seconds] | package" >&2
+    echo "usage: $0 run | test | bench | fuzz [seconds] | package | lint" >&2
     exit 2
     ;;
 esac
