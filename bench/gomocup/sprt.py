@@ -13,6 +13,8 @@ import math
 OUTCOME_SCORES = (0.0, 0.5, 1.0)  # loss, draw, win
 PRIOR_COUNT = 1e-3
 BISECTION_STEPS = 100
+# Scores nearer 0 or 1 than this read as about 1200 Elo.
+SCORE_LIMIT = 1e-3
 
 
 def score_of_elo(elo):
@@ -78,7 +80,8 @@ class Sprt:
 
 
 def elo_estimate(wins, draws, losses):
-    """A's Elo difference and the half-width of its 95 % interval, or None while the score is 0 or 1."""
+    """A's Elo difference and the ends of its 95 % interval (held within +-1200), or None while
+    the score is 0 or 1."""
     games = wins + draws + losses
     if games == 0:
         return None
@@ -87,5 +90,5 @@ def elo_estimate(wins, draws, losses):
         return None
     variance = (wins * (1 - score) ** 2 + draws * (0.5 - score) ** 2 + losses * score ** 2) / games
     spread = 1.96 * math.sqrt(variance / games)
-    low, high = max(score - spread, 1e-6), min(score + spread, 1 - 1e-6)
-    return elo_of_score(score), (elo_of_score(high) - elo_of_score(low)) / 2
+    low, high = (min(max(end, SCORE_LIMIT), 1 - SCORE_LIMIT) for end in (score - spread, score + spread))
+    return elo_of_score(score), elo_of_score(low), elo_of_score(high)

@@ -188,7 +188,8 @@ def summary_lines(names, standing, sprt=None):
                  f"losses {losses} (black {standing.losses[BLACK]}, white {standing.losses[WHITE]})")
     estimate = elo_estimate(wins, draws, losses)
     if estimate:
-        lines.append(f"Elo of A: {round(estimate[0]) + 0:+d} +- {estimate[1]:.0f} (95 %)")
+        elo, low, high = (round(value) + 0 for value in estimate)
+        lines.append(f"Elo of A: {elo:+d} (95 % interval {low:+d} to {high:+d})")
     lines.append(f"Time violations: A {standing.violations['A']}, B {standing.violations['B']}")
     if sprt:
         verdict = {"H1": f"A is stronger (H1, elo1 {sprt.elo1:g})", "H0": f"A is not stronger (H0, elo0 {sprt.elo0:g})",

@@ -245,6 +245,13 @@ class SprtTest(unittest.TestCase):
         normal = games * (s1 - s0) * (2 * score - s0 - s1) / (2 * variance)
         self.assertAlmostEqual(self.test.llr(wins, draws, losses) / normal, 1, delta=0.15)
 
+    def test_elo_estimate_lies_within_its_interval(self):
+        elo, low, high = sprt.elo_estimate(30, 0, 10)
+        self.assertAlmostEqual(elo, 190.8, places=1)  # a score of 0.75
+        self.assertLess(low, elo)
+        self.assertLess(elo, high)
+        self.assertIsNone(sprt.elo_estimate(8, 0, 0))
+
     def test_decisions(self):
         self.assertIsNone(self.test.decision(0, 0, 0))
         self.assertIsNone(self.test.decision(5, 0, 5))
