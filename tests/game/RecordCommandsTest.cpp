@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -55,6 +55,12 @@ protected:
         frontend.files[path] = bytes;
         frontend.chosenFiles.push_back(path);
         game.loadRecord();
+    }
+
+    void cancelSave()
+    {
+        frontend.chosenFiles.push_back(std::nullopt);
+        game.saveRecord();
     }
 
     void cancelLoad()
@@ -550,8 +556,19 @@ TEST_P(RecordFailedLoadTest, LoadStopsAtTheLineWithTheStateItReached)
     press(3, 3);
     press(4, 4);
     const std::size_t drawnBefore = frontend.drawnBoards.size();
+    const std::vector<Stone> stonesBefore = stonesOn(game.board());
     Evaluation evaluationBefore;
-    std::memcpy(&evaluationBefore, &game.evaluation(), sizeof evaluationBefore);
+    evaluateBoard(game.board(), evaluationBefore);
+    // The stones the game's evaluation sees: a point that scores -2 for a side holds its own stone.
+    const auto stonesSeenBy = [](const Evaluation &evaluation) {
+        std::vector<Stone> seen;
+        for (int x = 1; x <= BoardSize; ++x)
+            for (int y = 1; y <= BoardSize; ++y)
+                for (int side = 0; side < 2; ++side)
+                    if (evaluation.score(side, 0, x, y) == -2)
+                        seen.push_back({x, y, SideStone[side]});
+        return seen;
+    };
 
     EXPECT_EQ(errorOf([&] { load(c.record); }), c.error);
 
@@ -565,7 +582,11 @@ TEST_P(RecordFailedLoadTest, LoadStopsAtTheLineWithTheStateItReached)
     EXPECT_EQ(game.lastY(), c.lastY);
     EXPECT_EQ(game.sideToMove(), c.sideToMove);
     EXPECT_EQ(frontend.drawnBoards.size(), drawnBefore) << "the board image keeps the previous position";
-    EXPECT_EQ(std::memcmp(&evaluationBefore, &game.evaluation(), sizeof evaluationBefore), 0) << "nothing is evaluated";
+    // Nothing is evaluated: the computer still sees the position before the load and plays by
+    // its best scores.
+    EXPECT_EQ(stonesSeenBy(game.evaluation()), stonesBefore) << "nothing is evaluated";
+    for (int side = 0; side < 2; ++side)
+        EXPECT_EQ(game.evaluation().bestScores[side], evaluationBefore.bestScores[side]) << "side " << side;
 
     // The next load applies the move list again even when its dialog is cancelled.
     EXPECT_EQ(errorOf([&] { cancelLoad(); }), c.error);
@@ -800,7 +821,7 @@ struct SavedFormatCase {
 
 class RecordSavedFormatTest : public RecordFixture, public ::testing::WithParamInterface<SavedFormatCase> {};
 
-TEST_P(RecordSavedFormatTest, ChosenFilterDecidesTheFormatAndTheRecordLoadsBack)
+TEST_P(RecordSavedFormatTest, TypedExtensionOrChosenFilterDecidesTheFormatAndTheRecordLoadsBack)
 {
     const SavedFormatCase &c = GetParam();
     twoPeopleAtTheBoard();
@@ -830,8 +851,58 @@ INSTANTIATE_TEST_SUITE_P(
         SavedFormatCase{"SgfReplacesTheProposedExtension", RecordPath, SgfFilter, "/games/20261213.sgf",
                         "(;FF[4]GM[4]SZ[17]AP[gobang]\r\n;B[hh];W[ih];B[qa]\r\n)\r\n"},
         SavedFormatCase{"PsqKeepsItsOwnExtension", "/games/mine.PSQ", PsqFilter, "/games/mine.PSQ",
-                        "Piskvorky 17x17, 0:0, 1\r\n8,8,0\r\n9,8,0\r\n17,1,0\r\n"}),
+                        "Piskvorky 17x17, 0:0, 1\r\n8,8,0\r\n9,8,0\r\n17,1,0\r\n"},
+        // A typed extension chooses its format whichever filter is chosen.
+        SavedFormatCase{"TypedSgfOverTheGbwFilter", "/games/game.sgf", 0, "/games/game.sgf",
+                        "(;FF[4]GM[4]SZ[17]AP[gobang]\r\n;B[hh];W[ih];B[qa]\r\n)\r\n"},
+        SavedFormatCase{"TypedPsqInMixedCaseOverTheSgfFilter", "/games/game.PsQ", SgfFilter, "/games/game.PsQ",
+                        "Piskvorky 17x17, 0:0, 1\r\n8,8,0\r\n9,8,0\r\n17,1,0\r\n"},
+        SavedFormatCase{"TypedGbwOverThePsqFilter", "/games/game.gbw", PsqFilter, "/games/game.gbw",
+                        gbk("●08-08\r\n○09-08\r\n●17-01\r\n")},
+        // Another folder with the proposed name: its extension was proposed, not typed.
+        SavedFormatCase{"ProposedNameElsewhereTakesTheFilter", "/elsewhere/20261213.GBW", PsqFilter,
+                        "/elsewhere/20261213.psq", "Piskvorky 17x17, 0:0, 1\r\n8,8,0\r\n9,8,0\r\n17,1,0\r\n"}),
     [](const auto &info) { return info.param.name; });
+
+// Each command opens its dialog in the folder that the steps before it left, and only a file
+// that was loaded or saved moves it there.
+TEST_F(RecordSaveTest, TheFileDialogsOpenInTheFolderOfTheFileLastLoadedOrSaved)
+{
+    twoPeopleAtTheBoard();
+    press(8, 8);
+    frontend.files["/records/old.GBW"] = gbk("●08-08\r\n○09-09\r\n");
+    frontend.files["/refused/cut.sgf"] = "(;GM[4]SZ[17];B[hh]";
+    frontend.failingWritePath = "/locked/mine.GBW";
+    frontend.failingPicturePath = "/pictures/broken.bmp";
+    const auto choosePicture = [this](const std::string &path) {
+        frontend.chosenFiles.push_back(path);
+        game.chooseBackgroundPicture();
+    };
+    struct Step {
+        const char *name;
+        std::function<void()> command;
+        std::string folderAfter;
+    };
+    const Step steps[] = {
+        {"a cancelled save", [this] { cancelSave(); }, "/games/"},
+        {"a failed save", [this] { save("/locked/mine.GBW"); }, "/games/"},
+        {"a save", [this] { save("/saved/mine.GBW"); }, "/saved/"},
+        {"a refused record", [this] { load(frontend.files["/refused/cut.sgf"], "/refused/cut.sgf"); }, "/saved/"},
+        {"a load", [this] { load(frontend.files["/records/old.GBW"], "/records/old.GBW"); }, "/records/"},
+        {"a picture that is not shown", [&] { choosePicture("/pictures/broken.bmp"); }, "/records/"},
+        {"a picture", [&] { choosePicture("/sky/blue.bmp"); }, "/sky/"},
+    };
+    std::string folder = "/games/";
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        const std::size_t dialogs = frontend.fileDialogsShown.size();
+        errorOf(step.command);
+        ASSERT_EQ(frontend.fileDialogsShown.size(), dialogs + 1);
+        EXPECT_EQ(frontend.fileDialogsShown.back().initialFolder, folder);
+        EXPECT_EQ(game.dialogFolder(), step.folderAfter);
+        folder = step.folderAfter;
+    }
+}
 
 TEST_F(RecordSaveTest, GameTheFormatCannotHoldIsRefusedBeforeTheOverwriteQuestion)
 {
