@@ -16,7 +16,7 @@ RecordReading readRecordFile(RecordFormat format, std::string_view bytes, RuleKi
     const std::optional<std::size_t> late = moveAfterFive(reading.moves, rule);
     if (!late)
         return reading;
-    RecordError error{RecordProblem::MoveAfterFive};
+    RecordError error{RecordProblem::MoveAfterFive, 0, {}};
     if (sgf)
         error.detail = SgfRecord::moveProperty(reading.moves[*late]);
     else
