@@ -1,5 +1,7 @@
 #include "ai/player/Level.h"
 
+#include "ai/player/ComputerPlayer.h"
+
 #include <algorithm>
 #include <array>
 
@@ -8,11 +10,11 @@ namespace gobang::search {
 namespace {
 
 constexpr std::array<LevelInfo, 5> Levels{{
-    {Level::Classic, "classic", "the original one-move rule: blocks or extends the longest line (17x17 only)"},
+    {Level::Classic, "classic", "one move ahead: blocks or extends the longest line (17x17 only)"},
     {Level::Easy, "easy", "looks two moves ahead among a few candidates, with some randomness"},
     {Level::Medium, "medium", "four moves ahead, sees wins by fours for both sides"},
     {Level::Hard, "hard", "six moves ahead, sees wins by fours at every leaf, up to 0.1 s a move"},
-    {Level::Master, "master", "full strength: deepest search, wins by threes and fours for both sides"},
+    {Level::Master, "master", "full strength: selective deep search, wins by threes and fours for both sides, all the time it is given"},
 }};
 
 double capped(double milliseconds, double cap)
@@ -78,7 +80,8 @@ SearchSettings searchSettings(Level level, double milliseconds)
         s.leafVcfBudget = 100;
         s.guardBudget = 50000;
         s.guardVctBudget = 10000;
-        s.milliseconds = capped(milliseconds, 1000);
+        s.selective = true;
+        s.milliseconds = milliseconds > 0 ? milliseconds : ComputerPlayer::DefaultMilliseconds;
         break;
     }
     return s;
