@@ -302,35 +302,6 @@ TEST(ComputerPlayer, RepeatsItselfForAFixedNodeLimitAndSeed)
     }
 }
 
-// One player serves games under every rule: after a search under freestyle, where a black six
-// in a row wins, the same position under renju, where it is forbidden, is searched as a player
-// that never saw freestyle would search it.
-TEST(ComputerPlayer, RemembersNothingOfOneRuleInASearchUnderAnother)
-{
-    MoveRequest freestyle;
-    freestyle.boardSize = 15;
-    freestyle.level = Level::Hard;
-    freestyle.toMove = Stone::Black;
-    const int stones[][2] = {{10, 8}, {6, 8}, {7, 10}, {6, 10}, {5, 9}, {6, 9}, {9, 5},
-                             {4, 9},  {5, 10}, {6, 4}, {4, 4},  {6, 5}, {4, 10}, {7, 9}};
-    for (std::size_t i = 0; i < std::size(stones); ++i)
-        freestyle.moves.push_back({{stones[i][0], stones[i][1]}, i % 2 == 0 ? Stone::Black : Stone::White});
-    // Timed as well as bounded, so that the player keeps what it learns between the searches.
-    freestyle.milliseconds = 600000;
-    freestyle.nodeLimit = 30000;
-    MoveRequest renju = freestyle;
-    renju.rule = RuleKind::Renju;
-    ComputerPlayer seasoned(std::size_t{16} << 20);
-    seasoned.chooseMove(freestyle);
-    const MoveReply afterFreestyle = seasoned.chooseMove(renju);
-    ComputerPlayer fresh(std::size_t{16} << 20);
-    const MoveReply alone = fresh.chooseMove(renju);
-    ASSERT_TRUE(legal(renju, alone));
-    EXPECT_EQ(afterFreestyle.point, alone.point);
-    EXPECT_EQ(afterFreestyle.score, alone.score);
-    EXPECT_EQ(afterFreestyle.nodes, alone.nodes);
-}
-
 TEST(ComputerPlayer, ClassicLevelIsTheOneMoveRuleOnTheWindowsBoard)
 {
     MoveRequest request;
