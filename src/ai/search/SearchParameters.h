@@ -102,11 +102,11 @@ constexpr int FutilityMaxDepth = 3;
 
 // Shares of the move's time that the root's proofs may take: the mover's own wins by threats,
 // then the check of every root move against the opponent's.
-constexpr double OwnProofTimeShare = 0.15;
-constexpr double GuardTimeShare = 0.30;
+constexpr double OwnProofTimeShare = 0.10;
+constexpr double GuardTimeShare = 0.20;
 // A new iteration starts only while this share of the time is unspent: each takes about as long
 // as all before it together.
-constexpr double IterationStartShare = 0.45;
+constexpr double IterationStartShare = 0.60;
 // The aspiration window around the last iteration's score.
 constexpr int AspirationWindow = 60;
 
