@@ -72,6 +72,9 @@ constexpr int PlayedRuleBits = ExactFiveBit | ContinuousBit | RenjuBit;
 constexpr std::int64_t FixedMemory = std::int64_t{16} << 20;
 // The table's size when the manager sets no memory limit (max_memory 0).
 constexpr std::int64_t UnlimitedTableBytes = std::int64_t{256} << 20;
+// What the search can fill in a millisecond, with room for several moves: about a thousand
+// nodes a millisecond, an entry of 16 bytes each, eight times over.
+constexpr double TableBytesPerMillisecond = 1000.0 * 16 * 8;
 
 // Time the engine keeps back from the turn's limit for reading, answering and the system's
 // delays: a fixed part and a share of the turn, at most MostTurnMargin.
@@ -101,7 +104,8 @@ std::string printable(std::string_view text)
 } // namespace
 
 GomocupProtocol::GomocupProtocol(std::ostream &out, Settings settings)
-    : m_out(out), m_settings(settings), m_player(settings.tableBytes)
+    : m_out(out), m_settings(settings), m_player(settings.tableBytes),
+      m_memoryForTable(static_cast<std::int64_t>(settings.tableBytes)), m_tableBytes(settings.tableBytes)
 {
 }
 
@@ -292,15 +296,16 @@ void GomocupProtocol::info(std::string_view key, std::string_view value)
         return;
     if (key == "TIMEOUT_TURN") {
         m_timeoutTurn = std::max<std::int64_t>(0, number);
+        sizeTable();
     } else if (key == "TIMEOUT_MATCH") {
         m_timeoutMatch = std::max<std::int64_t>(0, number);
+        sizeTable();
     } else if (key == "TIME_LEFT") {
         m_timeLeft = std::max<std::int64_t>(0, number);
     } else if (key == "MAX_MEMORY") {
         // What is left beside the program's fixed needs; the table rounds it down to a power of two.
-        const std::int64_t bytes = number > 0 ? std::max<std::int64_t>(number - FixedMemory, std::int64_t{1} << 16)
-                                              : UnlimitedTableBytes;
-        m_player.setTableBytes(static_cast<std::size_t>(bytes));
+        m_memoryForTable = number > 0 ? std::max<std::int64_t>(number - FixedMemory, std::int64_t{1} << 16) : UnlimitedTableBytes;
+        sizeTable();
     } else if (key == "RULE") {
         RuleKind rule = RuleKind::Freestyle;
         if (number & RenjuBit)
@@ -313,6 +318,21 @@ void GomocupProtocol::info(std::string_view key, std::string_view value)
         if (rule != m_rule)
             m_player.startNewGame();
         m_rule = rule;
+    }
+}
+
+void GomocupProtocol::sizeTable()
+{
+    // A table larger than a move's search can fill holds nothing more, and its fresh pages cost
+    // time at the first moves: the longest a move may take bounds it too.
+    const double longestMove = m_timeoutTurn > 0 ? static_cast<double>(m_timeoutTurn)
+                                                 : (m_timeoutMatch > 0 ? static_cast<double>(m_timeoutMatch) : 0);
+    std::int64_t bytes = m_memoryForTable;
+    if (longestMove > 0)
+        bytes = std::min(bytes, static_cast<std::int64_t>(longestMove * TableBytesPerMillisecond));
+    if (static_cast<std::size_t>(bytes) != m_tableBytes) {
+        m_tableBytes = static_cast<std::size_t>(bytes);
+        m_player.setTableBytes(m_tableBytes);
     }
 }
 

@@ -54,6 +54,8 @@ private:
     bool readPoint(std::string_view text, GridPoint &point, std::string &error) const;
     bool occupied(GridPoint point) const;
     void reply(std::string_view text);
+    // Sizes the table from the memory and the time that the manager gives.
+    void sizeTable();
 
     std::ostream &m_out;
     Settings m_settings;
@@ -66,6 +68,8 @@ private:
     std::int64_t m_timeoutTurn = -1; // -1: not told
     std::int64_t m_timeoutMatch = 0;
     std::int64_t m_timeLeft = -1;
+    std::int64_t m_memoryForTable; // the most the table may take, from max_memory
+    std::size_t m_tableBytes;      // what the table was last sized to
     std::uint64_t m_moveSeed = 0;
 };
 

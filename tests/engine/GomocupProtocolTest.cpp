@@ -199,26 +199,34 @@ TEST(GomocupProtocol, KeepsItsTimeWithinTheTurnAndMatchLimits)
     }
 }
 
-TEST(GomocupProtocol, SizesItsTableFromTheMemoryItIsGiven)
+TEST(GomocupProtocol, SizesItsTableFromTheMemoryAndTimeItIsGiven)
 {
     struct Case {
-        const char *maxMemory;
+        std::vector<std::string> info;
         std::size_t most;
         std::size_t least;
     };
+    const std::size_t MiB = std::size_t{1} << 20;
     const Case cases[] = {
-        {"350000000", std::size_t{350} * 1000 * 1000, std::size_t{128} << 20},
-        {"83886080", std::size_t{83886080}, std::size_t{32} << 20},
-        {"20000000", std::size_t{20000000}, std::size_t{1} << 16},
-        {"0", std::size_t{1} << 30, std::size_t{128} << 20},
+        {{"max_memory 350000000"}, 350 * 1000 * 1000, 128 * MiB},
+        {{"max_memory 83886080"}, 83886080, 32 * MiB},
+        {{"max_memory 20000000"}, 20000000, std::size_t{1} << 16},
+        {{"max_memory 0"}, std::size_t{1} << 30, 128 * MiB},
+        // A short turn cannot fill a large table.
+        {{"max_memory 350000000", "timeout_turn 200"}, 32 * MiB, 8 * MiB},
+        {{"timeout_turn 30000", "max_memory 350000000"}, 350 * 1000 * 1000, 128 * MiB},
     };
     for (const Case &c : cases) {
         std::ostringstream out;
         GomocupProtocol protocol(out, {});
         protocol.handleLine("START 15");
-        protocol.handleLine(std::string("INFO max_memory ") + c.maxMemory);
-        EXPECT_LE(protocol.tableBytes(), c.most) << c.maxMemory;
-        EXPECT_GE(protocol.tableBytes(), c.least) << c.maxMemory;
+        std::string told;
+        for (const std::string &info : c.info) {
+            protocol.handleLine("INFO " + info);
+            told += info + "; ";
+        }
+        EXPECT_LE(protocol.tableBytes(), c.most) << told;
+        EXPECT_GE(protocol.tableBytes(), c.least) << told;
     }
 }
 

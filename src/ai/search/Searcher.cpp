@@ -52,7 +52,10 @@ int Searcher::evaluate(int side) const
 {
     const SearchBoard &board = *m_board;
     const int other = 1 - side;
-    int score = board.totalValue(side) * MoverWeightHalves / 2 - board.totalValue(other);
+    // Against an open three the mover's next stone is spoken for: its lines count as they are.
+    const bool threatened = board.threatCount(other, MakesFlexFour) > 0;
+    const int moverHalves = threatened ? 2 : MoverWeightHalves;
+    int score = board.totalValue(side) * moverHalves / 2 - board.totalValue(other);
     const bool otherFours = board.threatCount(other, MakesFour) + board.threatCount(other, MakesFourThree) > 0;
     if (!otherFours && board.threatCount(side, MakesFourThree) > 0)
         score += MoverFourThreeBonus;
