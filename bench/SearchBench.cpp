@@ -3,7 +3,7 @@
 
 #include "AllocationCounter.h"
 
-#include "ai/player/Level.h"
+#include "ai/player/LevelSettings.h"
 #include "ai/search/Searcher.h"
 #include "ai/search/ThreatSearch.h"
 #include "engine/ReferencePositions.h"

@@ -1,6 +1,6 @@
 #include "engine/BenchSignature.h"
 
-#include "ai/player/Level.h"
+#include "ai/player/LevelSettings.h"
 #include "engine/ReferencePositions.h"
 
 #include <chrono>

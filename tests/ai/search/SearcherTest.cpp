@@ -1,4 +1,4 @@
-#include "ai/player/Level.h"
+#include "ai/player/LevelSettings.h"
 #include "ai/search/Searcher.h"
 
 #include <gtest/gtest.h>
