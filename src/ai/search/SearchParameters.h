@@ -106,7 +106,7 @@ constexpr double OwnProofTimeShare = 0.10;
 constexpr double GuardTimeShare = 0.20;
 // A new iteration starts only while this share of the time is unspent: each takes about as long
 // as all before it together.
-constexpr double IterationStartShare = 0.60;
+constexpr double IterationStartShare = 0.80;
 // The aspiration window around the last iteration's score.
 constexpr int AspirationWindow = 60;
 
