@@ -3,44 +3,26 @@
 
 #include "AllocationCounter.h"
 
-#include "ai/player/Level.h"
+#include "ai/player/LevelSettings.h"
 #include "ai/search/Searcher.h"
 #include "ai/search/ThreatSearch.h"
+#include "engine/ReferencePositions.h"
 
 #include <benchmark/benchmark.h>
 
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace gobang::bench {
 namespace {
 
 using search::SearchBoard;
 
-// Stones in the order played, black first, on a 15 x 15 board.
-using Stones = std::vector<std::pair<int, int>>;
+using engine::boardAfter;
+using engine::ForcedWinPosition;
 
-// Games of the computer against itself (hard as black, medium as white).
-const Stones LongGame{{7, 7}, {6, 8}, {7, 6}, {7, 8}, {8, 8}, {9, 9}, {8, 7}, {8, 9}, {6, 7}, {5, 7},
-                      {7, 9}, {9, 7}, {5, 8}, {8, 5}, {6, 6}, {9, 8}, {9, 6}, {8, 6}, {6, 4}, {6, 5},
-                      {7, 5}, {7, 4}, {4, 7}, {7, 10}, {6, 11}, {9, 10}, {9, 11}, {4, 9}, {3, 6}, {11, 6},
-                      {10, 7}, {10, 11}, {11, 12}, {2, 5}, {4, 6}, {5, 6}, {5, 5}, {4, 4}, {7, 3}, {8, 2}};
-const Stones ShortGame{{7, 7}, {7, 8}, {6, 6}, {5, 5}, {6, 8}, {6, 9}, {8, 6}, {5, 9}, {4, 6}, {7, 9},
-                       {5, 6}, {7, 6}, {4, 9}, {8, 7}, {5, 10}, {10, 4}, {3, 8}, {2, 7}, {4, 7}, {8, 9},
-                       {9, 9}, {10, 5}, {9, 6}, {6, 5}, {4, 8}, {4, 5}};
-const Stones QuickGame{{7, 7}, {8, 8}, {6, 6}, {8, 6}, {7, 5}, {8, 4}, {8, 5}, {8, 7},
-                       {6, 7}, {7, 6}, {6, 5}, {8, 9}, {8, 10}, {6, 8}};
-const Stones FourGame{{7, 7}, {6, 8}, {8, 6}, {7, 9}, {5, 7}, {6, 7}, {6, 6}, {5, 6}, {8, 8}, {9, 9},
-                      {7, 5}, {8, 4}, {8, 9}, {8, 7}, {4, 5}, {4, 4}, {6, 4}, {9, 7}, {6, 5}, {5, 5},
-                      {5, 3}, {4, 2}, {6, 3}, {6, 2}, {4, 8}, {3, 9}, {7, 3}, {4, 3}};
-
-SearchBoard boardOf(const Stones &stones, std::size_t count)
+const engine::ReferenceGame &longGame()
 {
-    SearchBoard board(15, RuleKind::Freestyle);
-    for (std::size_t i = 0; i < count && i < stones.size(); ++i)
-        board.place(SearchBoard::cellAt(stones[i].first, stones[i].second), static_cast<int>(i % 2));
-    return board;
+    return engine::referenceGames()[0];
 }
 
 // The main search to a fixed number of nodes, without the root's threat searches, on the long
@@ -48,7 +30,7 @@ SearchBoard boardOf(const Stones &stones, std::size_t count)
 void BM_SearchNodesPerSecond(benchmark::State &state)
 {
     const auto stones = static_cast<std::size_t>(state.range(0));
-    SearchBoard board = boardOf(LongGame, stones);
+    SearchBoard board = boardAfter(longGame(), stones);
     search::SearchSettings settings = search::searchSettings(search::Level::Master, 0);
     settings.milliseconds = 0;
     settings.nodeLimit = 300000;
@@ -71,31 +53,9 @@ void BM_SearchNodesPerSecond(benchmark::State &state)
 }
 BENCHMARK(BM_SearchNodesPerSecond)->Arg(10)->Arg(20)->Arg(28)->ArgName("stones")->Unit(benchmark::kMillisecond);
 
-// Positions of those games where the side to move has a forced win.
-struct ForcedWin {
-    const char *name;
-    const Stones *game;
-    std::size_t stones;
-    bool threes; // needs threes (VCT), not fours alone (VCF)
-};
-
-const ForcedWin ForcedWins[] = {
-    {"vcf_quick_14", &QuickGame, 14, false},
-    {"vcf_short_24", &ShortGame, 24, false},
-    {"vcf_long_34", &LongGame, 34, false},
-    {"vcf_long_36", &LongGame, 36, false},
-    {"vcf_four_28", &FourGame, 28, false},
-    {"vct_quick_8", &QuickGame, 8, true},
-    {"vct_short_8", &ShortGame, 8, true},
-    {"vct_short_16", &ShortGame, 16, true},
-    {"vct_long_8", &LongGame, 8, true},
-    {"vct_long_22", &LongGame, 22, true},
-    {"vct_long_28", &LongGame, 28, true},
-};
-
-void BM_ForcedWin(benchmark::State &state, const ForcedWin &win)
+void BM_ForcedWin(benchmark::State &state, const ForcedWinPosition &win)
 {
-    SearchBoard board = boardOf(*win.game, win.stones);
+    SearchBoard board = boardAfter(*win.game, win.stones);
     const int attacker = static_cast<int>(win.stones % 2);
     search::SearchControl control;
     search::ThreatSearch threats(board, control);
@@ -117,8 +77,8 @@ void BM_ForcedWin(benchmark::State &state, const ForcedWin &win)
 }
 
 [[maybe_unused]] const bool forcedWinsRegistered = [] {
-    for (const ForcedWin &win : ForcedWins)
-        benchmark::RegisterBenchmark((std::string("BM_ForcedWin/") + win.name).c_str(), BM_ForcedWin, win)
+    for (const ForcedWinPosition &win : engine::forcedWinPositions())
+        benchmark::RegisterBenchmark((std::string("BM_ForcedWin/") + std::string(win.name)).c_str(), BM_ForcedWin, win)
             ->Unit(benchmark::kMicrosecond);
     return true;
 }();

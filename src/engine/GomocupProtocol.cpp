@@ -1,5 +1,7 @@
 #include "engine/GomocupProtocol.h"
 
+#include "engine/ProtocolLineReader.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -58,17 +60,52 @@ bool readIntegers(std::string_view text, std::int64_t *values, int count)
     return true;
 }
 
-// Ways of playing that the rule number may combine; only the first two change what wins here.
+// Ways of playing that the rule number may combine. A continuous game changes nothing for the
+// engine (the manager keeps the score); caro, where a five blocked at both ends does not win, is
+// not played here.
 constexpr int ExactFiveBit = 1;
+constexpr int ContinuousBit = 2;
 constexpr int RenjuBit = 4;
+constexpr int PlayedRuleBits = ExactFiveBit | ContinuousBit | RenjuBit;
 
 // What the program needs besides the table: code, stacks, the search's own arrays.
-constexpr std::int64_t FixedMemory = std::int64_t{12} << 20;
+constexpr std::int64_t FixedMemory = std::int64_t{16} << 20;
+// The table's size when the manager sets no memory limit (max_memory 0).
+constexpr std::int64_t UnlimitedTableBytes = std::int64_t{256} << 20;
+// What the search can fill in a millisecond, with room for several moves: about a thousand
+// nodes a millisecond, an entry of 16 bytes each, eight times over.
+constexpr double TableBytesPerMillisecond = 1000.0 * 16 * 8;
+
+// Time the engine keeps back from the turn's limit for reading, answering and the system's
+// delays: a fixed part and a share of the turn, at most MostTurnMargin.
+constexpr double FixedTurnMargin = 20;
+constexpr double TurnMarginShare = 0.04;
+constexpr double MostTurnMargin = 300;
+// From the match clock a move takes the time left shared among this many moves still to come
+// (fewer as the board fills, never fewer than the floor), and never more than the largest share.
+constexpr double ExpectedMovesLeft = 30;
+constexpr double FewestMovesLeft = 12;
+constexpr double LargestShareOfTimeLeft = 0.25;
+// The time for a move when the manager asks for play as fast as possible (timeout_turn 0).
+constexpr double FastestMoveMilliseconds = 50;
+constexpr double ShortestMoveMilliseconds = 5;
+
+// The text of a line with every byte that is not printable ASCII left out, so that an echo of
+// it stays one line of the protocol.
+std::string printable(std::string_view text)
+{
+    std::string result;
+    for (const char c : text)
+        if (c >= 0x20 && c < 0x7F)
+            result.push_back(c);
+    return result;
+}
 
 } // namespace
 
 GomocupProtocol::GomocupProtocol(std::ostream &out, Settings settings)
-    : m_out(out), m_settings(settings), m_player(settings.tableBytes)
+    : m_out(out), m_settings(settings), m_player(settings.tableBytes),
+      m_memoryForTable(static_cast<std::int64_t>(settings.tableBytes)), m_tableBytes(settings.tableBytes)
 {
 }
 
@@ -80,10 +117,15 @@ void GomocupProtocol::reply(std::string_view text)
 
 void GomocupProtocol::run(std::istream &in)
 {
+    ProtocolLineReader reader(in);
     std::string line;
-    while (std::getline(in, line))
-        if (!handleLine(line))
+    bool tooLong = false;
+    while (reader.next(line, tooLong)) {
+        if (tooLong)
+            reply("ERROR line longer than " + std::to_string(ProtocolLineReader::DefaultLimit) + " characters");
+        else if (!handleLine(line))
             return;
+    }
 }
 
 bool GomocupProtocol::occupied(GridPoint point) const
@@ -119,6 +161,7 @@ void GomocupProtocol::start(int size)
     m_size = size;
     m_stones.clear();
     m_inBoard = false;
+    m_player.startNewGame();
     reply("OK");
 }
 
@@ -171,11 +214,12 @@ bool GomocupProtocol::handleLine(std::string_view line)
             return true;
         }
     } else {
-        reply("UNKNOWN command " + std::string(line.substr(0, std::min<std::size_t>(line.size(), 40))));
+        reply("UNKNOWN command " + printable(line.substr(0, std::min<std::size_t>(line.size(), 40))));
         return true;
     }
     if (command == "RESTART") {
         m_stones.clear();
+        m_player.startNewGame();
         reply("OK");
     } else if (command == "BEGIN") {
         if (!m_stones.empty())
@@ -252,38 +296,62 @@ void GomocupProtocol::info(std::string_view key, std::string_view value)
         return;
     if (key == "TIMEOUT_TURN") {
         m_timeoutTurn = std::max<std::int64_t>(0, number);
+        sizeTable();
     } else if (key == "TIMEOUT_MATCH") {
         m_timeoutMatch = std::max<std::int64_t>(0, number);
+        sizeTable();
     } else if (key == "TIME_LEFT") {
         m_timeLeft = std::max<std::int64_t>(0, number);
     } else if (key == "MAX_MEMORY") {
-        // Half of what is left beside the program's fixed needs, at most the configured size.
-        const auto most = static_cast<std::int64_t>(m_settings.tableBytes);
-        std::int64_t bytes = most;
-        if (number > 0)
-            bytes = std::clamp<std::int64_t>((number - FixedMemory) / 2, std::int64_t{1} << 16, most);
-        if (static_cast<std::size_t>(bytes) != m_player.tableBytes())
-            m_player.setTableBytes(static_cast<std::size_t>(bytes));
+        // What is left beside the program's fixed needs; the table rounds it down to a power of two.
+        m_memoryForTable = number > 0 ? std::max<std::int64_t>(number - FixedMemory, std::int64_t{1} << 16) : UnlimitedTableBytes;
+        sizeTable();
     } else if (key == "RULE") {
+        RuleKind rule = RuleKind::Freestyle;
         if (number & RenjuBit)
-            m_rule = RuleKind::Renju;
+            rule = RuleKind::Renju;
         else if (number & ExactFiveBit)
-            m_rule = RuleKind::ExactFive;
-        else
-            m_rule = RuleKind::Freestyle;
+            rule = RuleKind::ExactFive;
+        if (number < 0 || (number & ~std::int64_t{PlayedRuleBits}) != 0)
+            reply("MESSAGE rule " + std::to_string(number) + " asks for ways of playing this engine does not know; it plays "
+                  + std::string(ruleName(rule)));
+        if (rule != m_rule)
+            m_player.startNewGame();
+        m_rule = rule;
+    }
+}
+
+void GomocupProtocol::sizeTable()
+{
+    // A table larger than a move's search can fill holds nothing more, and its fresh pages cost
+    // time at the first moves: the longest a move may take bounds it too.
+    const double longestMove = m_timeoutTurn > 0 ? static_cast<double>(m_timeoutTurn)
+                                                 : (m_timeoutMatch > 0 ? static_cast<double>(m_timeoutMatch) : 0);
+    std::int64_t bytes = m_memoryForTable;
+    if (longestMove > 0)
+        bytes = std::min(bytes, static_cast<std::int64_t>(longestMove * TableBytesPerMillisecond));
+    if (static_cast<std::size_t>(bytes) != m_tableBytes) {
+        m_tableBytes = static_cast<std::size_t>(bytes);
+        m_player.setTableBytes(m_tableBytes);
     }
 }
 
 double GomocupProtocol::moveBudgetMilliseconds() const
 {
-    double budget = 1000;
+    const auto withoutMargin = [](double limit) {
+        return limit - std::min(FixedTurnMargin + TurnMarginShare * limit, MostTurnMargin);
+    };
+    double budget = search::ComputerPlayer::DefaultMilliseconds;
     if (m_timeoutTurn == 0)
-        budget = 50; // the manager asks for play as fast as possible
+        budget = FastestMoveMilliseconds;
     else if (m_timeoutTurn > 0)
-        budget = static_cast<double>(m_timeoutTurn) * 0.85 - 15;
-    if (m_timeLeft >= 0 && m_timeoutMatch > 0)
-        budget = std::min(budget, static_cast<double>(m_timeLeft) / 15 - 30);
-    return std::max(budget, 5.0);
+        budget = withoutMargin(static_cast<double>(m_timeoutTurn));
+    if (m_timeLeft >= 0 && m_timeoutMatch > 0) {
+        const double movesLeft = std::max(FewestMovesLeft, ExpectedMovesLeft - static_cast<double>(m_stones.size()) / 4);
+        const auto timeLeft = static_cast<double>(m_timeLeft);
+        budget = std::min(budget, withoutMargin(std::min(timeLeft / movesLeft, timeLeft * LargestShareOfTimeLeft)));
+    }
+    return std::max(budget, ShortestMoveMilliseconds);
 }
 
 void GomocupProtocol::answerMove()

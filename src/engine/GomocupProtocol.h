@@ -21,20 +21,22 @@ public:
     struct Settings {
         search::Level level = search::StrongestLevel;
         std::uint64_t nodeLimit = 0; // 0: the clock alone bounds the search
-        std::size_t tableBytes = std::size_t{32} << 20; // the most the table may take; INFO max_memory may lower it
+        std::size_t tableBytes = search::ComputerPlayer::DefaultTableBytes; // until INFO max_memory sets it
     };
 
     GomocupProtocol(std::ostream &out, Settings settings);
 
-    // Handles one line, with or without its CR LF or LF. False once END has been read.
+    // Handles one line, with or without its line end. False once END has been read.
     bool handleLine(std::string_view line);
-    // Reads lines until END or the end of the input.
+    // Reads lines until END or the end of the input; a line too long to be a command is answered
+    // with ERROR and skipped.
     void run(std::istream &in);
 
     // The time the next move may take, in milliseconds, from the INFO values received so far.
     double moveBudgetMilliseconds() const;
     int boardSize() const { return m_size; }
     RuleKind rule() const { return m_rule; }
+    std::size_t tableBytes() const { return m_player.tableBytes(); }
 
 private:
     // A stone on the board as the manager reported it: 1 own, 2 the opponent's, 3 a stone of a
@@ -52,6 +54,8 @@ private:
     bool readPoint(std::string_view text, GridPoint &point, std::string &error) const;
     bool occupied(GridPoint point) const;
     void reply(std::string_view text);
+    // Sizes the table from the memory and the time that the manager gives.
+    void sizeTable();
 
     std::ostream &m_out;
     Settings m_settings;
@@ -64,6 +68,8 @@ private:
     std::int64_t m_timeoutTurn = -1; // -1: not told
     std::int64_t m_timeoutMatch = 0;
     std::int64_t m_timeLeft = -1;
+    std::int64_t m_memoryForTable; // the most the table may take, from max_memory
+    std::size_t m_tableBytes;      // what the table was last sized to
     std::uint64_t m_moveSeed = 0;
 };
 

@@ -1,7 +1,9 @@
 // pbrain-gobang: the computer player as a Gomocup engine on standard input and output.
 
+#include "engine/BenchSignature.h"
 #include "engine/GomocupProtocol.h"
 
+#include <algorithm>
 #include <iostream>
 #include <string_view>
 
@@ -9,9 +11,11 @@ namespace {
 
 int usage()
 {
-    std::cerr << "usage: pbrain-gobang [--level NAME] [--list-levels]\n"
+    std::cerr << "usage: pbrain-gobang [--level NAME] [--list-levels] | bench\n"
                  "Speaks the Gomocup engine protocol on standard input and output.\n"
-                 "Without --level it plays at its strongest; --list-levels names the levels.\n";
+                 "Without --level it plays at its strongest; --list-levels names the levels.\n"
+                 "bench searches fixed positions to a fixed depth and prints the node count, the\n"
+                 "search's signature, and the speed.\n";
     return 2;
 }
 
@@ -23,6 +27,14 @@ int main(int argc, char **argv)
     engine::GomocupProtocol::Settings settings;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
+        if (argument == "bench" && argc == 2) {
+            const engine::BenchSignature bench = engine::runBenchSignature();
+            std::cout << "positions " << bench.positions << "\nnodes " << bench.nodes << "\nmilliseconds "
+                      << static_cast<long long>(bench.milliseconds) << "\nnodes/second "
+                      << static_cast<long long>(static_cast<double>(bench.nodes) * 1000 / std::max(bench.milliseconds, 1.0))
+                      << '\n';
+            return 0;
+        }
         if (argument == "--list-levels") {
             for (const search::LevelInfo &info : search::allLevels())
                 std::cout << info.name << "  " << info.description << '\n';

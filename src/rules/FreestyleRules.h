@@ -10,6 +10,8 @@ public:
     RuleKind kind() const override { return RuleKind::Freestyle; }
     bool winsWith(const Position &position, GridPoint p, Stone colour) const override;
     bool isForbidden(const Position &, GridPoint, Stone) const override { return false; }
+    bool overlineWins(Stone) const override { return true; }
+    bool restricts(Stone) const override { return false; }
 };
 
 } // namespace gobang

@@ -17,6 +17,10 @@ public:
     // True when colour may not play at the empty point p. An occupied point or one off the
     // board is not forbidden, merely unplayable.
     virtual bool isForbidden(const Position &position, GridPoint p, Stone colour) const = 0;
+    // True when a line of six or more wins for colour; false when only exactly five does.
+    virtual bool overlineWins(Stone colour) const = 0;
+    // True when some points may be forbidden to colour, so that a search must ask isForbidden().
+    virtual bool restricts(Stone colour) const = 0;
 };
 
 // The one shared, stateless instance of each rule.

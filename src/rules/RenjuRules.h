@@ -13,6 +13,8 @@ public:
     RuleKind kind() const override { return RuleKind::Renju; }
     bool winsWith(const Position &position, GridPoint p, Stone colour) const override;
     bool isForbidden(const Position &position, GridPoint p, Stone colour) const override;
+    bool overlineWins(Stone colour) const override { return colour == Stone::White; }
+    bool restricts(Stone colour) const override { return colour == Stone::Black; }
 };
 
 } // namespace gobang

@@ -145,6 +145,14 @@ TEST(GomocupProtocol, FollowsTheRuleSentByInfo)
         EXPECT_TRUE(engine.send(std::string("INFO rule ") + c.rule).empty());
         EXPECT_EQ(engine.protocol().rule(), c.expected) << c.rule;
     }
+    // A way of playing the engine does not know is named in a message, not played silently.
+    for (const char *unknown : {"8", "9", "-1"}) {
+        std::ostringstream out;
+        GomocupProtocol protocol(out, {});
+        protocol.handleLine("START 15");
+        protocol.handleLine(std::string("INFO rule ") + unknown);
+        EXPECT_NE(out.str().find("\nMESSAGE rule " + std::string(unknown) + " "), std::string::npos) << out.str();
+    }
 
     // Under renju the engine, black with as many stones as white, must not take the double
     // three at 7,7 that freestyle play would choose.
@@ -162,18 +170,85 @@ TEST(GomocupProtocol, FollowsTheRuleSentByInfo)
 
 TEST(GomocupProtocol, KeepsItsTimeWithinTheTurnAndMatchLimits)
 {
-    Conversation engine;
-    engine.send("START 15");
-    engine.send("INFO timeout_turn 1000");
-    const double turnOnly = engine.protocol().moveBudgetMilliseconds();
-    EXPECT_LT(turnOnly, 1000);
-    EXPECT_GT(turnOnly, 500);
-    engine.send("INFO timeout_match 100000");
-    engine.send("INFO time_left 3000");
-    EXPECT_LT(engine.protocol().moveBudgetMilliseconds(), 3000.0 / 10);
-    engine.send("INFO time_left 0");
-    EXPECT_GT(engine.protocol().moveBudgetMilliseconds(), 0);
-    EXPECT_LT(engine.protocol().moveBudgetMilliseconds(), 50);
+    struct Case {
+        std::vector<std::string> info;
+        double atLeast;
+        double below;
+    };
+    const Case cases[] = {
+        {{"timeout_turn 1000"}, 900, 1000},
+        {{"timeout_turn 200"}, 160, 200},
+        {{"timeout_turn 30000"}, 29000, 30000},
+        {{"timeout_turn 0"}, 1, 100},
+        // A match clock shares what is left among the moves to come.
+        {{"timeout_turn 30000", "timeout_match 180000", "time_left 180000"}, 3000, 9000},
+        {{"timeout_turn 1000", "timeout_match 100000", "time_left 3000"}, 50, 3000.0 / 10},
+        {{"timeout_turn 1000", "timeout_match 100000", "time_left 0"}, 1, 50},
+    };
+    for (const Case &c : cases) {
+        Conversation engine;
+        engine.send("START 15");
+        std::string told;
+        for (const std::string &info : c.info) {
+            engine.send("INFO " + info);
+            told += info + "; ";
+        }
+        const double budget = engine.protocol().moveBudgetMilliseconds();
+        EXPECT_GE(budget, c.atLeast) << told;
+        EXPECT_LT(budget, c.below) << told;
+    }
+}
+
+TEST(GomocupProtocol, SizesItsTableFromTheMemoryAndTimeItIsGiven)
+{
+    struct Case {
+        std::vector<std::string> info;
+        std::size_t most;
+        std::size_t least;
+    };
+    const std::size_t MiB = std::size_t{1} << 20;
+    const Case cases[] = {
+        {{"max_memory 350000000"}, 350 * 1000 * 1000, 128 * MiB},
+        {{"max_memory 83886080"}, 83886080, 32 * MiB},
+        {{"max_memory 20000000"}, 20000000, std::size_t{1} << 16},
+        {{"max_memory 0"}, std::size_t{1} << 30, 128 * MiB},
+        // A short turn cannot fill a large table.
+        {{"max_memory 350000000", "timeout_turn 200"}, 32 * MiB, 8 * MiB},
+        {{"timeout_turn 30000", "max_memory 350000000"}, 350 * 1000 * 1000, 128 * MiB},
+    };
+    for (const Case &c : cases) {
+        std::ostringstream out;
+        GomocupProtocol protocol(out, {});
+        protocol.handleLine("START 15");
+        std::string told;
+        for (const std::string &info : c.info) {
+            protocol.handleLine("INFO " + info);
+            told += info + "; ";
+        }
+        EXPECT_LE(protocol.tableBytes(), c.most) << told;
+        EXPECT_GE(protocol.tableBytes(), c.least) << told;
+    }
+}
+
+// Lines as a manager may end them, one too long to be a command, and bytes that must not reach
+// the answer: every command is answered once, on one line of printable text.
+TEST(GomocupProtocol, ReadsEveryLineEndAndKeepsItsAnswersOnOneLine)
+{
+    std::istringstream in("ABOUT\rABOUT\r\nABOUT\n" + std::string(100000, 'A') + "\nSTART 15\r"
+                          + std::string("BOGUS\x01\x1b[2J\0tail\n", 16) + "END\r");
+    std::ostringstream out;
+    GomocupProtocol protocol(out, {});
+    protocol.run(in);
+    std::vector<std::string> answers;
+    std::istringstream lines(out.str());
+    for (std::string answer; std::getline(lines, answer);)
+        answers.push_back(answer);
+    ASSERT_EQ(answers.size(), 6u) << out.str();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(answers[static_cast<std::size_t>(i)].rfind("name=", 0), 0u) << answers[static_cast<std::size_t>(i)];
+    EXPECT_EQ(answers[3].rfind("ERROR line longer", 0), 0u) << answers[3];
+    EXPECT_EQ(answers[4], "OK");
+    EXPECT_EQ(answers[5], "UNKNOWN command BOGUS[2Jtail");
 }
 
 TEST(GomocupProtocol, ClassicLevelAcceptsOnlyTheWindowsBoard)

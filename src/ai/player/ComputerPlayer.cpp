@@ -2,6 +2,7 @@
 
 #include "ai/Evaluation.h"
 #include "ai/player/ClassicMove.h"
+#include "ai/player/LevelSettings.h"
 #include "ai/Random.h"
 #include "core/Board.h"
 #include "core/Sides.h"

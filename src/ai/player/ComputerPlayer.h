@@ -49,16 +49,22 @@ struct MoveReply {
 // forbidden point for black under renju), and keeps to request.milliseconds. Setting
 // *request.stop from another thread makes it return within a few milliseconds with the best
 // move found so far. The same request with a node limit and no time limit gives the same reply
-// every time. The transposition table is taken once, at construction or setTableBytes().
+// every time. The transposition table's memory is taken at the first search after construction,
+// setTableBytes() or startNewGame(); positions are remembered per board size and rule, so one
+// player serves any sequence of games.
 class ComputerPlayer {
 public:
-    static constexpr std::size_t DefaultTableBytes = std::size_t{32} << 20;
+    static constexpr std::size_t DefaultTableBytes = std::size_t{64} << 20;
+    // The master's time for a move when the request names none.
+    static constexpr double DefaultMilliseconds = 1000;
 
     explicit ComputerPlayer(std::size_t tableBytes = DefaultTableBytes);
 
     MoveReply chooseMove(const MoveRequest &request,
                          const std::function<void(const SearchProgress &)> &progress = {});
     void setTableBytes(std::size_t bytes) { m_searcher.resizeTable(bytes); }
+    // Forgets what earlier games taught: a new game starts from nothing remembered.
+    void startNewGame() { m_searcher.forgetPositions(); }
     std::size_t tableBytes() const { return m_searcher.tableBytes(); }
 
 private:

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ai/search/Searcher.h"
-
 #include <optional>
 #include <span>
 #include <string_view>
@@ -22,9 +20,5 @@ std::span<const LevelInfo> allLevels();
 std::optional<Level> levelFromName(std::string_view name);
 std::string_view levelName(Level level);
 constexpr Level StrongestLevel = Level::Master;
-
-// How the level searches when it may think for at most milliseconds (0: the level's own pace).
-// Classic does not search; its settings are never used.
-SearchSettings searchSettings(Level level, double milliseconds);
 
 } // namespace gobang::search

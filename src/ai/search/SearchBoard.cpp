@@ -1,5 +1,7 @@
 #include "ai/search/SearchBoard.h"
 
+#include "ai/search/BitMixing.h"
+#include "ai/search/SearchParameters.h"
 #include "rules/GameRules.h"
 
 #include <algorithm>
@@ -8,38 +10,13 @@ namespace gobang::search {
 
 namespace {
 
-constexpr std::array<int, ShapeCount> ShapeValue{
-    0,    // None
-    1,    // Block1
-    4,    // Flex1
-    8,    // Block2
-    24,   // Flex2
-    30,   // Block3
-    80,   // Flex3
-    90,   // Block4
-    600,  // Flex4
-    600,  // FourFour
-    5000, // Five
-    0,    // Overline
-};
-
-constexpr std::array<int, ThreatCount> ThreatBonus{0, 0, 250, 0, 400, 0, 0, 0};
-
-std::uint64_t splitMix(std::uint64_t x)
-{
-    x += 0x9E3779B97F4A7C15ull;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-    return x ^ (x >> 31);
-}
-
 struct ZobristKeys {
     std::array<std::array<std::uint64_t, SearchBoard::CellCount>, 2> keys{};
     ZobristKeys()
     {
         for (std::size_t side = 0; side < 2; ++side)
             for (std::size_t c = 0; c < keys[side].size(); ++c)
-                keys[side][c] = splitMix(side * SearchBoard::CellCount + c + 0x5EED);
+                keys[side][c] = mixBits(side * SearchBoard::CellCount + c + 0x5EED);
     }
 };
 
@@ -57,11 +34,16 @@ std::uint64_t zobristKey(int side, int cell)
 }
 
 SearchBoard::SearchBoard(int size, RuleKind rule)
-    : m_size(std::clamp(size, Position::MinSize, Position::MaxSize)), m_rule(rule), m_table(&ShapeTable::instance()),
-      m_position(m_size)
+    : m_size(std::clamp(size, Position::MinSize, Position::MaxSize)), m_rule(rule), m_rules(&gameRules(rule)),
+      m_table(&ShapeTable::instance()), m_position(m_size)
 {
-    m_exact[0] = rule != RuleKind::Freestyle;
-    m_exact[1] = rule == RuleKind::ExactFive;
+    m_exact[0] = !m_rules->overlineWins(Stone::Black);
+    m_exact[1] = !m_rules->overlineWins(Stone::White);
+    m_restricted[0] = m_rules->restricts(Stone::Black);
+    m_restricted[1] = m_rules->restricts(Stone::White);
+    // Positions of different sizes or rules never share a key, so nothing remembered under one
+    // rule is taken for a position under another.
+    m_hash = mixBits(static_cast<std::uint64_t>(m_size) << 8 | static_cast<std::uint64_t>(rule));
     m_cells.fill(EdgeCell);
     for (int y = 0; y < m_size; ++y)
         for (int x = 0; x < m_size; ++x)
@@ -116,9 +98,8 @@ Threat SearchBoard::classify(int side, int c) const
     const bool overline = ((tally >> 20) & 15) != 0;
     if (fives > 0)
         return MakesFive;
-    if (m_rule == RuleKind::Renju && side == 0
-        && (overline || fourFours > 0 || flexFours + fours >= 2 || threes >= 2)
-        && gameRules(RuleKind::Renju).isForbidden(m_position, {xOf(c), yOf(c)}, Stone::Black))
+    if (m_restricted[static_cast<std::size_t>(side)] && (overline || fourFours > 0 || flexFours + fours >= 2 || threes >= 2)
+        && m_rules->isForbidden(m_position, {xOf(c), yOf(c)}, side == 0 ? Stone::Black : Stone::White))
         return Forbidden;
     if (flexFours > 0 || fourFours > 0 || fours >= 2)
         return MakesFlexFour;
@@ -157,15 +138,10 @@ void SearchBoard::refreshLine(int c, std::size_t d)
     for (int side = 0; side < 2; ++side) {
         const auto s = static_cast<std::size_t>(side);
         const Shape shape = m_table->shape(m_exact[s], m_key[s][i][d]);
-        // A black point under renju is classified again anyway: whether it is forbidden may
-        // change with stones that leave this line's shape as it was.
-        if (shape == m_shape[s][i][d] && !(m_rule == RuleKind::Renju && side == 0))
+        if (shape == m_shape[s][i][d])
             continue;
         m_shape[s][i][d] = shape;
-        const auto &shapes = m_shape[s][i];
-        const int value = ShapeValue[shapes[0]] + ShapeValue[shapes[1]] + ShapeValue[shapes[2]] + ShapeValue[shapes[3]];
-        const Threat t = classify(side, c);
-        setThreat(c, side, t, t == Forbidden ? 0 : value + ThreatBonus[t]);
+        refreshThreat(side, c);
     }
 }
 
@@ -174,14 +150,37 @@ void SearchBoard::refresh(int c)
     const auto i = static_cast<std::size_t>(c);
     for (int side = 0; side < 2; ++side) {
         const auto s = static_cast<std::size_t>(side);
-        int value = 0;
-        for (std::size_t d = 0; d < 4; ++d) {
-            const Shape shape = m_table->shape(m_exact[s], m_key[s][i][d]);
-            m_shape[s][i][d] = shape;
-            value += ShapeValue[shape];
-        }
-        const Threat t = classify(side, c);
-        setThreat(c, side, t, t == Forbidden ? 0 : value + ThreatBonus[t]);
+        for (std::size_t d = 0; d < 4; ++d)
+            m_shape[s][i][d] = m_table->shape(m_exact[s], m_key[s][i][d]);
+        refreshThreat(side, c);
+    }
+}
+
+void SearchBoard::refreshThreat(int side, int c)
+{
+    const auto &shapes = m_shape[static_cast<std::size_t>(side)][static_cast<std::size_t>(c)];
+    const int value = ShapeValue[shapes[0]] + ShapeValue[shapes[1]] + ShapeValue[shapes[2]] + ShapeValue[shapes[3]];
+    const Threat t = classify(side, c);
+    setThreat(c, side, t, t == Forbidden ? 0 : value + ThreatBonus[t]);
+}
+
+void SearchBoard::recheckRestrictedPoints()
+{
+    for (int side = 0; side < 2; ++side) {
+        if (!m_restricted[static_cast<std::size_t>(side)])
+            continue;
+        // Whether a three is real depends on its four-points being playable, and that can turn
+        // on stones far from the point's own lines: every point with two threes is asked again.
+        for (int y = m_minY; y <= m_maxY; ++y)
+            for (int x = m_minX; x <= m_maxX; ++x) {
+                const int c = cellAt(x, y);
+                if (cell(c) != EmptyCell)
+                    continue;
+                const auto &shapes = m_shape[static_cast<std::size_t>(side)][static_cast<std::size_t>(c)];
+                const int threes = (shapes[0] == Flex3) + (shapes[1] == Flex3) + (shapes[2] == Flex3) + (shapes[3] == Flex3);
+                if (threes >= 2)
+                    refreshThreat(side, c);
+            }
     }
 }
 
@@ -212,6 +211,7 @@ void SearchBoard::place(int c, int side)
     }
     refreshLinesAround(c);
     updateArea();
+    recheckRestrictedPoints();
 }
 
 void SearchBoard::takeBack()
@@ -245,6 +245,7 @@ void SearchBoard::takeBack()
     m_maxX = area.maxX;
     m_minY = area.minY;
     m_maxY = area.maxY;
+    recheckRestrictedPoints();
 }
 
 void SearchBoard::updateArea()
@@ -253,8 +254,6 @@ void SearchBoard::updateArea()
     const int x = xOf(c);
     const int y = yOf(c);
     if (m_count == 1) {
-        m_minX = m_maxX = x;
-        m_minY = m_maxY = y;
         m_minX = std::max(0, x - 2);
         m_maxX = std::min(m_size - 1, x + 2);
         m_minY = std::max(0, y - 2);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ai/search/ShapeTable.h"
+#include "rules/GameRules.h"
 #include "rules/Position.h"
 #include "rules/RuleKind.h"
 
@@ -49,12 +50,10 @@ public:
     static int cellAt(int x, int y) { return (y + Border) * Stride + x + Border; }
     static int xOf(int cell) { return cell % Stride - Border; }
     static int yOf(int cell) { return cell / Stride - Border; }
-    bool onBoard(int x, int y) const { return x >= 0 && y >= 0 && x < m_size && y < m_size; }
 
     Cell cell(int c) const { return m_cells[static_cast<std::size_t>(c)]; }
     bool isEmpty(int c) const { return cell(c) == EmptyCell; }
     int stoneCount() const { return m_count; }
-    int lastMove() const { return m_count > 0 ? m_history[static_cast<std::size_t>(m_count - 1)] : -1; }
     std::uint64_t hash() const { return m_hash; }
     const Position &position() const { return m_position; }
 
@@ -88,14 +87,18 @@ private:
     void refreshLine(int c, std::size_t direction);
     // Each empty point within a line's reach of c, in the direction of that line.
     void refreshLinesAround(int c);
+    void refreshThreat(int side, int c);
+    void recheckRestrictedPoints();
     void setThreat(int c, int side, Threat t, int value);
     Threat classify(int side, int c) const;
     void updateArea();
 
     int m_size;
     RuleKind m_rule;
+    const GameRules *m_rules;
     const ShapeTable *m_table;
-    bool m_exact[2];
+    bool m_exact[2];      // per side: only exactly five wins
+    bool m_restricted[2]; // per side: some points may be forbidden
     int m_count = 0;
     std::uint64_t m_hash = 0;
     int m_minX, m_maxX, m_minY, m_maxY;

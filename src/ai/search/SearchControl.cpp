@@ -8,7 +8,6 @@ void SearchControl::start(std::uint64_t nodeLimit, double milliseconds, const st
 {
     m_nodes = 0;
     m_nodeLimit = nodeLimit == 0 ? UINT64_MAX : nodeLimit;
-    m_budget = milliseconds;
     m_stopped = false;
     m_timed = milliseconds > 0 && std::isfinite(milliseconds);
     m_start = Clock::now();

@@ -26,14 +26,12 @@ public:
     bool stopped() const { return m_stopped; }
     std::uint64_t nodes() const { return m_nodes; }
     double elapsedMilliseconds() const;
-    double budgetMilliseconds() const { return m_budget; }
 
 private:
     bool outOfTime() const;
 
     std::uint64_t m_nodes = 0;
     std::uint64_t m_nodeLimit = 0;
-    double m_budget = 0;
     bool m_stopped = false;
     bool m_timed = false;
     Clock::time_point m_start{};

@@ -1,5 +1,7 @@
 #include "ai/search/Searcher.h"
 
+#include "ai/search/BitMixing.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -7,15 +9,9 @@ namespace gobang::search {
 
 namespace {
 
-constexpr int Infinity = WinScore + 1;
 constexpr std::uint64_t WhiteToMoveKey = 0x6A09E667F3BCC909ull;
-// Order keys at and above this mark moves that make or stop a threat; they are never cut by
-// the branching limit nor reduced.
-constexpr int ThreatKey = 2000;
 
-constexpr std::array<int, ThreatCount> AttackKey{0, 6000, 40000, 8000, 100000, 200000, 1000000, 0};
-constexpr std::array<int, ThreatCount> DefenceKey{0, 2500, 20000, 3000, 60000, 150000, 500000, 0};
-
+// Proved results are stored relative to the position, not to the root.
 int toTable(int score, int ply)
 {
     if (score >= WinThreshold)
@@ -34,14 +30,6 @@ int fromTable(int score, int ply)
     return score;
 }
 
-std::uint64_t mix(std::uint64_t x)
-{
-    x += 0x9E3779B97F4A7C15ull;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-    return x ^ (x >> 31);
-}
-
 } // namespace
 
 Searcher::Searcher(std::size_t tableBytes)
@@ -51,20 +39,29 @@ Searcher::Searcher(std::size_t tableBytes)
 
 Searcher::~Searcher() = default;
 
+void Searcher::forgetPositions()
+{
+    m_table.clear();
+    if (m_threats)
+        m_threats->clearCache();
+    for (auto &history : m_history)
+        history.fill(0);
+}
+
 int Searcher::evaluate(int side) const
 {
     const SearchBoard &board = *m_board;
     const int other = 1 - side;
-    // What the side to move can make of its lines counts for more: it plays first.
-    int score = board.totalValue(side) * 3 / 2 - board.totalValue(other);
-    // The side to move turns a four-three or a double three into a win unless the other side
-    // has a four to play first.
+    // Against an open three the mover's next stone is spoken for: its lines count as they are.
+    const bool threatened = board.threatCount(other, MakesFlexFour) > 0;
+    const int moverHalves = threatened ? 2 : MoverWeightHalves;
+    int score = board.totalValue(side) * moverHalves / 2 - board.totalValue(other);
     const bool otherFours = board.threatCount(other, MakesFour) + board.threatCount(other, MakesFourThree) > 0;
     if (!otherFours && board.threatCount(side, MakesFourThree) > 0)
-        score += 2000;
+        score += MoverFourThreeBonus;
     else if (!otherFours && board.threatCount(side, MakesThreeThree) > 0 && board.threatCount(other, MakesFlexFour) == 0)
-        score += 1000;
-    return std::clamp(score / 2 + 20, -WinThreshold + 1, WinThreshold - 1);
+        score += MoverDoubleThreeBonus;
+    return std::clamp(score / 2 + TempoBonus, -WinThreshold + 1, WinThreshold - 1);
 }
 
 int Searcher::orderKey(int side, int cell) const
@@ -76,35 +73,33 @@ int Searcher::orderKey(int side, int cell) const
     return std::max(attack, defence) + board.value(side, cell) + board.value(other, cell) * 3 / 4;
 }
 
-int Searcher::generate(int ply, int side, int ttMove)
+int Searcher::generate(int ply, int side, int tableMove)
 {
     SearchBoard &board = *m_board;
     auto &moves = (*m_moves)[static_cast<std::size_t>(ply)];
     const int other = 1 - side;
-    int count = 0;
-    if (board.threatCount(other, MakesFive) > 0) {
-        const int block = board.findThreat(other, MakesFive);
-        if (block >= 0 && !board.isForbidden(side, block))
-            moves[static_cast<std::size_t>(count++)] = {block, Infinity};
-        return count;
-    }
     const bool defending = board.threatCount(other, MakesFlexFour) > 0;
     const auto &killers = m_killers[static_cast<std::size_t>(ply)];
+    const auto &history = m_history[static_cast<std::size_t>(side)];
+    int count = 0;
     int threats = 0;
     for (int y = board.minY(); y <= board.maxY(); ++y)
         for (int x = board.minX(); x <= board.maxX(); ++x) {
             const int c = SearchBoard::cellAt(x, y);
             if (!board.isEmpty(c) || !board.hasStoneNear(c) || board.isForbidden(side, c))
                 continue;
+            // Against an open three only a block or a four of one's own holds.
             if (defending && !isFourThreat(board.threat(side, c)) && !isFourThreat(board.threat(other, c)))
                 continue;
             int key = orderKey(side, c);
             if (key >= ThreatKey)
                 ++threats;
-            if (c == ttMove)
-                key += 10000000;
+            else if (m_settings.selective)
+                key += std::min(history[static_cast<std::size_t>(c)], HistoryCap) / HistoryDivisor / 64;
+            if (c == tableMove)
+                key += TableMoveKey;
             else if (c == killers[0] || c == killers[1])
-                key += 1000;
+                key += KillerKey;
             moves[static_cast<std::size_t>(count++)] = {c, key};
         }
     std::sort(moves.begin(), moves.begin() + count, [](const Move &a, const Move &b) {
@@ -115,31 +110,77 @@ int Searcher::generate(int ply, int side, int ttMove)
     return count;
 }
 
+int Searcher::reduction(int depth, int index, const Move &move, int side) const
+{
+    if (move.key >= ThreatKey || depth < ReduceMinDepth || index < ReduceFromMove)
+        return 0;
+    int plies = 1 + (index >= ReduceMoreFromMove) + (index >= ReduceMostFromMove);
+    if (m_settings.selective && m_history[static_cast<std::size_t>(side)][static_cast<std::size_t>(move.cell)] == 0)
+        ++plies;
+    return std::min(plies, depth - 1);
+}
+
+void Searcher::rememberCutoff(int ply, int side, int cell, int depth)
+{
+    auto &killers = m_killers[static_cast<std::size_t>(ply)];
+    if (killers[0] != cell) {
+        killers[1] = killers[0];
+        killers[0] = cell;
+    }
+    int &history = m_history[static_cast<std::size_t>(side)][static_cast<std::size_t>(cell)];
+    history = std::min(history + depth * depth, HistoryCap);
+}
+
+int Searcher::leafScore(int ply, int side)
+{
+    SearchBoard &board = *m_board;
+    const int other = 1 - side;
+    // A win by fours of the mover's that the static score cannot see.
+    if (m_settings.leafVcfBudget > 0 && board.threatCount(other, MakesFive) == 0
+        && board.threatCount(side, MakesFour) + board.threatCount(side, MakesFourThree) > 0
+        && m_threats->findVcf(side, LeafVcfDepth, m_settings.leafVcfBudget))
+        return winIn(ply + ThreatProofPlies);
+    return evaluate(side);
+}
+
 int Searcher::negamax(int depth, int alpha, int beta, int ply, int side)
 {
     SearchBoard &board = *m_board;
     const int other = 1 - side;
     if (board.threatCount(side, MakesFive) > 0)
-        return WinScore - ply;
+        return winIn(ply + 1);
     if (!m_control.countNode())
         return 0;
     const int otherFives = board.threatCount(other, MakesFive);
     if (otherFives >= 2)
-        return -(WinScore - ply - 1);
+        return lossIn(ply + 2);
     if (otherFives == 0 && board.threatCount(side, MakesFlexFour) > 0)
-        return WinScore - ply - 2;
+        return winIn(ply + 3);
     if (ply >= MaxPly - 2)
         return evaluate(side);
 
-    alpha = std::max(alpha, -(WinScore - ply));
-    beta = std::min(beta, WinScore - ply - 1);
+    // Neither side can do better than its quickest possible result from here.
+    alpha = std::max(alpha, lossIn(ply + 2));
+    beta = std::min(beta, winIn(ply + 3));
     if (alpha >= beta)
         return alpha;
 
+    // The one block of the other side's four is played without spending depth, so that no line
+    // ends on a four that the static score would misread.
+    if (otherFives == 1) {
+        const int block = board.findThreat(other, MakesFive);
+        if (board.isForbidden(side, block))
+            return lossIn(ply + 2);
+        board.place(block, side);
+        const int score = -negamax(depth, -beta, -alpha, ply + 1, other);
+        board.takeBack();
+        return score;
+    }
+
     const std::uint64_t key = board.hash() ^ (side == 1 ? WhiteToMoveKey : 0);
-    int ttMove = -1;
+    int tableMove = -1;
     if (const auto *entry = m_table.probe(key)) {
-        ttMove = entry->move;
+        tableMove = entry->move;
         if (entry->depth >= depth) {
             const int score = fromTable(entry->score, ply);
             if (entry->bound == Bound::Exact || (entry->bound == Bound::Lower && score >= beta)
@@ -148,24 +189,31 @@ int Searcher::negamax(int depth, int alpha, int beta, int ply, int side)
         }
     }
 
-    if (depth <= 0) {
-        if (otherFives == 0 && m_settings.leafVcfBudget > 0
-            && board.threatCount(side, MakesFour) + board.threatCount(side, MakesFourThree) > 0
-            && m_threats->findVcf(side, 12, m_settings.leafVcfBudget))
-            return WinScore - ply - 40;
-        return evaluate(side);
+    if (depth <= 0)
+        return leafScore(ply, side);
+
+    const bool threatened = board.threatCount(other, MakesFlexFour) > 0;
+    const bool zeroWindow = beta - alpha == 1;
+    if (m_settings.selective && zeroWindow && !threatened && depth <= FutilityMaxDepth && !isProvedResult(beta)) {
+        const int standing = evaluate(side);
+        if (standing - FutilityMarginPerPly * depth >= beta)
+            return standing;
     }
 
-    const int count = generate(ply, side, ttMove);
+    const int count = generate(ply, side, tableMove);
     if (count == 0)
-        return otherFives > 0 ? -(WinScore - ply - 1) : 0;
+        return 0;
 
     const int originalAlpha = alpha;
     int best = -Infinity;
     int bestMove = -1;
     auto &moves = (*m_moves)[static_cast<std::size_t>(ply)];
+    const int lateLimit = depth < static_cast<int>(LateMoveLimit.size()) ? LateMoveLimit[static_cast<std::size_t>(depth)] : 0;
     for (int i = 0; i < count; ++i) {
         const Move move = moves[static_cast<std::size_t>(i)];
+        if (m_settings.selective && zeroWindow && !threatened && lateLimit > 0 && i >= lateLimit && move.key < ThreatKey
+            && best > -WinThreshold)
+            break;
         board.place(move.cell, side);
         const int next = count == 1 ? depth : depth - 1;
         int score;
@@ -173,9 +221,9 @@ int Searcher::negamax(int depth, int alpha, int beta, int ply, int side)
             score = -negamax(next, -beta, -alpha, ply + 1, other);
         } else {
             // Late quiet moves are searched less deep first, and again in full if they surprise.
-            const int reduction = move.key < ThreatKey && depth >= 2 && i >= 2 ? 1 + (i >= 6) + (i >= 12) : 0;
-            score = -negamax(next - reduction, -alpha - 1, -alpha, ply + 1, other);
-            if (score > alpha && reduction > 0)
+            const int cut = reduction(depth, i, move, side);
+            score = -negamax(next - cut, -alpha - 1, -alpha, ply + 1, other);
+            if (score > alpha && cut > 0)
                 score = -negamax(next, -alpha - 1, -alpha, ply + 1, other);
             if (score > alpha && score < beta)
                 score = -negamax(next, -beta, -alpha, ply + 1, other);
@@ -189,11 +237,8 @@ int Searcher::negamax(int depth, int alpha, int beta, int ply, int side)
             if (score > alpha) {
                 alpha = score;
                 if (alpha >= beta) {
-                    auto &killers = m_killers[static_cast<std::size_t>(ply)];
-                    if (killers[0] != move.cell) {
-                        killers[1] = killers[0];
-                        killers[0] = move.cell;
-                    }
+                    if (move.key < ThreatKey)
+                        rememberCutoff(ply, side, move.cell, depth);
                     break;
                 }
             }
@@ -204,173 +249,230 @@ int Searcher::negamax(int depth, int alpha, int beta, int ply, int side)
     return best;
 }
 
+bool Searcher::takeShortcut(int side, std::uint64_t seed, SearchOutcome &outcome)
+{
+    SearchBoard &board = *m_board;
+    const int other = 1 - side;
+    if (board.stoneCount() == 0) {
+        const int middle = board.size() / 2;
+        int dx = 0, dy = 0;
+        if (m_settings.noise > 0) {
+            const std::uint64_t r = mixBits(seed);
+            dx = static_cast<int>(r % 3) - 1;
+            dy = static_cast<int>((r / 3) % 3) - 1;
+        }
+        outcome.move = SearchBoard::cellAt(middle + dx, middle + dy);
+        return true;
+    }
+    outcome.forced = true;
+    if (board.threatCount(side, MakesFive) > 0) {
+        outcome.score = winIn(1);
+        outcome.move = board.findThreat(side, MakesFive);
+        return true;
+    }
+    if (board.threatCount(other, MakesFive) > 0) {
+        const int block = board.findThreat(other, MakesFive);
+        if (!board.isForbidden(side, block)) {
+            outcome.move = block;
+            return true;
+        }
+    }
+    if (board.threatCount(other, MakesFive) == 0 && board.threatCount(side, MakesFlexFour) > 0) {
+        outcome.score = winIn(3);
+        outcome.move = board.findThreat(side, MakesFlexFour);
+        return true;
+    }
+    outcome.forced = false;
+    return false;
+}
+
+bool Searcher::proveOwnWin(int side, SearchOutcome &outcome)
+{
+    SearchBoard &board = *m_board;
+    if (board.threatCount(1 - side, MakesFive) > 0)
+        return false;
+    int win = -1;
+    if ((m_settings.rootVcfBudget > 0 && m_threats->findVcf(side, RootVcfDepth, m_settings.rootVcfBudget, &win))
+        || (m_settings.rootVctBudget > 0 && m_threats->findVct(side, RootVctDepth, m_settings.rootVctBudget, &win))) {
+        outcome.score = winIn(ThreatProofPlies);
+        outcome.move = win;
+        outcome.forced = true;
+        return true;
+    }
+    return false;
+}
+
+bool Searcher::gatherRootMoves(int side)
+{
+    SearchBoard &board = *m_board;
+    int count = generate(0, side, -1);
+    auto &moves = (*m_moves)[0];
+    if (count == 0) {
+        // No point near a stone is playable: take any empty point the mover may play.
+        for (int y = 0; y < board.size() && count == 0; ++y)
+            for (int x = 0; x < board.size() && count == 0; ++x) {
+                const int c = SearchBoard::cellAt(x, y);
+                if (board.isEmpty(c) && !board.isForbidden(side, c))
+                    moves[static_cast<std::size_t>(count++)] = {c, 0};
+            }
+    }
+    std::copy(moves.begin(), moves.begin() + count, m_root.begin());
+    m_rootCount = count;
+    return count > 0;
+}
+
+void Searcher::keepMovesThatStopOpponentWin(int side, bool threes, int budget)
+{
+    SearchBoard &board = *m_board;
+    const int other = 1 - side;
+    const auto opponentWins = [&] {
+        return threes ? m_threats->findVct(other, GuardVctDepth, budget) : m_threats->findVcf(other, RootVcfDepth, budget);
+    };
+    if (m_rootCount <= 1 || !opponentWins())
+        return;
+    int kept = 0;
+    for (int i = 0; i < m_rootCount && !m_control.stopped(); ++i) {
+        const Move move = m_root[static_cast<std::size_t>(i)];
+        board.place(move.cell, side);
+        const bool stopsIt = !opponentWins() && !m_threats->exhausted();
+        const bool outOfTime = m_threats->outOfTime();
+        board.takeBack();
+        if (stopsIt)
+            m_root[static_cast<std::size_t>(kept++)] = move;
+        if (outOfTime)
+            break;
+    }
+    // Moves proved to stop the win are kept even when the budget ran out part of the way.
+    if (kept > 0)
+        m_rootCount = kept;
+}
+
+int Searcher::searchRoot(int depth, int alpha, int beta, int side, std::uint64_t seed, int &bestIndex)
+{
+    SearchBoard &board = *m_board;
+    const auto noise = [&](int cell) {
+        if (m_settings.noise <= 0)
+            return 0;
+        return static_cast<int>(mixBits(seed ^ static_cast<std::uint64_t>(cell) * 0x100000001B3ull)
+                                % static_cast<std::uint64_t>(m_settings.noise + 1));
+    };
+    int best = -Infinity;
+    bestIndex = -1;
+    for (int i = 0; i < m_rootCount; ++i) {
+        const int cell = m_root[static_cast<std::size_t>(i)].cell;
+        board.place(cell, side);
+        int score;
+        if (i == 0) {
+            score = -negamax(depth - 1, -beta, -alpha, 1, 1 - side);
+        } else {
+            score = -negamax(depth - 1, -alpha - 1, -alpha, 1, 1 - side);
+            if (score > alpha && score < beta && !m_control.stopped())
+                score = -negamax(depth - 1, -beta, -alpha, 1, 1 - side);
+        }
+        board.takeBack();
+        if (m_control.stopped())
+            break;
+        if (!isProvedResult(score))
+            score += noise(cell);
+        if (score > best) {
+            best = score;
+            bestIndex = i;
+            alpha = std::max(alpha, score);
+            if (alpha >= beta)
+                break;
+        }
+    }
+    return best;
+}
+
+void Searcher::deepen(int side, std::uint64_t seed, const std::function<void(const SearchProgress &)> &progress,
+                      SearchOutcome &outcome)
+{
+    int previous = 0;
+    for (int depth = 1; depth <= m_settings.maxDepth; ++depth) {
+        // A narrow window around the last score first; wider only when the score leaves it.
+        int window = depth >= 4 && !isProvedResult(previous) ? AspirationWindow : Infinity;
+        int bestIndex = -1;
+        int score = 0;
+        for (;;) {
+            const int alpha = std::max(previous - window, -Infinity);
+            const int beta = std::min(previous + window, Infinity);
+            score = searchRoot(depth, alpha, beta, side, seed, bestIndex);
+            if (m_control.stopped() || (score > alpha && score < beta) || window >= Infinity)
+                break;
+            window = window >= Infinity / 4 ? Infinity : window * 4;
+        }
+        if (bestIndex < 0)
+            break;
+        // An unfinished iteration that failed low proves only that the best move got worse.
+        if (m_control.stopped() && window < Infinity && score <= previous - window)
+            break;
+        // The best move goes first; the others keep their order.
+        std::rotate(m_root.begin(), m_root.begin() + bestIndex, m_root.begin() + bestIndex + 1);
+        previous = score;
+        outcome.depth = depth;
+        outcome.score = score;
+        if (progress)
+            progress({depth, score, m_root[0].cell, m_control.nodes(), m_control.elapsedMilliseconds()});
+        if (m_control.stopped() || isProvedResult(score))
+            break;
+        if (m_settings.milliseconds > 0 && m_control.elapsedMilliseconds() > m_settings.milliseconds * IterationStartShare)
+            break;
+    }
+    outcome.move = m_root[0].cell;
+}
+
 SearchOutcome Searcher::search(SearchBoard &board, int side, const SearchSettings &settings, std::uint64_t seed,
                                const std::atomic<bool> *stop, const std::function<void(const SearchProgress &)> &progress)
 {
     m_board = &board;
     m_settings = settings;
-    // A search bounded by nodes alone starts from an empty table, so that it repeats exactly.
+    // A search bounded by nodes alone starts from nothing remembered, so that it repeats exactly.
     const bool repeatable = settings.nodeLimit > 0 && settings.milliseconds <= 0;
-    if (repeatable)
-        m_table.clear();
-    m_control.start(settings.nodeLimit, settings.milliseconds, stop);
     if (!m_threats)
         m_threats = std::make_unique<ThreatSearch>(board, m_control);
     m_threats->attach(board, m_control);
     if (repeatable)
-        m_threats->clearCache();
+        forgetPositions();
+    m_table.prepare();
+    m_table.nextGeneration();
+    m_control.start(settings.nodeLimit, settings.milliseconds, stop);
     for (auto &killers : m_killers)
         killers = {-1, -1};
+    for (auto &history : m_history)
+        for (int &h : history)
+            h /= 4;
 
     SearchOutcome outcome;
-    const int other = 1 - side;
-    const auto finish = [&](int move, bool forced) {
-        outcome.move = move;
-        outcome.forced = forced;
+    const bool timed = settings.milliseconds > 0;
+    const auto finish = [&] {
         outcome.nodes = m_control.nodes();
         return outcome;
     };
-
-    if (board.stoneCount() == 0) {
-        const int middle = board.size() / 2;
-        int dx = 0, dy = 0;
-        if (settings.noise > 0) {
-            const std::uint64_t r = mix(seed);
-            dx = static_cast<int>(r % 3) - 1;
-            dy = static_cast<int>((r / 3) % 3) - 1;
-        }
-        return finish(SearchBoard::cellAt(middle + dx, middle + dy), false);
+    if (takeShortcut(side, seed, outcome))
+        return finish();
+    m_threats->setTimeLimit(timed ? settings.milliseconds * OwnProofTimeShare : 0);
+    if (proveOwnWin(side, outcome))
+        return finish();
+    if (!gatherRootMoves(side)) {
+        outcome.forced = true;
+        return finish();
     }
-    if (board.threatCount(side, MakesFive) > 0) {
-        outcome.score = WinScore;
-        return finish(board.findThreat(side, MakesFive), true);
-    }
-    if (board.threatCount(other, MakesFive) > 0) {
-        const int block = board.findThreat(other, MakesFive);
-        if (!board.isForbidden(side, block))
-            return finish(block, true);
-    }
-    if (board.threatCount(other, MakesFive) == 0 && board.threatCount(side, MakesFlexFour) > 0) {
-        outcome.score = WinScore - 2;
-        return finish(board.findThreat(side, MakesFlexFour), true);
-    }
-    // The root's threat searches may take a share of the time; the rest is for the main search.
-    const bool timed = settings.milliseconds > 0;
-    m_threats->setTimeLimit(timed ? settings.milliseconds * 0.15 : 0);
-    int win = -1;
-    if (board.threatCount(other, MakesFive) == 0) {
-        if (settings.rootVcfBudget > 0 && m_threats->findVcf(side, 40, settings.rootVcfBudget, &win)) {
-            outcome.score = WinScore - 10;
-            return finish(win, true);
-        }
-        if (settings.rootVctBudget > 0 && m_threats->findVct(side, 10, settings.rootVctBudget, &win)) {
-            outcome.score = WinScore - 20;
-            return finish(win, true);
-        }
-    }
-
-    // The root moves: every candidate, ordered, then thinned to those that stop a forced win of
-    // the opponent when it has one.
-    int count = generate(0, side, -1);
-    if (count == 0) {
-        // No point near a stone is playable: take any empty point black may play.
-        for (int y = 0; y < board.size() && count == 0; ++y)
-            for (int x = 0; x < board.size() && count == 0; ++x) {
-                const int c = SearchBoard::cellAt(x, y);
-                if (board.isEmpty(c) && !board.isForbidden(side, c))
-                    (*m_moves)[0][static_cast<std::size_t>(count++)] = {c, 0};
-            }
-        if (count == 0)
-            return finish(-1, true);
-    }
-    for (int i = 0; i < count; ++i)
-        m_root[static_cast<std::size_t>(i)] = (*m_moves)[0][static_cast<std::size_t>(i)];
-    m_rootCount = count;
-
-    const auto guard = [&](bool vct, int budget) {
-        const auto opponentWins = [&] {
-            return vct ? m_threats->findVct(other, 8, budget) : m_threats->findVcf(other, 40, budget);
-        };
-        if (m_rootCount <= 1 || !opponentWins())
-            return;
-        int kept = 0;
-        for (int i = 0; i < m_rootCount && !m_control.stopped(); ++i) {
-            const Move move = m_root[static_cast<std::size_t>(i)];
-            board.place(move.cell, side);
-            const bool stopsIt = !opponentWins() && !m_threats->exhausted();
-            const bool outOfTime = m_threats->outOfTime();
-            board.takeBack();
-            if (stopsIt)
-                m_root[static_cast<std::size_t>(kept++)] = move;
-            if (outOfTime)
-                break;
-        }
-        // Moves proved to stop the win are kept even when the budget ran out part of the way.
-        if (kept > 0)
-            m_rootCount = kept;
-    };
-    m_threats->setTimeLimit(timed ? settings.milliseconds * 0.3 : 0);
+    m_threats->setTimeLimit(timed ? settings.milliseconds * GuardTimeShare : 0);
     if (settings.guardBudget > 0)
-        guard(false, settings.guardBudget);
+        keepMovesThatStopOpponentWin(side, false, settings.guardBudget);
     if (settings.guardVctBudget > 0 && !m_control.stopped())
-        guard(true, settings.guardVctBudget);
+        keepMovesThatStopOpponentWin(side, true, settings.guardVctBudget);
     m_threats->setTimeLimit(0);
-    if (m_rootCount == 1)
-        return finish(m_root[0].cell, true);
-    if (m_control.stopped())
-        return finish(m_root[0].cell, false);
-
-    const auto noise = [&](int cell) {
-        if (settings.noise <= 0)
-            return 0;
-        return static_cast<int>(mix(seed ^ static_cast<std::uint64_t>(cell) * 0x100000001B3ull) % static_cast<std::uint64_t>(settings.noise + 1));
-    };
-
-    int bestScore = -Infinity;
-    for (int depth = 1; depth <= settings.maxDepth; ++depth) {
-        int alpha = -Infinity;
-        int iterationBest = -Infinity;
-        int iterationIndex = -1;
-        for (int i = 0; i < m_rootCount; ++i) {
-            const int cell = m_root[static_cast<std::size_t>(i)].cell;
-            board.place(cell, side);
-            int score;
-            if (i == 0) {
-                score = -negamax(depth - 1, -Infinity, Infinity, 1, other);
-            } else {
-                score = -negamax(depth - 1, -alpha - 1, -alpha, 1, other);
-                if (score > alpha && !m_control.stopped())
-                    score = -negamax(depth - 1, -Infinity, -alpha, 1, other);
-            }
-            board.takeBack();
-            if (m_control.stopped())
-                break;
-            if (std::abs(score) < WinThreshold)
-                score += noise(cell);
-            if (score > iterationBest) {
-                iterationBest = score;
-                iterationIndex = i;
-                alpha = std::max(alpha, score);
-            }
-        }
-        if (iterationIndex < 0)
-            break;
-        // The best move goes first; the others keep their order.
-        const Move best = m_root[static_cast<std::size_t>(iterationIndex)];
-        for (int i = iterationIndex; i > 0; --i)
-            m_root[static_cast<std::size_t>(i)] = m_root[static_cast<std::size_t>(i - 1)];
-        m_root[0] = best;
-        bestScore = iterationBest;
-        outcome.depth = depth;
-        outcome.score = bestScore;
-        if (progress)
-            progress({depth, bestScore, best.cell, m_control.nodes(), m_control.elapsedMilliseconds()});
-        if (m_control.stopped() || std::abs(bestScore) >= WinThreshold)
-            break;
-        if (settings.milliseconds > 0 && m_control.elapsedMilliseconds() > settings.milliseconds * 0.6)
-            break;
+    outcome.move = m_root[0].cell;
+    if (m_rootCount == 1) {
+        outcome.forced = true;
+        return finish();
     }
-    return finish(m_root[0].cell, false);
+    if (m_control.stopped())
+        return finish();
+    deepen(side, seed, progress, outcome);
+    return finish();
 }
 
 } // namespace gobang::search

@@ -2,6 +2,7 @@
 
 #include "ai/search/SearchBoard.h"
 #include "ai/search/SearchControl.h"
+#include "ai/search/SearchParameters.h"
 #include "ai/search/ThreatSearch.h"
 #include "ai/search/TranspositionTable.h"
 
@@ -13,14 +14,11 @@
 
 namespace gobang::search {
 
-constexpr int WinScore = 30000;
-constexpr int WinThreshold = WinScore - 1000;
-
 // How hard one search tries. Zero node limit or milliseconds means no such limit.
 struct SearchSettings {
     int maxDepth = 20;
     std::uint64_t nodeLimit = 0;
-    double milliseconds = 0;
+    double milliseconds = 0;      // the hard limit: the answer is ready by then
     int branching = 0;            // quiet moves tried per node beyond the threats; 0 = all
     int rootVcfBudget = 0;        // nodes for the side to move's own VCF at the root; 0 = none
     int rootVctBudget = 0;        // nodes for its VCT at the root; 0 = none
@@ -28,6 +26,7 @@ struct SearchSettings {
     int guardBudget = 0;          // nodes to find the opponent's VCF and keep only moves that stop it
     int guardVctBudget = 0;       // likewise for the opponent's VCT
     int noise = 0;                // largest random change to a root move's score; 0 = none
+    bool selective = false;       // prune and reduce late quiet moves by their history
 };
 
 struct SearchOutcome {
@@ -56,8 +55,9 @@ public:
     ~Searcher();
 
     void resizeTable(std::size_t bytes) { m_table.resize(bytes); }
-    void clearTable() { m_table.clear(); }
     std::size_t tableBytes() const { return m_table.bytes(); }
+    // Forgets every position and threat proof remembered from earlier searches.
+    void forgetPositions();
 
     // The move for side on board; board is returned as it was given.
     SearchOutcome search(SearchBoard &board, int side, const SearchSettings &settings, std::uint64_t seed,
@@ -72,11 +72,22 @@ private:
         int key;
     };
 
+    // The root's phases, in the order they run; each returns true when it settled the move.
+    bool takeShortcut(int side, std::uint64_t seed, SearchOutcome &outcome);
+    bool proveOwnWin(int side, SearchOutcome &outcome);
+    bool gatherRootMoves(int side);
+    void keepMovesThatStopOpponentWin(int side, bool threes, int budget);
+    void deepen(int side, std::uint64_t seed, const std::function<void(const SearchProgress &)> &progress,
+                SearchOutcome &outcome);
+    int searchRoot(int depth, int alpha, int beta, int side, std::uint64_t seed, int &bestIndex);
+
     int negamax(int depth, int alpha, int beta, int ply, int side);
+    int leafScore(int ply, int side);
     int evaluate(int side) const;
-    int generate(int ply, int side, int ttMove);
-    int rootMoves(int side, int seed);
+    int generate(int ply, int side, int tableMove);
     int orderKey(int side, int cell) const;
+    int reduction(int depth, int index, const Move &move, int side) const;
+    void rememberCutoff(int ply, int side, int cell, int depth);
 
     SearchBoard *m_board = nullptr;
     SearchSettings m_settings;
@@ -85,6 +96,7 @@ private:
     std::unique_ptr<ThreatSearch> m_threats;
     std::unique_ptr<std::array<std::array<Move, MaxMoves>, MaxPly>> m_moves;
     std::array<std::array<int, 2>, MaxPly> m_killers{};
+    std::array<std::array<int, SearchBoard::CellCount>, 2> m_history{};
     std::array<Move, MaxMoves> m_root{};
     int m_rootCount = 0;
 };

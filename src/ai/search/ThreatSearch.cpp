@@ -19,22 +19,22 @@ std::uint64_t ThreatSearch::cacheKey(int attacker, bool threes) const
     return m_board->hash() ^ (attacker == 0 ? 0x3C6EF372FE94F82Bull : 0xA54FF53A5F1D36F1ull) ^ (threes ? 0x510E527FADE682D1ull : 0);
 }
 
-bool ThreatSearch::findVcf(int attacker, int depth, int nodeBudget, int *firstMove)
+bool ThreatSearch::begin(int nodeBudget)
 {
     m_budget = nodeBudget;
     m_used = 0;
     m_outOfTime = m_timeLimit > 0 && m_control->elapsedMilliseconds() > m_timeLimit;
-    if (m_outOfTime)
-        return false;
-    return attack(attacker, depth, false, 0, firstMove);
+    return !m_outOfTime;
+}
+
+bool ThreatSearch::findVcf(int attacker, int depth, int nodeBudget, int *firstMove)
+{
+    return begin(nodeBudget) && attack(attacker, depth, false, 0, firstMove);
 }
 
 bool ThreatSearch::findVct(int attacker, int depth, int nodeBudget, int *firstMove)
 {
-    m_budget = nodeBudget;
-    m_used = 0;
-    m_outOfTime = m_timeLimit > 0 && m_control->elapsedMilliseconds() > m_timeLimit;
-    if (m_outOfTime)
+    if (!begin(nodeBudget))
         return false;
     // A win by fours alone is shorter to prove and to play; then ever deeper wins by threes,
     // so that a short win is not hidden behind a long fruitless line.

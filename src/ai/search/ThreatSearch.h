@@ -40,6 +40,8 @@ public:
     void setTimeLimit(double milliseconds) { m_timeLimit = milliseconds; }
 
 private:
+    // Starts a search with a budget of nodes; false when the time limit has passed already.
+    bool begin(int nodeBudget);
     bool attack(int attacker, int depth, bool threes, int level, int *firstMove);
     bool defend(int attacker, int depth, bool threes, int level);
     bool spend();

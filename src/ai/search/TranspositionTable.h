@@ -2,14 +2,18 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 namespace gobang::search {
 
 enum class Bound : std::uint8_t { None = 0, Upper = 1, Lower = 2, Exact = 3 };
 
-// A hash table of searched positions with one entry per slot, allocated once at its full size:
-// the largest power of two of 16-byte entries that fits the given number of bytes.
+// A hash table of searched positions in buckets of four entries, one cache line each. Every
+// search is one generation older than the one before; a store replaces, in its bucket, the entry
+// of the same position or else the one of least worth: shallow, or left from older searches.
+//
+// The memory is mapped from the system already zeroed, in huge pages where the system offers
+// them, and only when a search is about to use it: sizing, forgetting and taking a large table
+// are quick, and none of them writes the table.
 class TranspositionTable {
 public:
     struct Entry {
@@ -18,25 +22,41 @@ public:
         std::int16_t score = 0;
         std::int8_t depth = 0;
         Bound bound = Bound::None;
+        std::uint8_t generation = 0;
     };
 
     explicit TranspositionTable(std::size_t bytes);
+    ~TranspositionTable();
+    TranspositionTable(const TranspositionTable &) = delete;
+    TranspositionTable &operator=(const TranspositionTable &) = delete;
 
+    // Sizes the table to the largest power of two of buckets that fits in bytes (at least one)
+    // and forgets every entry.
     void resize(std::size_t bytes);
-    void clear();
-    std::size_t bytes() const { return m_entries.size() * sizeof(Entry); }
+    // Forgets every entry.
+    void clear() { unmap(); }
+    // Takes the table's memory if it is not taken yet; before any probe or store.
+    void prepare();
+    // Marks the entries stored from now on as newer than all before.
+    void nextGeneration() { ++m_generation; }
+    std::size_t bytes() const { return m_bucketCount * sizeof(Bucket); }
 
     // The entry stored for key, or nullptr.
-    const Entry *probe(std::uint64_t key) const
-    {
-        const Entry &entry = m_entries[key & m_mask];
-        return entry.bound != Bound::None && entry.key == key ? &entry : nullptr;
-    }
+    const Entry *probe(std::uint64_t key) const;
     void store(std::uint64_t key, int move, int score, int depth, Bound bound);
 
 private:
-    std::vector<Entry> m_entries;
-    std::uint64_t m_mask = 0;
+    static constexpr int BucketSize = 4;
+    struct alignas(64) Bucket {
+        Entry entries[BucketSize];
+    };
+
+    void unmap();
+    Bucket &bucketOf(std::uint64_t key) const { return m_buckets[key & (m_bucketCount - 1)]; }
+
+    Bucket *m_buckets = nullptr;
+    std::size_t m_bucketCount = 0;
+    std::uint8_t m_generation = 0;
 };
 
 } // namespace gobang::search

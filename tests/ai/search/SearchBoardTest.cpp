@@ -1,4 +1,5 @@
 #include "ai/search/SearchBoard.h"
+#include "rules/GameRules.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,67 @@ TEST(SearchBoardThreats, MarkForbiddenPointsForBlackUnderRenjuOnly)
     EXPECT_EQ(build(RuleKind::Renju).threat(1, point), NoThreat);
     EXPECT_EQ(build(RuleKind::Freestyle).threat(0, point), MakesThreeThree);
     EXPECT_EQ(build(RuleKind::ExactFive).threat(0, point), MakesThreeThree);
+}
+
+// Random renju positions built in play order and in reverse: whether black may play each empty
+// point must be what the rules say, whatever the order. A three is false when its four-point is
+// itself forbidden, which can turn on stones far from the three's own lines.
+TEST(SearchBoardThreats, ForbiddenPointsAgreeWithTheRulesInEveryMoveOrder)
+{
+    std::mt19937 random(20261213);
+    const GameRules &renju = gameRules(RuleKind::Renju);
+    int forbiddenSeen = 0;
+    for (int trial = 0; trial < 300; ++trial) {
+        const int size = 15;
+        std::vector<int> cells;
+        Position position(size);
+        const int stones = 14 + static_cast<int>(random() % 30);
+        // Stones crowd a small square, so that threes, fours and their points meet often.
+        while (static_cast<int>(cells.size()) < stones) {
+            const int x = 3 + static_cast<int>(random() % 9);
+            const int y = 3 + static_cast<int>(random() % 9);
+            if (position.at(x, y) != Stone::Empty)
+                continue;
+            const Stone colour = cells.size() % 3 == 2 ? Stone::White : Stone::Black;
+            position.set(x, y, colour);
+            cells.push_back(SearchBoard::cellAt(x, y));
+        }
+        for (const bool reversed : {false, true}) {
+            SearchBoard board(size, RuleKind::Renju);
+            for (std::size_t i = 0; i < cells.size(); ++i) {
+                const int c = cells[reversed ? cells.size() - 1 - i : i];
+                board.place(c, position.at(SearchBoard::xOf(c), SearchBoard::yOf(c)) == Stone::Black ? 0 : 1);
+            }
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x) {
+                    if (position.at(x, y) != Stone::Empty)
+                        continue;
+                    const bool expected = renju.isForbidden(position, {x, y}, Stone::Black);
+                    forbiddenSeen += expected && !reversed;
+                    ASSERT_EQ(board.isForbidden(0, SearchBoard::cellAt(x, y)), expected)
+                        << "trial " << trial << (reversed ? " reversed" : "") << " at " << x << "," << y;
+                }
+        }
+    }
+    // The positions must hold forbidden points for the comparison to mean anything.
+    EXPECT_GT(forbiddenSeen, 100);
+}
+
+// Positions under different rules or sizes never share a hash key, so that nothing a search
+// remembers under one rule is read back under another.
+TEST(SearchBoardUpdates, KeysDifferByRuleAndSize)
+{
+    const auto keyOf = [](int size, RuleKind rule) {
+        SearchBoard board(size, rule);
+        board.place(SearchBoard::cellAt(4, 4), 0);
+        board.place(SearchBoard::cellAt(5, 4), 1);
+        return board.hash();
+    };
+    const std::uint64_t freestyle = keyOf(15, RuleKind::Freestyle);
+    EXPECT_NE(freestyle, keyOf(15, RuleKind::Renju));
+    EXPECT_NE(freestyle, keyOf(15, RuleKind::ExactFive));
+    EXPECT_NE(freestyle, keyOf(17, RuleKind::Freestyle));
+    EXPECT_EQ(freestyle, keyOf(15, RuleKind::Freestyle));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "ai/search/ThreatSearch.h"
+#include "engine/ReferencePositions.h"
 #include "rules/AsciiBoard.h"
 #include "rules/GameRules.h"
 
@@ -154,29 +155,13 @@ TEST(ThreatSearch, FindsForcedWinsForTheSideToMoveInEveryDirection)
     }
 }
 
-// After the first move of a claimed win by threes, whatever white answers, black still has a
-// forced win (or already five or an open four).
-TEST(ThreatSearch, WinByThreesHoldsAgainstEveryAnswer)
+// Plays the first move of a claimed win by threes, then every white answer: black must still
+// have five, or a forced win again.
+void expectVctHoldsAgainstEveryAnswer(SearchBoard &board, int first)
 {
-    const AsciiBoard drawn{
-        ". . . . . . . . . . .",
-        ". . . . . . . . . . .",
-        ". . . . . . . . . . .",
-        ". . . . . X . . . . .",
-        ". . . . . X . . . . .",
-        ". . . X X . . . . . .",
-        ". . . . . . . . . . .",
-        ". . . . . . . . . O .",
-        ". . . . . . . . O . .",
-        ". . . . . . . . . . .",
-        ". . . . . . . . . . ."};
-    SearchBoard board(drawn.position.size(), RuleKind::Freestyle);
-    build(board, drawn, 0);
     SearchControl control;
     control.start(0, 0, nullptr);
     ThreatSearch threats(board, control);
-    int first = -1;
-    ASSERT_TRUE(threats.findVct(0, 8, 200000, &first));
     board.place(first, 0);
     for (int y = 0; y < board.size(); ++y)
         for (int x = 0; x < board.size(); ++x) {
@@ -188,33 +173,69 @@ TEST(ThreatSearch, WinByThreesHoldsAgainstEveryAnswer)
             EXPECT_TRUE(stillWins) << "white " << x << "," << y << " refutes it";
             board.takeBack();
         }
+    board.takeBack();
+}
+
+// Two open twos of black's that cross at an empty point.
+const AsciiBoard CrossingTwos{
+    ". . . . . . . . . . .",
+    ". . . . . . . . . . .",
+    ". . . . . . . . . . .",
+    ". . . . . X . . . . .",
+    ". . . . . X . . . . .",
+    ". . . X X . . . . . .",
+    ". . . . . . . . . . .",
+    ". . . . . . . . . O .",
+    ". . . . . . . . O . .",
+    ". . . . . . . . . . .",
+    ". . . . . . . . . . ."};
+
+TEST(ThreatSearch, WinByThreesHoldsAgainstEveryAnswer)
+{
+    SearchBoard board(CrossingTwos.position.size(), RuleKind::Freestyle);
+    build(board, CrossingTwos, 0);
+    SearchControl control;
+    control.start(0, 0, nullptr);
+    ThreatSearch threats(board, control);
+    int first = -1;
+    ASSERT_TRUE(threats.findVct(0, 8, 200000, &first));
+    expectVctHoldsAgainstEveryAnswer(board, first);
 }
 
 TEST(ThreatSearch, UnderRenjuBlackMayNotWinThroughAForbiddenPoint)
 {
-    // The crossing of black's two open twos is a double three, so under renju it is no win.
-    const AsciiBoard drawn{
-        ". . . . . . . . . . .",
-        ". . . . . . . . . . .",
-        ". . . . . . . . . . .",
-        ". . . . . X . . . . .",
-        ". . . . . X . . . . .",
-        ". . . X X . . . . . .",
-        ". . . . . . . . . . .",
-        ". . . . . . . . . O .",
-        ". . . . . . . . O . .",
-        ". . . . . . . . . . .",
-        ". . . . . . . . . . ."};
-    SearchBoard board(drawn.position.size(), RuleKind::Renju);
-    build(board, drawn, 0);
+    // The crossing of black's two open twos is a double three: under renju a win by threes, if
+    // black has one, must start elsewhere and hold without it.
+    SearchBoard board(CrossingTwos.position.size(), RuleKind::Renju);
+    build(board, CrossingTwos, 0);
     SearchControl control;
     control.start(0, 0, nullptr);
     ThreatSearch threats(board, control);
-    int move = -1;
-    if (threats.findVct(0, 8, 200000, &move)) {
-        EXPECT_NE(move, SearchBoard::cellAt(5, 5));
+    ASSERT_TRUE(board.isForbidden(0, SearchBoard::cellAt(5, 5)));
+    int first = -1;
+    ASSERT_TRUE(threats.findVct(0, 8, 200000, &first));
+    EXPECT_NE(first, SearchBoard::cellAt(5, 5));
+    expectVctHoldsAgainstEveryAnswer(board, first);
+}
+
+// Positions of the computer's own games where the side to move has a forced win: each win is
+// found, by fours alone where the table says so, and a win by fours plays out to a five.
+TEST(ThreatSearch, ProvesEveryReferenceWin)
+{
+    for (const engine::ForcedWinPosition &win : engine::forcedWinPositions()) {
+        SCOPED_TRACE(std::string(win.name));
+        SearchBoard board = engine::boardAfter(*win.game, win.stones);
+        const int attacker = static_cast<int>(win.stones % 2);
+        SearchControl control;
+        control.start(0, 0, nullptr);
+        ThreatSearch threats(board, control);
+        int move = -1;
+        EXPECT_EQ(threats.findVcf(attacker, 30, 2000000, &move), !win.threes);
+        EXPECT_TRUE(threats.findVct(attacker, 10, 2000000, &move));
+        EXPECT_FALSE(threats.outOfTime());
+        if (!win.threes)
+            expectVcfPlaysOut(board, attacker);
     }
-    EXPECT_TRUE(board.isForbidden(0, SearchBoard::cellAt(5, 5)));
 }
 
 } // namespace

@@ -1,0 +1,119 @@
+#pragma once
+
+// Every tuning number of the search in one place, each named for what it changes. Scores are in
+// the units of the evaluation: an open two of one line is worth about 24, an open three 80.
+
+#include "ai/search/SearchBoard.h"
+
+#include <array>
+
+namespace gobang::search {
+
+// ---- Wins and losses --------------------------------------------------------------------------
+
+// A won position scores WinScore less the plies from the root to the five, so that the search
+// prefers the quickest win and the slowest loss. Any score past WinThreshold is a proved result.
+constexpr int WinScore = 30000;
+constexpr int WinThreshold = WinScore - 1000;
+constexpr int Infinity = WinScore + 1;
+
+constexpr int winIn(int plies)
+{
+    return WinScore - plies;
+}
+constexpr int lossIn(int plies)
+{
+    return -winIn(plies);
+}
+constexpr bool isProvedWin(int score)
+{
+    return score >= WinThreshold;
+}
+constexpr bool isProvedResult(int score)
+{
+    return score >= WinThreshold || score <= -WinThreshold;
+}
+
+// A threat-space search proves a win without counting its plies; it is scored as a win this far
+// off, behind every win the main search counts to the end.
+constexpr int ThreatProofPlies = 60;
+
+// ---- Evaluation -------------------------------------------------------------------------------
+
+// The worth of what one more stone at an empty point makes along one line, by shape.
+constexpr std::array<int, ShapeCount> ShapeValue{
+    0,    // None
+    1,    // Block1
+    4,    // Flex1
+    8,    // Block2
+    24,   // Flex2
+    30,   // Block3
+    80,   // Flex3
+    90,   // Block4
+    600,  // Flex4
+    600,  // FourFour
+    5000, // Five
+    0,    // Overline
+};
+
+// Added to a point's worth for what its lines make together.
+constexpr std::array<int, ThreatCount> ThreatBonus{0, 0, 250, 0, 400, 0, 0, 0};
+
+// The side to move plays first: its lines count this many halves against the other side's two.
+constexpr int MoverWeightHalves = 3;
+// A four-three that the mover can play wins unless the other side has a four to play first.
+constexpr int MoverFourThreeBonus = 2000;
+// A double three of the mover's, when the other side has neither a four nor an open three.
+constexpr int MoverDoubleThreeBonus = 1000;
+// The mover's small edge of having the move at all.
+constexpr int TempoBonus = 20;
+
+// ---- Move ordering ----------------------------------------------------------------------------
+
+// Order keys of a point for the mover by the threat it makes (attack) and by the threat it takes
+// from the other side (defence), indexed by Threat.
+constexpr std::array<int, ThreatCount> AttackKey{0, 6000, 40000, 8000, 100000, 200000, 1000000, 0};
+constexpr std::array<int, ThreatCount> DefenceKey{0, 2500, 20000, 3000, 60000, 150000, 500000, 0};
+// Keys at and above this mark moves that make or stop a threat: never pruned nor reduced.
+constexpr int ThreatKey = 2000;
+constexpr int TableMoveKey = 10000000;
+constexpr int KillerKey = 1000;
+// The history of a quiet move (how often it cut off, weighted by depth squared) is scaled into
+// the order key by this divisor and capped.
+constexpr int HistoryDivisor = 64;
+constexpr int HistoryCap = 1 << 20;
+
+// ---- Pruning and reductions -------------------------------------------------------------------
+
+// Late quiet moves are searched shallower: by one ply from this move on, by two from the
+// second mark, by three from the third, and by one more where their history is poor.
+constexpr int ReduceFromMove = 2;
+constexpr int ReduceMoreFromMove = 6;
+constexpr int ReduceMostFromMove = 12;
+constexpr int ReduceMinDepth = 2;
+// Near the leaves, quiet moves past this many (by remaining depth 1, 2, 3) are not tried at all
+// when the mover is not under threat.
+constexpr std::array<int, 4> LateMoveLimit{0, 8, 12, 18};
+// A position whose static score beats beta by this much per remaining ply is cut at once.
+constexpr int FutilityMarginPerPly = 120;
+constexpr int FutilityMaxDepth = 3;
+
+// ---- The root ---------------------------------------------------------------------------------
+
+// Shares of the move's time that the root's proofs may take: the mover's own wins by threats,
+// then the check of every root move against the opponent's.
+constexpr double OwnProofTimeShare = 0.10;
+constexpr double GuardTimeShare = 0.20;
+// A new iteration starts only while this share of the time is unspent: each takes about as long
+// as all before it together.
+constexpr double IterationStartShare = 0.80;
+// The aspiration window around the last iteration's score.
+constexpr int AspirationWindow = 60;
+
+// Threat-space search depths, in attacking moves.
+constexpr int RootVcfDepth = 40;
+constexpr int RootVctDepth = 10;
+constexpr int GuardVctDepth = 8;
+constexpr int LeafVcfDepth = 12;
+
+} // namespace gobang::search
