@@ -12,7 +12,7 @@ cd "$(dirname "$0")"
 PACKAGES=(
   # building
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins libgl-dev libwmf-dev libemf2svg-dev libuemf-dev libfontconfig-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins libgl-dev zlib1g-dev libwmf-dev libemf2svg-dev libuemf-dev libfontconfig-dev
   fonts-arphic-uming qt6-translations-l10n
   # the translation tools: lupdate keeps the .ts files current, lrelease builds them
   qt6-tools-dev qt6-l10n-tools

@@ -301,6 +301,9 @@ void HostileFilesTest::aFileThatIsNoRecordOrPictureEndsInAMessage_data()
     QTest::addRow("record: one line of nearly a megabyte") << "long line" << false << "is not a valid integer value.";
     QTest::addRow("picture: a bitmap of 400 megapixels")
         << "huge bitmap" << true << "The picture is larger than 64 megapixels.";
+    // The SVG reader would wait on a pipe for good, and read a picture of any size from a file.
+    QTest::addRow("picture: an SVG naming a pipe") << "svg naming a fifo" << true << "The picture refers to other files.";
+    QTest::addRow("picture: an SVG naming a file") << "svg naming a file" << true << "The picture refers to other files.";
 }
 
 void HostileFilesTest::aFileThatIsNoRecordOrPictureEndsInAMessage()
@@ -310,8 +313,9 @@ void HostileFilesTest::aFileThatIsNoRecordOrPictureEndsInAMessage()
     QFETCH(QString, message);
     QTemporaryDir dir;
     const QString path = dir.filePath(kind == QLatin1String("huge bitmap") ? QStringLiteral("picture.pbm")
-                                      : picture                         ? QStringLiteral("picture.bmp")
-                                                                        : QStringLiteral("record.GBW"));
+                                      : kind.startsWith(QLatin1String("svg")) ? QStringLiteral("picture.svg")
+                                      : picture                               ? QStringLiteral("picture.bmp")
+                                                                              : QStringLiteral("record.GBW"));
     const QByteArray native = QFile::encodeName(path);
     if (kind == QLatin1String("fifo")) {
         QCOMPARE(::mkfifo(native.constData(), 0600), 0);
@@ -323,6 +327,15 @@ void HostileFilesTest::aFileThatIsNoRecordOrPictureEndsInAMessage()
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.resize(qint64(8) << 30));
+    } else if (kind.startsWith(QLatin1String("svg"))) {
+        const QString named = dir.filePath(QStringLiteral("named"));
+        if (kind == QLatin1String("svg naming a fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(named).constData(), 0600), 0);
+        else
+            QVERIFY(QImage(8, 8, QImage::Format_RGB32).save(named, "PNG"));
+        writeBytes(path, "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                         "width=\"100\" height=\"100\"><image width=\"100\" height=\"100\" xlink:href=\""
+                             + named.toUtf8() + "\"/></svg>");
     } else if (kind == QLatin1String("long line")) {
         writeBytes(path, QByteArray("\xA1\xF1") + QByteArray(1024 * 1024 - 64, 'x'));
     } else {
@@ -342,7 +355,8 @@ void HostileFilesTest::aFileThatIsNoRecordOrPictureEndsInAMessage()
         QTest::mouseClick(f.control("loadButton"), Qt::LeftButton);
     // A guard against a frozen window, far above what a refusal takes.
     QVERIFY2(elapsed.elapsed() < 15000, qPrintable(QStringLiteral("took %1 ms").arg(elapsed.elapsed())));
-    QCOMPARE(f.dialogs->messages.size(), 1);
+    // A picture that is refused once it is decoded is reported when its decoding ends.
+    QTRY_COMPARE_WITH_TIMEOUT(f.dialogs->messages.size(), 1, 15000);
     QVERIFY2(f.dialogs->messages[0].text.endsWith(message), qPrintable(f.dialogs->messages[0].text));
     if (picture)
         QCOMPARE(f.game().board(), before);

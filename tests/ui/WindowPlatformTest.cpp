@@ -7,11 +7,13 @@
 #include "ui/metafile/MetafileReader.h"
 #include "ui/platform/PictureLoader.h"
 #include "ui/platform/SettingsFile.h"
+#include "ui/widgets/BackgroundImage.h"
 
 #include <QBuffer>
 #include <QCursor>
 #include <QDataStream>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -89,6 +91,47 @@ public:
     PlayerProgramOverride &operator=(const PlayerProgramOverride &) = delete;
 };
 
+// The picture at path as the window decodes it for a background of renderSize.
+QImage loadPicture(const QString &path, QSize renderSize)
+{
+    return PictureLoader::decode(PictureLoader::open(path, renderSize));
+}
+
+// A plain SVG picture of 100 x 100 units holding body.
+QByteArray svgPicture(const QByteArray &body)
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"100\" "
+           "height=\"100\" viewBox=\"0 0 100 100\">"
+        + body + "</svg>";
+}
+
+QByteArray gzipped(const QByteArray &bytes)
+{
+    QProcess gzip;
+    gzip.start(QStringLiteral("gzip"), {QStringLiteral("-c")});
+    gzip.write(bytes);
+    gzip.closeWriteChannel();
+    gzip.waitForFinished();
+    return gzip.readAllStandardOutput();
+}
+
+// A GIF of 35 bytes whose header declares 7999 x 7999 pixels, all of them the background colour
+// but one.
+QByteArray gifOf7999Squared()
+{
+    QByteArray gif("GIF89a");
+    gif += QByteArray::fromHex("3f1f3f1f" "80" "0000");      // screen 7999 x 7999, a table of 2 colours
+    gif += QByteArray::fromHex("c80a0a" "c80a0a");          // the colours
+    gif += QByteArray::fromHex("2c" "00000000" "3f1f3f1f" "00"); // the image over the whole screen
+    gif += QByteArray::fromHex("02" "024401" "00" "3b");     // clear, one pixel, end; the trailer
+    return gif;
+}
+
+BackgroundImage *backgroundOf(const WindowFixture &f)
+{
+    return f.control<BackgroundImage>("background");
+}
+
 // A shell script in dir standing in for the metafile player.
 QString playerScript(const QTemporaryDir &dir, const QByteArray &body)
 {
@@ -123,10 +166,14 @@ private slots:
     void aPlayerThatCannotStartSaysWhy();
     void thePlayerRunsUnderAnAddressSpaceLimit();
     void aPictureThatFailsKeepsThePreviousOne();
-    void draggingTheBackgroundMovesTheWindowWithinTheScreen();
-    void aPressOnTheDisabledBoardDragsTheWindow();
+    void thePlayerReadsItsInputToTheEnd();
+    void thePlayerRefusesAnEndlessInput();
+    void aPictureIsDecodedWhileTheWindowGoesOn();
+    void aLargePictureIsKeptAtTheWindowsSize();
     void settingsThatAreNoRegularFileAreNeitherReadNorWritten();
     void aSettingOfTheWrongTypeGivesTheDefault();
+    void draggingTheBackgroundMovesTheWindowWithinTheScreen();
+    void aPressOnTheDisabledBoardDragsTheWindow();
 };
 
 void WindowPlatformTest::movesListTextConvertsBetweenGbkAndTheBox()
@@ -267,6 +314,18 @@ void WindowPlatformTest::picturesAreChosenByExtension_data()
     QTest::newRow("no extension") << "e" << encoded("BMP") << "Unknown picture file extension (.)";
     QTest::newRow("damaged metafile") << "f.wmf" << QByteArray("not a metafile") << "Metafile is not valid.";
     QTest::newRow("damaged enhanced metafile") << "g.emf" << QByteArray(100, 'x') << "Metafile is not valid.";
+    const QByteArray redRect = svgPicture("<rect width=\"100\" height=\"100\" fill=\"#c80a0a\"/>");
+    QTest::newRow("svg") << "h.svg" << redRect << QString();
+    QTest::newRow("svg, compressed") << "i.svgz" << gzipped(redRect) << QString();
+    QTest::newRow("svg with a picture of its own") << "j.SVG"
+        << svgPicture("<image width=\"100\" height=\"100\" xlink:href=\"data:image/png;base64," + encoded("PNG").toBase64()
+                      + "\"/>")
+        << QString();
+    QTest::newRow("svg naming a picture file") << "k.svg"
+        << svgPicture("<image width=\"100\" height=\"100\" xlink:href=\"a.png\"/>") << "The picture refers to other files.";
+    QTest::newRow("svg naming a style sheet") << "l.svg"
+        << "<?xml-stylesheet type=\"text/css\" href=\"style.css\"?>" + redRect << "The picture refers to other files.";
+    QTest::newRow("damaged svg") << "m.svg" << QByteArray("<svg><rect") << "Bitmap image is not valid.";
 }
 
 void WindowPlatformTest::picturesAreChosenByExtension()
@@ -282,14 +341,15 @@ void WindowPlatformTest::picturesAreChosenByExtension()
     file.close();
 
     QImage picture;
-    const QString shown = errorOf([&] { picture = PictureLoader::load(path, QSize(533, 443)); });
+    const QString shown = errorOf([&] { picture = loadPicture(path, QSize(533, 443)); });
     QCOMPARE(shown, error);
+    // Decoded at the size it is shown, whatever its own.
     if (error.isEmpty()) {
-        QCOMPARE(picture.size(), QSize(8, 6));
-        QCOMPARE(picture.pixelColor(3, 3), QColor(200, 10, 10));
+        QCOMPARE(picture.size(), QSize(533, 443));
+        QCOMPARE(picture.pixelColor(266, 221), QColor(200, 10, 10));
     }
     // A missing file with a known extension cannot be opened.
-    QVERIFY(errorOf([&] { PictureLoader::load(dir.filePath("missing.bmp"), QSize(533, 443)); })
+    QVERIFY(errorOf([&] { loadPicture(dir.filePath("missing.bmp"), QSize(533, 443)); })
                 .startsWith(QStringLiteral("Cannot open file \"")));
 }
 
@@ -298,7 +358,7 @@ void WindowPlatformTest::aMetafileIsRenderedAtTheWindowSize()
     QTemporaryDir dir;
     const QString path = writtenFile(dir, QStringLiteral("red.WMF"), redWmf());
     QImage picture;
-    QCOMPARE(errorOf([&] { picture = PictureLoader::load(path, QSize(533, 443)); }), QString());
+    QCOMPARE(errorOf([&] { picture = loadPicture(path, QSize(533, 443)); }), QString());
     QCOMPARE(picture.size(), QSize(533, 443));
     QCOMPARE(picture.pixelColor(266, 221), QColor(200, 0, 0));
 }
@@ -309,7 +369,7 @@ void WindowPlatformTest::anEnhancedMetafileIsRenderedAtTheWindowSize()
     QTemporaryDir dir;
     const QString path = writtenFile(dir, QStringLiteral("red.emf"), redEmf());
     QImage picture;
-    QCOMPARE(errorOf([&] { picture = PictureLoader::load(path, QSize(533, 443)); }), QString());
+    QCOMPARE(errorOf([&] { picture = loadPicture(path, QSize(533, 443)); }), QString());
     QCOMPARE(picture.size(), QSize(533, 443));
     QCOMPARE(picture.pixelColor(266, 221), QColor(200, 0, 0));
 }
@@ -319,8 +379,8 @@ void WindowPlatformTest::aMetafileLargerThanThePlayerDrawsIsNotValid()
     QTemporaryDir dir;
     const QString wmf = writtenFile(dir, QStringLiteral("red.wmf"), redWmf());
     const QString emf = writtenFile(dir, QStringLiteral("red.emf"), redEmf());
-    QCOMPARE(errorOf([&] { PictureLoader::load(wmf, QSize(5000, 400)); }), QStringLiteral("Metafile is not valid."));
-    QCOMPARE(errorOf([&] { PictureLoader::load(emf, QSize(400, 5000)); }), QStringLiteral("Metafile is not valid."));
+    QCOMPARE(errorOf([&] { loadPicture(wmf, QSize(5000, 400)); }), QStringLiteral("Metafile is not valid."));
+    QCOMPARE(errorOf([&] { loadPicture(emf, QSize(400, 5000)); }), QStringLiteral("Metafile is not valid."));
 }
 
 void WindowPlatformTest::aPlayerThatFailsMakesTheMetafileNotValid_data()
@@ -352,7 +412,7 @@ void WindowPlatformTest::aPlayerThatFailsMakesTheMetafileNotValid()
 
     QElapsedTimer clock;
     clock.start();
-    QCOMPARE(errorOf([&] { PictureLoader::load(wmf, QSize(533, 443)); }), QStringLiteral("Metafile is not valid."));
+    QCOMPARE(errorOf([&] { loadPicture(wmf, QSize(533, 443)); }), QStringLiteral("Metafile is not valid."));
     // Even a player that hangs is given up within its time limit.
     QVERIFY2(clock.elapsed() < MetafileReader::TimeLimitMs + 10000, qPrintable(QString::number(clock.elapsed())));
 }
@@ -364,15 +424,15 @@ void WindowPlatformTest::aPlayerThatCannotStartSaysWhy()
     const QString emf = writtenFile(dir, QStringLiteral("red.emf"), redEmf());
     {
         const PlayerProgramOverride override(dir.filePath(QStringLiteral("no-such-player")));
-        QCOMPARE(errorOf([&] { PictureLoader::load(wmf, QSize(533, 443)); }),
+        QCOMPARE(errorOf([&] { loadPicture(wmf, QSize(533, 443)); }),
                  QStringLiteral("Cannot play metafiles: the metafile player is missing."));
     }
     // The WMF player's fonts in a folder without them; the EMF player draws with other fonts.
     QTemporaryDir noFonts;
     qputenv("GOBANG_METAFILE_FONT_DIR", QFile::encodeName(noFonts.path()));
-    const QString fontsError = errorOf([&] { PictureLoader::load(wmf, QSize(533, 443)); });
+    const QString fontsError = errorOf([&] { loadPicture(wmf, QSize(533, 443)); });
     QImage picture;
-    const QString emfError = errorOf([&] { picture = PictureLoader::load(emf, QSize(533, 443)); });
+    const QString emfError = errorOf([&] { picture = loadPicture(emf, QSize(533, 443)); });
     qunsetenv("GOBANG_METAFILE_FONT_DIR");
     QCOMPARE(fontsError, QStringLiteral("Cannot play metafiles: the fonts of the metafile player are missing."));
     QCOMPARE(emfError, QString());
@@ -384,7 +444,7 @@ void WindowPlatformTest::thePlayerRunsUnderAnAddressSpaceLimit()
     QTemporaryDir dir;
     const PlayerProgramOverride override(playerScript(dir, "ulimit -v >\"$(dirname \"$0\")/limit\"; exit 1"));
     const QString wmf = writtenFile(dir, QStringLiteral("red.wmf"), redWmf());
-    QCOMPARE(errorOf([&] { PictureLoader::load(wmf, QSize(533, 443)); }), QStringLiteral("Metafile is not valid."));
+    QCOMPARE(errorOf([&] { loadPicture(wmf, QSize(533, 443)); }), QStringLiteral("Metafile is not valid."));
     // The shell reports the limit in KiB.
     QCOMPARE(fileBytes(dir.filePath(QStringLiteral("limit"))).trimmed(),
              QByteArray::number(MetafileReader::AddressSpaceLimit / 1024));
@@ -400,6 +460,7 @@ void WindowPlatformTest::aPictureThatFailsKeepsThePreviousOne()
     QVERIFY(image.save(good, "BMP"));
     f.dialogs->chosenFiles = {good, dir.filePath(QStringLiteral("bad.xyz"))};
     f.window->findChild<QAction *>("pictureEntry")->trigger();
+    QTRY_VERIFY(!backgroundOf(f)->picture().isNull());
     f.window->findChild<QAction *>("pictureEntry")->trigger();
     QCOMPARE(f.dialogs->messages.size(), 1);
     QCOMPARE(f.dialogs->messages[0].text, QStringLiteral("Unknown picture file extension (.xyz)"));
@@ -455,6 +516,86 @@ void WindowPlatformTest::aPressOnTheDisabledBoardDragsTheWindow()
     QTest::mouseRelease(board, Qt::LeftButton, Qt::NoModifier, at + QPoint(-15, 10));
     QCOMPARE(w.pos(), QPoint(185, 160));
     QCOMPARE(f.game().moveCount(), moves);
+}
+
+void WindowPlatformTest::thePlayerReadsItsInputToTheEnd()
+{
+    // A metafile longer than a pipe holds: its first record, which sets the window's origin,
+    // repeated 8000 times.
+    const QByteArray red = redWmf();
+    constexpr int HeaderBytes = 18;
+    constexpr int OriginRecordBytes = 10;
+    QByteArray wmf = red.left(HeaderBytes);
+    for (int i = 0; i < 8000; ++i)
+        wmf += red.mid(HeaderBytes, OriginRecordBytes);
+    wmf += red.mid(HeaderBytes);
+    QDataStream header(&wmf, QIODevice::ReadWrite);
+    header.setByteOrder(QDataStream::LittleEndian);
+    header.skipRawData(6);
+    header << quint32(wmf.size() / 2); // the file's size in 16-bit words
+
+    QProcess player;
+    player.start(MetafileReader::playerProgram(), {QStringLiteral("wmf"), QStringLiteral("533"), QStringLiteral("443")});
+    QVERIFY(player.waitForStarted());
+    // In three parts with pauses between them, as a busy writer hands a pipe its bytes.
+    const qsizetype third = wmf.size() / 3;
+    for (const QByteArray &part : {wmf.left(third), wmf.mid(third, third), wmf.mid(2 * third)}) {
+        player.write(part);
+        player.waitForBytesWritten();
+        QTest::qWait(300);
+    }
+    player.closeWriteChannel();
+    QVERIFY(player.waitForFinished());
+    QCOMPARE(player.exitCode(), 0);
+    const QImage picture = QImage::fromData(player.readAllStandardOutput(), "PNG");
+    QCOMPARE(picture.size(), QSize(533, 443));
+    QCOMPARE(picture.pixelColor(266, 221), QColor(200, 0, 0));
+}
+
+void WindowPlatformTest::thePlayerRefusesAnEndlessInput()
+{
+    QProcess player;
+    player.setStandardInputFile(QStringLiteral("/dev/zero"));
+    player.start(MetafileReader::playerProgram(), {QStringLiteral("emf"), QStringLiteral("10"), QStringLiteral("10")});
+    QVERIFY(player.waitForFinished());
+    QCOMPARE(player.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(player.exitCode(), 1);
+}
+
+void WindowPlatformTest::aPictureIsDecodedWhileTheWindowGoesOn()
+{
+    QTemporaryDir dir;
+    QImage fits(533, 443, QImage::Format_RGB32);
+    fits.fill(QColor(200, 0, 0));
+    fits.save(dir.filePath(QStringLiteral("fits.png")));
+    // A player that draws its picture only once the test says so.
+    const PlayerProgramOverride override(
+        playerScript(dir, "cd \"$(dirname \"$0\")\"; cat >/dev/null; while [ ! -e go ]; do sleep 0.05; done; cat fits.png"));
+    WindowFixture f;
+    f.dialogs->chosenFiles = {writtenFile(dir, QStringLiteral("red.wmf"), redWmf())};
+    f.window->findChild<QAction *>("pictureEntry")->trigger();
+
+    // The command is over while the picture is still being played, and the window plays on.
+    QVERIFY(backgroundOf(f)->picture().isNull());
+    f.clickPoint(8, 8);
+    QCOMPARE(f.game().board().at(8, 8), gobang::SideStone[0]);
+
+    writtenFile(dir, QStringLiteral("go"), QByteArray());
+    QTRY_VERIFY_WITH_TIMEOUT(!backgroundOf(f)->picture().isNull(), 15000);
+    QCOMPARE(backgroundOf(f)->picture().size(), QSize(533, 443));
+    QCOMPARE(f.window->grab().toImage().pixelColor(3, 3), QColor(200, 0, 0));
+    QVERIFY(f.dialogs->messages.isEmpty());
+}
+
+void WindowPlatformTest::aLargePictureIsKeptAtTheWindowsSize()
+{
+    QTemporaryDir dir;
+    WindowFixture f;
+    f.dialogs->chosenFiles = {writtenFile(dir, QStringLiteral("bomb.gif"), gifOf7999Squared())};
+    f.window->findChild<QAction *>("pictureEntry")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!backgroundOf(f)->picture().isNull(), 30000);
+    QCOMPARE(backgroundOf(f)->picture().size(), f.window->size() * f.window->devicePixelRatioF());
+    QVERIFY(f.dialogs->messages.isEmpty());
 }
 
 void WindowPlatformTest::settingsThatAreNoRegularFileAreNeitherReadNorWritten()

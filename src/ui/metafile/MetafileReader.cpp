@@ -11,8 +11,10 @@
 
 namespace {
 
-// The player's exit statuses that are no failure of the metafile (see main.cpp beside this file).
+// The player's exit statuses that say more than that the picture cannot be played (see main.cpp
+// beside this file).
 constexpr int FontsMissingStatus = 3;
+constexpr int RefersOutsideStatus = 4;
 
 // The most bytes of PNG read from the player: a picture of the largest size the game asks for
 // with room for a PNG that compresses nothing.
@@ -34,13 +36,28 @@ int timeLimitMs()
     return valid && asked > 0 && asked < MetafileReader::TimeLimitMs ? asked : MetafileReader::TimeLimitMs;
 }
 
-QImage play(const char *kind, const QByteArray &bytes, QSize size)
+QString argumentOf(MetafileReader::Kind kind)
+{
+    switch (kind) {
+    case MetafileReader::Kind::Wmf:
+        return QStringLiteral("wmf");
+    case MetafileReader::Kind::Emf:
+        return QStringLiteral("emf");
+    case MetafileReader::Kind::Svg:
+        break;
+    }
+    return QStringLiteral("svg");
+}
+
+} // namespace
+
+QImage MetafileReader::render(Kind kind, const QByteArray &bytes, QSize size, const QString &program)
 {
     if (bytes.isEmpty() || size.isEmpty())
         return QImage();
     QProcess player;
-    player.setProgram(MetafileReader::playerProgram());
-    player.setArguments({QLatin1String(kind), QString::number(size.width()), QString::number(size.height())});
+    player.setProgram(program);
+    player.setArguments({argumentOf(kind), QString::number(size.width()), QString::number(size.height())});
     player.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     player.setChildProcessModifier([] {
         // In the child, between fork and exec: only async-signal-safe calls.
@@ -73,22 +90,12 @@ QImage play(const char *kind, const QByteArray &bytes, QSize size)
         return QImage();
     if (player.exitCode() == FontsMissingStatus)
         throw gobang::GameError("Cannot play metafiles: the fonts of the metafile player are missing");
+    if (player.exitCode() == RefersOutsideStatus)
+        throw gobang::GameError("The picture refers to other files");
     if (player.exitCode() != 0 || png.size() > MaxOutput)
         return QImage();
     const QImage picture = QImage::fromData(png, "PNG");
     return picture.size() == size ? picture : QImage();
-}
-
-} // namespace
-
-QImage MetafileReader::renderWmf(const QByteArray &bytes, QSize size)
-{
-    return play("wmf", bytes, size);
-}
-
-QImage MetafileReader::renderEmf(const QByteArray &bytes, QSize size)
-{
-    return play("emf", bytes, size);
 }
 
 QString MetafileReader::playerProgram()

@@ -1,5 +1,7 @@
 #include "ui/metafile/MetafileRender.h"
 
+#include "ui/metafile/SvgDocument.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
@@ -218,9 +220,19 @@ QImage renderEmf(const QByteArray &bytes, QSize size)
         document = QByteArray(svg, static_cast<qsizetype>(svgSize));
         std::free(svg);
     }
-    if (converted == 0 || document.isEmpty())
+    // The converter writes the records' bitmaps into the document as data: URIs; a document
+    // that names anything else is not drawn.
+    if (converted == 0 || document.isEmpty() || svgContent(document) != SvgContent::SelfContained)
         return QImage();
-    QBuffer buffer(&document);
+    return renderSvg(document, size);
+}
+
+QImage renderSvg(const QByteArray &text, QSize size)
+{
+    if (!renderableSize(size))
+        return QImage();
+    QBuffer buffer;
+    buffer.setData(text);
     QImageReader reader(&buffer, "svg");
     reader.setScaledSize(size);
     return reader.read();

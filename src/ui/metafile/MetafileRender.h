@@ -6,9 +6,9 @@
 #include <QString>
 #include <QStringList>
 
-// The metafile decoders of the player program: a Windows metafile (WMF) through libwmf, an
-// enhanced metafile (EMF) through libemf2svg and Qt SVG. They run only in the player program
-// (and the fuzz targets), never in the game's own process.
+// The decoders of the player program: a Windows metafile (WMF) through libwmf, an enhanced
+// metafile (EMF) through libemf2svg and Qt SVG, an SVG picture through Qt SVG. They run only in
+// the player program (and the fuzz targets), never in the game's own process.
 namespace metafile {
 
 // The largest picture the player renders, in pixels on each side.
@@ -26,5 +26,7 @@ QStringList missingWmfFonts(const QString &fontDir);
 QImage renderWmf(const QByteArray &bytes, QSize size, const QString &fontDir = defaultWmfFontDir());
 // Text in an enhanced metafile is drawn with Qt's fonts: a QGuiApplication must exist.
 QImage renderEmf(const QByteArray &bytes, QSize size);
+// SVG text (see svgText) whose svgContent is SelfContained, through Qt SVG, the same way.
+QImage renderSvg(const QByteArray &text, QSize size);
 
 } // namespace metafile

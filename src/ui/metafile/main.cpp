@@ -1,31 +1,39 @@
-// gobang-metafile: the game's metafile player, a program of its own so that the decoders and
-// their libraries never run in the game's process.
+// gobang-metafile: the game's player of metafiles and SVG pictures, a program of its own so that
+// the decoders and their libraries never run in the game's process.
 //
-//   gobang-metafile wmf|emf WIDTH HEIGHT  < metafile  > picture.png
+//   gobang-metafile wmf|emf|svg WIDTH HEIGHT  < picture  > picture.png
 //
-// Reads the metafile from standard input, renders it at WIDTH x HEIGHT (at most MaxSide on a
-// side) and writes the picture as PNG to standard output. Exit status:
+// Reads the picture from standard input to its end, renders it at WIDTH x HEIGHT (at most
+// MaxSide on a side) and writes it as PNG to standard output. An svg picture may be
+// gzip-compressed. Exit status:
 //   0  the picture is on standard output
-//   1  the input is no metafile that can be played
+//   1  the input is no picture that can be played
 //   2  the arguments are wrong
 //   3  the player cannot start: the fonts of the WMF player are missing
+//   4  the SVG picture refers to other files, which the player does not read
 // The game limits the program's memory and time; anything else it does is a failure to it.
 // GOBANG_METAFILE_FONT_DIR, when set, names the WMF player's font folder instead of the usual one.
 
 #include "ui/metafile/MetafileRender.h"
+#include "ui/metafile/SvgDocument.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageWriter>
 
+#include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
+#include <optional>
+
+#include <poll.h>
+#include <unistd.h>
 
 namespace {
 
-enum ExitCode { Rendered = 0, NotPlayable = 1, Usage = 2, FontsMissing = 3 };
+enum ExitCode { Rendered = 0, NotPlayable = 1, Usage = 2, FontsMissing = 3, RefersOutside = 4 };
 
 // The most input bytes read; a larger input is no background picture.
 constexpr qint64 MaxInput = 64 * 1024 * 1024;
@@ -37,49 +45,87 @@ int side(const char *text)
     return ok ? value : -1;
 }
 
+// Standard input to its end, or none when it holds more than MaxInput bytes or cannot be read.
+// A pipe hands its bytes over as they come, in as many reads as it takes.
+std::optional<QByteArray> readInput()
+{
+    QByteArray bytes;
+    std::array<char, 64 * 1024> chunk{};
+    while (bytes.size() <= MaxInput) {
+        const ssize_t got = ::read(STDIN_FILENO, chunk.data(), chunk.size());
+        if (got > 0) {
+            bytes.append(chunk.data(), got);
+        } else if (got == 0) {
+            return bytes;
+        } else if (errno == EAGAIN) {
+            // Standard input was left without blocking: wait for its next bytes.
+            pollfd input{STDIN_FILENO, POLLIN, 0};
+            ::poll(&input, 1, -1);
+        } else if (errno != EINTR) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+QImage renderWmf(const QByteArray &bytes, QSize size, int &status)
+{
+    const QByteArray fontDirSetting = qgetenv("GOBANG_METAFILE_FONT_DIR");
+    const QString fontDir = fontDirSetting.isEmpty() ? metafile::defaultWmfFontDir() : QFile::decodeName(fontDirSetting);
+    const QStringList missing = metafile::missingWmfFonts(fontDir);
+    if (!missing.isEmpty()) {
+        std::fprintf(stderr, "gobang-metafile: fonts missing in %s: %s\n", qPrintable(fontDir),
+                     qPrintable(missing.join(QLatin1String(", "))));
+        status = FontsMissing;
+        return QImage();
+    }
+    return metafile::renderWmf(bytes, size, fontDir);
+}
+
+QImage renderSvg(const QByteArray &bytes, QSize size, int &status)
+{
+    const std::optional<QByteArray> text = metafile::svgText(bytes);
+    if (!text)
+        return QImage();
+    const metafile::SvgContent content = metafile::svgContent(*text);
+    if (content == metafile::SvgContent::RefersOutside)
+        status = RefersOutside;
+    if (content != metafile::SvgContent::SelfContained)
+        return QImage();
+    return metafile::renderSvg(*text, size);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc != 4 || (std::strcmp(argv[1], "wmf") != 0 && std::strcmp(argv[1], "emf") != 0)) {
-        std::fputs("usage: gobang-metafile wmf|emf WIDTH HEIGHT < metafile > picture.png\n", stderr);
+    const char *kind = argc == 4 ? argv[1] : "";
+    if (std::strcmp(kind, "wmf") != 0 && std::strcmp(kind, "emf") != 0 && std::strcmp(kind, "svg") != 0) {
+        std::fputs("usage: gobang-metafile wmf|emf|svg WIDTH HEIGHT < picture > picture.png\n", stderr);
         return Usage;
     }
-    const bool wmf = std::strcmp(argv[1], "wmf") == 0;
     const QSize size(side(argv[2]), side(argv[3]));
     if (size.isEmpty() || size.width() > metafile::MaxSide || size.height() > metafile::MaxSide) {
         std::fprintf(stderr, "gobang-metafile: the size must be 1 to %d pixels on each side\n", metafile::MaxSide);
         return Usage;
     }
-
-    QFile input;
-    if (!input.open(stdin, QIODevice::ReadOnly))
-        return NotPlayable;
-    const QByteArray bytes = input.read(MaxInput + 1);
-    if (bytes.size() > MaxInput)
+    const std::optional<QByteArray> bytes = readInput();
+    if (!bytes)
         return NotPlayable;
 
+    int status = NotPlayable;
     QImage picture;
-    if (wmf) {
-        const QByteArray fontDirSetting = qgetenv("GOBANG_METAFILE_FONT_DIR");
-        const QString fontDir =
-            fontDirSetting.isEmpty() ? metafile::defaultWmfFontDir() : QFile::decodeName(fontDirSetting);
-        const QStringList missing = metafile::missingWmfFonts(fontDir);
-        if (!missing.isEmpty()) {
-            std::fprintf(stderr, "gobang-metafile: fonts missing in %s: %s\n", qPrintable(fontDir),
-                         qPrintable(missing.join(QLatin1String(", "))));
-            return FontsMissing;
-        }
-        picture = metafile::renderWmf(bytes, size, fontDir);
+    if (std::strcmp(kind, "wmf") == 0) {
+        picture = renderWmf(*bytes, size, status);
     } else {
-        // The SVG renderer draws text with Qt's fonts, which need an application object; no
-        // window system is needed.
+        // Qt SVG draws text with Qt's fonts, which need an application object; no window system
+        // is needed.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         const QGuiApplication application(argc, argv);
-        picture = metafile::renderEmf(bytes, size);
+        picture = std::strcmp(kind, "emf") == 0 ? metafile::renderEmf(*bytes, size) : renderSvg(*bytes, size, status);
     }
     if (picture.isNull() || picture.size() != size)
-        return NotPlayable;
+        return status;
 
     QByteArray png;
     QBuffer buffer(&png);

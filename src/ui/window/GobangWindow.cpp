@@ -1,6 +1,7 @@
 #include "ui/window/GobangWindow.h"
 
 #include "ai/Random.h"
+#include "core/GameError.h"
 #include "game/Game.h"
 #include "ui/art/Artwork.h"
 #include "ui/widgets/BackgroundImage.h"
@@ -9,6 +10,7 @@
 #include "ui/art/ColorResolver.h"
 #include "ui/widgets/ColorSwatch.h"
 #include "ui/platform/ErrorText.h"
+#include "ui/platform/PictureDecoder.h"
 #include "ui/widgets/FlatButton.h"
 #include "ui/widgets/FlatTextBox.h"
 #include "ui/window/MoveListMirror.h"
@@ -136,6 +138,7 @@ GobangWindow::GobangWindow(std::unique_ptr<DialogProvider> dialogs, QWidget *par
     // posted would only show them again.
     QCoreApplication::removePostedEvents(this, QEvent::LanguageChange);
     m_thinker = new ComputerThinker(this);
+    m_pictureDecoder = new PictureDecoder(this);
     applySavedChoices();
 
     m_secondTimer = new QTimer(this);
@@ -451,6 +454,10 @@ void GobangWindow::connectControls()
     connect(m_thinker, &ComputerThinker::found, this, [this](int id, std::optional<gobang::Point> point) {
         guarded([&] { m_game->thinkingDone(id, point); });
     });
+    // A background picture arrives when it is decoded, or its error, shown as the command's would be.
+    connect(m_pictureDecoder, &PictureDecoder::decoded, m_background, &BackgroundImage::setPicture);
+    connect(m_pictureDecoder, &PictureDecoder::failed, this,
+            [this](const QString &message) { showError(gobang::GameError(message.toStdString())); });
 
     wire(m_secondTimer, &QTimer::timeout, &Game::secondTick);
     wire(m_replayTimer, &QTimer::timeout, &Game::replayStep);

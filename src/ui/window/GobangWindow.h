@@ -18,6 +18,7 @@ class FlatButton;
 class FlatTextBox;
 class MoveListMirror;
 class OptionBox;
+class PictureDecoder;
 class QAction;
 class QActionGroup;
 class QTimer;
@@ -165,6 +166,7 @@ private:
     QAction *m_coordinateHintsEntry = nullptr;
     std::unique_ptr<SettingsFile> m_settings;
     ComputerThinker *m_thinker = nullptr;
+    PictureDecoder *m_pictureDecoder = nullptr;
 
     QTimer *m_secondTimer = nullptr;
     QTimer *m_replayTimer = nullptr;

@@ -9,7 +9,7 @@
 #include "ui/art/ColorResolver.h"
 #include "ui/platform/FileAccess.h"
 #include "ui/widgets/FlatTextBox.h"
-#include "ui/platform/PictureLoader.h"
+#include "ui/platform/PictureDecoder.h"
 #include "ui/window/ComputerThinker.h"
 
 #include <QApplication>
@@ -129,8 +129,10 @@ void GobangWindow::writeFile(const std::string &path, std::string_view bytes)
 
 void GobangWindow::loadBackgroundPicture(const std::string &path)
 {
+    // Read and looked at here, decoded away from the window's thread; the picture shows when it
+    // is ready, and until then the previous one stays.
     const QSize renderSize = size() * devicePixelRatioF();
-    m_background->setPicture(PictureLoader::load(QString::fromStdString(path), renderSize));
+    m_pictureDecoder->decode(PictureLoader::open(QString::fromStdString(path), renderSize));
 }
 
 gobang::LocalDate GobangWindow::today()
