@@ -81,6 +81,8 @@ constexpr double TableBytesPerMillisecond = 1000.0 * 16 * 8;
 constexpr double FixedTurnMargin = 20;
 constexpr double TurnMarginShare = 0.04;
 constexpr double MostTurnMargin = 300;
+// Kept back as well at the first answer after the program started, for its start-up.
+constexpr double FirstAnswerMargin = 25;
 // From the match clock a move takes the time left shared among this many moves still to come
 // (fewer as the board fills, never fewer than the floor), and never more than the largest share.
 constexpr double ExpectedMovesLeft = 30;
@@ -338,8 +340,10 @@ void GomocupProtocol::sizeTable()
 
 double GomocupProtocol::moveBudgetMilliseconds() const
 {
-    const auto withoutMargin = [](double limit) {
-        return limit - std::min(FixedTurnMargin + TurnMarginShare * limit, MostTurnMargin);
+    // A manager may count the program's own start-up into its first answer.
+    const double startUp = m_answeredAny ? 0 : FirstAnswerMargin;
+    const auto withoutMargin = [startUp](double limit) {
+        return limit - std::min(FixedTurnMargin + TurnMarginShare * limit, MostTurnMargin) - startUp;
     };
     double budget = search::ComputerPlayer::DefaultMilliseconds;
     if (m_timeoutTurn == 0)
@@ -381,6 +385,7 @@ void GomocupProtocol::answerMove()
     }
     m_out << "MESSAGE depth " << answer.depth << " eval " << answer.score << " nodes " << answer.nodes << '\n';
     m_stones.push_back({*answer.point, 1});
+    m_answeredAny = true;
     reply(std::to_string(answer.point->x) + "," + std::to_string(answer.point->y));
 }
 

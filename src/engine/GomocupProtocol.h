@@ -71,6 +71,7 @@ private:
     std::int64_t m_memoryForTable; // the most the table may take, from max_memory
     std::size_t m_tableBytes;      // what the table was last sized to
     std::uint64_t m_moveSeed = 0;
+    bool m_answeredAny = false; // a move was answered since the program started
 };
 
 } // namespace gobang::engine

@@ -196,6 +196,10 @@ TEST(GomocupProtocol, KeepsItsTimeWithinTheTurnAndMatchLimits)
         const double budget = engine.protocol().moveBudgetMilliseconds();
         EXPECT_GE(budget, c.atLeast) << told;
         EXPECT_LT(budget, c.below) << told;
+        // After the first answer the start-up no longer counts, and the budget grows a little.
+        if (engine.send("BEGIN").empty())
+            continue;
+        EXPECT_GE(engine.protocol().moveBudgetMilliseconds(), budget) << told;
     }
 }
 
