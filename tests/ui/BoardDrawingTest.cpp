@@ -388,6 +388,8 @@ void BoardDrawingTest::theWhiteFillShowsTheWindowBeneath()
     QTest::keySequence(f.window.get(), QKeySequence(Qt::CTRL | Qt::Key_B));
     QFile::remove(path);
     QVERIFY(f.dialogs->messages.isEmpty());
+    // The picture is decoded away from the window's thread and shows once it is ready.
+    QTRY_COMPARE(f.window->grab().toImage().pixelColor(2, 2), QColor(30, 120, 60));
     const QImage withPicture = f.window->grab().toImage();
     QCOMPARE(withPicture.pixelColor(9 + 20, 9 + 20), QColor(30, 120, 60));
     QCOMPARE(withPicture.pixelColor(2, 2), QColor(30, 120, 60));
