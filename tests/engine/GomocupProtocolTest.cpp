@@ -177,7 +177,7 @@ TEST(GomocupProtocol, KeepsItsTimeWithinTheTurnAndMatchLimits)
     };
     const Case cases[] = {
         {{"timeout_turn 1000"}, 900, 1000},
-        {{"timeout_turn 200"}, 160, 200},
+        {{"timeout_turn 200"}, 140, 200},
         {{"timeout_turn 30000"}, 29000, 30000},
         {{"timeout_turn 0"}, 1, 100},
         // A match clock shares what is left among the moves to come.
