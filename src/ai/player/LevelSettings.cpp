@@ -42,17 +42,21 @@ SearchSettings searchSettings(Level level, double milliseconds)
         s.guardBudget = 20000;
         s.milliseconds = capped(milliseconds, 100);
         break;
-    case Level::Master:
+    case Level::Master: {
+        s.milliseconds = milliseconds > 0 ? milliseconds : ComputerPlayer::DefaultMilliseconds;
+        // The threat searches' budgets are set for a second a move and grow with a longer one;
+        // their share of the time bounds them as well.
+        const int scale = std::max(1, static_cast<int>(s.milliseconds / ComputerPlayer::DefaultMilliseconds));
         s.maxDepth = 40;
         s.branching = 20;
-        s.rootVcfBudget = 200000;
-        s.rootVctBudget = 60000;
+        s.rootVcfBudget = 200000 * scale;
+        s.rootVctBudget = 60000 * scale;
         s.leafVcfBudget = 100;
-        s.guardBudget = 50000;
-        s.guardVctBudget = 10000;
+        s.guardBudget = 50000 * scale;
+        s.guardVctBudget = 10000 * scale;
         s.selective = true;
-        s.milliseconds = milliseconds > 0 ? milliseconds : ComputerPlayer::DefaultMilliseconds;
         break;
+    }
     }
     return s;
 }
