@@ -68,7 +68,9 @@ std::optional<QByteArray> readInput()
     return std::nullopt;
 }
 
-QImage renderWmf(const QByteArray &bytes, QSize size, int &status)
+// Each plays the picture of its kind, or gives a null image; status becomes the exit status
+// where that says more than NotPlayable.
+QImage playWmf(const QByteArray &bytes, QSize size, int &status)
 {
     const QByteArray fontDirSetting = qgetenv("GOBANG_METAFILE_FONT_DIR");
     const QString fontDir = fontDirSetting.isEmpty() ? metafile::defaultWmfFontDir() : QFile::decodeName(fontDirSetting);
@@ -82,7 +84,7 @@ QImage renderWmf(const QByteArray &bytes, QSize size, int &status)
     return metafile::renderWmf(bytes, size, fontDir);
 }
 
-QImage renderSvg(const QByteArray &bytes, QSize size, int &status)
+QImage playSvg(const QByteArray &bytes, QSize size, int &status)
 {
     const std::optional<QByteArray> text = metafile::svgText(bytes);
     if (!text)
@@ -116,13 +118,13 @@ int main(int argc, char *argv[])
     int status = NotPlayable;
     QImage picture;
     if (std::strcmp(kind, "wmf") == 0) {
-        picture = renderWmf(*bytes, size, status);
+        picture = playWmf(*bytes, size, status);
     } else {
         // Qt SVG draws text with Qt's fonts, which need an application object; no window system
         // is needed.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         const QGuiApplication application(argc, argv);
-        picture = std::strcmp(kind, "emf") == 0 ? metafile::renderEmf(*bytes, size) : renderSvg(*bytes, size, status);
+        picture = std::strcmp(kind, "emf") == 0 ? metafile::renderEmf(*bytes, size) : playSvg(*bytes, size, status);
     }
     if (picture.isNull() || picture.size() != size)
         return status;
