@@ -68,6 +68,20 @@ void expectVcfPlaysOut(SearchBoard &board, int attacker)
     FAIL() << "no five within 40 fours";
 }
 
+// Two open twos of black's that cross at an empty point.
+const AsciiBoard CrossingTwos{
+    ". . . . . . . . . . .",
+    ". . . . . . . . . . .",
+    ". . . . . . . . . . .",
+    ". . . . . X . . . . .",
+    ". . . . . X . . . . .",
+    ". . . X X . . . . . .",
+    ". . . . . . . . . . .",
+    ". . . . . . . . . O .",
+    ". . . . . . . . O . .",
+    ". . . . . . . . . . .",
+    ". . . . . . . . . . ."};
+
 struct WinCase {
     const char *name;
     AsciiBoard drawn;
@@ -103,18 +117,7 @@ TEST(ThreatSearch, FindsForcedWinsForTheSideToMoveInEveryDirection)
              ". . . . . . . . . . .",
              ". . . . . . . . . . .",
              ". . . . . . . . . . ."}, true, true},
-        {"two open twos that cross: a double three", AsciiBoard{
-             ". . . . . . . . . . .",
-             ". . . . . . . . . . .",
-             ". . . . . . . . . . .",
-             ". . . . . X . . . . .",
-             ". . . . . X . . . . .",
-             ". . . X X . . . . . .",
-             ". . . . . . . . . . .",
-             ". . . . . . . . . O .",
-             ". . . . . . . . O . .",
-             ". . . . . . . . . . .",
-             ". . . . . . . . . . ."}, false, true},
+        {"two open twos that cross: a double three", CrossingTwos, false, true},
         {"twos walled in by white", AsciiBoard{
              ". . . . . . . . . . .",
              ". . . . . . . . . . .",
@@ -175,20 +178,6 @@ void expectVctHoldsAgainstEveryAnswer(SearchBoard &board, int first)
         }
     board.takeBack();
 }
-
-// Two open twos of black's that cross at an empty point.
-const AsciiBoard CrossingTwos{
-    ". . . . . . . . . . .",
-    ". . . . . . . . . . .",
-    ". . . . . . . . . . .",
-    ". . . . . X . . . . .",
-    ". . . . . X . . . . .",
-    ". . . X X . . . . . .",
-    ". . . . . . . . . . .",
-    ". . . . . . . . . O .",
-    ". . . . . . . . O . .",
-    ". . . . . . . . . . .",
-    ". . . . . . . . . . ."};
 
 TEST(ThreatSearch, WinByThreesHoldsAgainstEveryAnswer)
 {
