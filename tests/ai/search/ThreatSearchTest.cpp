@@ -179,32 +179,25 @@ void expectVctHoldsAgainstEveryAnswer(SearchBoard &board, int first)
     board.takeBack();
 }
 
-TEST(ThreatSearch, WinByThreesHoldsAgainstEveryAnswer)
+// Black's win by threes from two crossing open twos holds against every answer. Under renju the
+// crossing is a double three, so there the win must start elsewhere and hold without it.
+TEST(ThreatSearch, WinByThreesHoldsAgainstEveryAnswerUnderEitherRule)
 {
-    SearchBoard board(CrossingTwos.position.size(), RuleKind::Freestyle);
-    build(board, CrossingTwos, 0);
-    SearchControl control;
-    control.start(0, 0, nullptr);
-    ThreatSearch threats(board, control);
-    int first = -1;
-    ASSERT_TRUE(threats.findVct(0, 8, 200000, &first));
-    expectVctHoldsAgainstEveryAnswer(board, first);
-}
-
-TEST(ThreatSearch, UnderRenjuBlackMayNotWinThroughAForbiddenPoint)
-{
-    // The crossing of black's two open twos is a double three: under renju a win by threes, if
-    // black has one, must start elsewhere and hold without it.
-    SearchBoard board(CrossingTwos.position.size(), RuleKind::Renju);
-    build(board, CrossingTwos, 0);
-    SearchControl control;
-    control.start(0, 0, nullptr);
-    ThreatSearch threats(board, control);
-    ASSERT_TRUE(board.isForbidden(0, SearchBoard::cellAt(5, 5)));
-    int first = -1;
-    ASSERT_TRUE(threats.findVct(0, 8, 200000, &first));
-    EXPECT_NE(first, SearchBoard::cellAt(5, 5));
-    expectVctHoldsAgainstEveryAnswer(board, first);
+    const int crossing = SearchBoard::cellAt(5, 5);
+    for (const RuleKind rule : {RuleKind::Freestyle, RuleKind::Renju}) {
+        SCOPED_TRACE(std::string(ruleName(rule)));
+        SearchBoard board(CrossingTwos.position.size(), rule);
+        build(board, CrossingTwos, 0);
+        SearchControl control;
+        control.start(0, 0, nullptr);
+        ThreatSearch threats(board, control);
+        EXPECT_EQ(board.isForbidden(0, crossing), rule == RuleKind::Renju);
+        int first = -1;
+        ASSERT_TRUE(threats.findVct(0, 8, 200000, &first));
+        if (rule == RuleKind::Renju)
+            EXPECT_NE(first, crossing);
+        expectVctHoldsAgainstEveryAnswer(board, first);
+    }
 }
 
 // Positions of the computer's own games where the side to move has a forced win: each win is
