@@ -45,14 +45,15 @@ enum class FileDialogKind { Open, Save };
 enum class ThinkingPurpose { Move, Hint };
 
 // A position for the computer to think about on a thread of the platform's, answered later with
-// the same id through Game::thinkingDone.
+// the same id through Game::thinkingDone. The board and the side are in the rules' colours
+// (RuleColours): black, SideStone[0] and side 0, is the side that moved first.
 struct ThinkingRequest {
     int id = 0;
     ThinkingPurpose purpose = ThinkingPurpose::Move;
     search::Level level = search::Level::Classic;
     RuleKind rule = RuleKind::Freestyle;
     Board board;
-    int side = 0; // the side to move
+    int side = 0; // the colour to move
 };
 
 struct LocalDate {

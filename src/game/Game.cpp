@@ -5,8 +5,10 @@
 #include "rules/CoreBoardView.h"
 #include "core/MoveLine.h"
 #include "core/Sides.h"
+#include "game/RuleColours.h"
 #include "record/RecordText.h"
 
+#include <filesystem>
 #include <utility>
 
 namespace gobang {
@@ -71,7 +73,10 @@ void Game::pressPoint(Point point, MouseButton button)
 
 bool Game::checkWin(int x, int y, OnWin effect)
 {
-    if (!Board::contains(x, y) || !winsOnBoard(m_board, x, y, m_sideToMove ^ 1, m_rule))
+    if (!Board::contains(x, y))
+        return false;
+    const RuleColours colours = ruleColours();
+    if (!winsOnBoard(colours.board(m_board), x, y, colours.colourOf(m_sideToMove ^ 1), m_rule))
         return false;
     m_sideToMove = sideAfterLastLine();
     m_frontend.drawBoard(EndGridColor);
@@ -124,7 +129,9 @@ void Game::computerMove()
             startThinking(ThinkingPurpose::Move, m_level);
         return;
     }
-    if (const auto point = chooseClassicMove(m_board, m_evaluation, m_sideToMove, m_moveCount, m_random, m_rule))
+    const RuleColours colours = ruleColours();
+    if (const auto point = chooseClassicMove(colours.board(m_board), colours.evaluation(m_evaluation),
+                                             colours.colourOf(m_sideToMove), m_moveCount, m_random, m_rule))
         placeStone(point->x, point->y);
 }
 
@@ -132,7 +139,9 @@ void Game::startThinking(ThinkingPurpose purpose, search::Level level)
 {
     m_thinking = purpose;
     ++m_thinkingId;
-    m_frontend.startThinking({m_thinkingId, purpose, level, m_rule, m_board, m_sideToMove});
+    const RuleColours colours = ruleColours();
+    m_frontend.startThinking(
+        {m_thinkingId, purpose, level, m_rule, colours.board(m_board), colours.colourOf(m_sideToMove)});
 }
 
 void Game::stopThinking()
@@ -178,16 +187,27 @@ void Game::setRule(RuleKind rule)
     m_rule = rule;
 }
 
+RuleColours Game::ruleColours() const
+{
+    return RuleColours(m_moveCount > 0 && MoveLine::hasMark(m_moveList.line(0), 1) ? 1 : 0);
+}
+
 bool Game::isForbidden(int x, int y, int side) const
 {
-    return m_rule == RuleKind::Renju && side == 0 && isForbiddenOnBoard(m_board, x, y, side, m_rule);
+    if (m_rule != RuleKind::Renju)
+        return false;
+    const RuleColours colours = ruleColours();
+    return colours.colourOf(side) == 0 && isForbiddenOnBoard(colours.board(m_board), x, y, 0, m_rule);
 }
 
 std::vector<Point> Game::forbiddenPoints() const
 {
-    if (m_rule != RuleKind::Renju || m_sideToMove != 0 || !m_controls.boardEnabled)
+    if (m_rule != RuleKind::Renju || !m_controls.boardEnabled)
         return {};
-    return forbiddenPointsOnBoard(m_board, 0, m_rule);
+    const RuleColours colours = ruleColours();
+    if (colours.colourOf(m_sideToMove) != 0)
+        return {};
+    return forbiddenPointsOnBoard(colours.board(m_board), 0, m_rule);
 }
 
 void Game::evaluateBoard()

@@ -7,6 +7,7 @@
 #include "core/MoveList.h"
 #include "game/Color.h"
 #include "game/Frontend.h"
+#include "game/RuleColours.h"
 #include "record/RecordError.h"
 #include "record/RecordFormat.h"
 
@@ -128,7 +129,8 @@ public:
     // True while the computer thinks on the platform's thread; the board takes no stone then.
     bool thinking() const { return m_thinking.has_value(); }
     std::optional<Point> hint() const { return m_hint; }
-    // The points the side to move may not play: black's forbidden points under renju.
+    // The points the side to move may not play: under renju the forbidden points of the side
+    // that moved first, while it is to move.
     std::vector<Point> forbiddenPoints() const;
     Color boardColor() const { return m_boardColor; }
     Color backgroundColor() const { return m_backgroundColor; }
@@ -161,6 +163,9 @@ private:
     void putReplayLine(std::string_view line);
     void startThinking(ThinkingPurpose purpose, search::Level level);
     void stopThinking();
+    // The colours the rules see: black for the side of the first stone, or for side 0 while no
+    // stone is counted (an empty board has no forbidden point and no five).
+    RuleColours ruleColours() const;
     bool isForbidden(int x, int y, int side) const;
     // The colour dialog, opened with the colour last confirmed in it.
     std::optional<Color> askColor();

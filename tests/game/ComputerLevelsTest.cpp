@@ -2,6 +2,8 @@
 
 #include "core/Sides.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 
 namespace gobang::test {
@@ -184,34 +186,131 @@ TEST_F(ComputerLevelsTest, TheRuleDecidesWhetherALineOfSixWins)
     enum Outcome { Wins, DoesNotWin, IsRefused };
     struct Case {
         RuleKind rule;
-        Outcome black; // black's sixth stone in a row
-        Outcome white; // white's sixth stone in a row
+        Outcome black; // the sixth stone in a row of the side that moved first
+        Outcome white; // the sixth stone in a row of the side that moved second
     };
     for (const Case c : {Case{RuleKind::Freestyle, Wins, Wins}, Case{RuleKind::ExactFive, DoesNotWin, DoesNotWin},
                          Case{RuleKind::Renju, IsRefused, Wins}}) {
         SCOPED_TRACE(std::string(ruleName(c.rule)));
-        for (const int side : {0, 1}) {
-            FakeFrontend caseFrontend;
-            Random caseRandom;
-            Game caseGame{caseFrontend, caseRandom, "/games/"};
-            caseGame.toggleVersusComputer();
-            caseGame.setRule(c.rule);
-            caseGame.startOnFirstActivation();
-            // The side's stones on row 10 with a gap at column 4; the other side's far apart.
-            const int row = 10;
-            const Point own[] = {{1, row}, {2, row}, {3, row}, {5, row}, {6, row}};
-            const Point other[] = {{1, 1}, {3, 1}, {5, 1}, {7, 1}, {9, 1}, {11, 1}};
-            if (side == 1)
-                caseGame.pressPoint({17, 17}, MouseButton::Left);
-            for (int i = 0; i < 5; ++i) {
-                caseGame.pressPoint(own[i], MouseButton::Left);
-                caseGame.pressPoint(other[i], MouseButton::Left);
+        // ● moves first, or ○ with the computer first.
+        for (const int firstSide : {0, 1}) {
+            for (const int side : {0, 1}) {
+                FakeFrontend caseFrontend;
+                Random caseRandom;
+                Game caseGame{caseFrontend, caseRandom, "/games/"};
+                caseGame.toggleVersusComputer();
+                caseGame.setRule(c.rule);
+                if (firstSide == 1) {
+                    caseFrontend.answers.push_back(MessageAnswer::Yes);
+                    caseGame.toggleComputerFirst();
+                }
+                caseGame.startOnFirstActivation();
+                // The side's stones on row 10 with a gap at column 4; the other side's far apart.
+                const int row = 10;
+                const Point own[] = {{1, row}, {2, row}, {3, row}, {5, row}, {6, row}};
+                const Point other[] = {{1, 1}, {3, 1}, {5, 1}, {7, 1}, {9, 1}, {11, 1}};
+                if (side != firstSide)
+                    caseGame.pressPoint({17, 17}, MouseButton::Left);
+                for (int i = 0; i < 5; ++i) {
+                    caseGame.pressPoint(own[i], MouseButton::Left);
+                    caseGame.pressPoint(other[i], MouseButton::Left);
+                }
+                caseGame.pressPoint({4, row}, MouseButton::Left);
+                const Outcome expected = side == firstSide ? c.black : c.white;
+                EXPECT_EQ(caseGame.board().at(4, row), expected == IsRefused ? 0 : SideStone[side])
+                    << "first side " << firstSide << ", side " << side;
+                EXPECT_EQ(!caseGame.controls().boardEnabled, expected == Wins)
+                    << "first side " << firstSide << ", side " << side;
             }
-            caseGame.pressPoint({4, row}, MouseButton::Left);
-            const Outcome expected = side == 0 ? c.black : c.white;
-            EXPECT_EQ(caseGame.board().at(4, row), expected == IsRefused ? 0 : SideStone[side]) << "side " << side;
-            EXPECT_EQ(!caseGame.controls().boardEnabled, expected == Wins) << "side " << side;
         }
+    }
+}
+
+// Under renju the forbidden points are those of the side that moved first, ● or, with the
+// computer first, ○: each side sets up a double three, the first side's at (8, 8) and the second
+// side's at (12, 8).
+TEST_F(ComputerLevelsTest, UnderRenjuTheSideThatMovedFirstHasTheForbiddenPoints)
+{
+    for (const int firstSide : {0, 1}) {
+        SCOPED_TRACE(firstSide == 0 ? "black first" : "white first");
+        FakeFrontend caseFrontend;
+        Random caseRandom;
+        Game caseGame{caseFrontend, caseRandom, "/games/"};
+        caseGame.toggleVersusComputer();
+        caseGame.setRule(RuleKind::Renju);
+        if (firstSide == 1) {
+            caseFrontend.answers.push_back(MessageAnswer::Yes);
+            caseGame.toggleComputerFirst();
+        }
+        caseGame.startOnFirstActivation();
+        for (const Point stone : {Point{8, 6}, Point{12, 6}, Point{8, 7}, Point{12, 7}, Point{6, 8}, Point{10, 8},
+                                  Point{7, 8}, Point{11, 8}})
+            caseGame.pressPoint(stone, MouseButton::Left);
+        ASSERT_EQ(caseGame.sideToMove(), firstSide);
+
+        const std::vector<Point> forbidden = caseGame.forbiddenPoints();
+        EXPECT_NE(std::find(forbidden.begin(), forbidden.end(), Point{8, 8}), forbidden.end());
+        caseGame.pressPoint({8, 8}, MouseButton::Left);
+        EXPECT_EQ(caseGame.board().at(8, 8), 0);
+        EXPECT_EQ(caseFrontend.beeps, 1);
+
+        caseGame.pressPoint({17, 17}, MouseButton::Left);
+        EXPECT_TRUE(caseGame.forbiddenPoints().empty()) << "the second side has none";
+        caseGame.pressPoint({12, 8}, MouseButton::Left);
+        EXPECT_EQ(caseGame.board().at(12, 8), SideStone[firstSide ^ 1]);
+    }
+}
+
+// ○ moved first and has two twos that meet at (8, 8), where its stone would make a double
+// three; ● has a stone in each corner. The classic choice attacks, and two of its four best
+// (point, direction) pairs lie on (8, 8), but the computer, moving first, plays elsewhere
+// whichever pair its random draw picks.
+TEST_F(ComputerLevelsTest, UnderRenjuTheComputerMovingFirstKeepsOffItsForbiddenPoints)
+{
+    const std::string record = gbk("○08-06\r\n●01-01\r\n○08-07\r\n●17-01\r\n○06-08\r\n●01-17\r\n○07-08\r\n●17-17\r\n");
+    for (std::uint32_t draws = 0; draws < 8; ++draws) {
+        SCOPED_TRACE(draws);
+        FakeFrontend caseFrontend;
+        Random caseRandom;
+        // Spread over the generator's range, so that the draws pick each of the best points.
+        caseRandom.seed = draws << 29;
+        Game caseGame{caseFrontend, caseRandom, "/games/"};
+        caseGame.setRule(RuleKind::Renju);
+        caseGame.startOnFirstActivation();
+        caseFrontend.files["/games/white.GBW"] = record;
+        caseFrontend.chosenFiles.push_back("/games/white.GBW");
+        caseGame.loadRecord();
+        ASSERT_EQ(caseGame.moveCount(), 9) << "the computer answered the record";
+        EXPECT_EQ(caseGame.board().at(8, 8), 0);
+    }
+}
+
+TEST_F(ComputerLevelsTest, AStrongerLevelThinksInTheRulesColours)
+{
+    struct Case {
+        bool computerFirst;
+        int colour;          // the colour the computer plays
+        std::int32_t person; // the person's stone in the request
+    };
+    for (const Case c : {Case{false, 1, SideStone[0]}, Case{true, 0, SideStone[1]}}) {
+        SCOPED_TRACE(c.computerFirst ? "computer first" : "person first");
+        FakeFrontend caseFrontend;
+        Random caseRandom;
+        Game caseGame{caseFrontend, caseRandom, "/games/"};
+        caseGame.setLevel(Level::Hard);
+        caseGame.setRule(RuleKind::Renju);
+        caseGame.startOnFirstActivation();
+        if (c.computerFirst) {
+            caseFrontend.answers.push_back(MessageAnswer::Yes);
+            caseGame.toggleComputerFirst();
+            caseGame.thinkingDone(caseFrontend.thinkingRequests.back().id, Point{9, 9});
+        }
+        caseGame.pressPoint({8, 8}, MouseButton::Left);
+        ASSERT_TRUE(caseGame.thinking());
+        const ThinkingRequest &request = caseFrontend.thinkingRequests.back();
+        EXPECT_EQ(request.side, c.colour);
+        EXPECT_EQ(request.board.at(8, 8), c.person);
+        EXPECT_EQ(request.board.at(9, 9), c.computerFirst ? SideStone[0] : 0);
     }
 }
 

@@ -36,7 +36,8 @@ class BoardAccessibilityTest : public QObject {
 private slots:
     void theBoardIsAListOf289PointsNamedRowByRow();
     void eachPointSaysWhatLiesThere();
-    void renjuSaysWhereBlackMayNotPlay();
+    void renjuSaysWhereTheSideThatMovedFirstMayNotPlay_data();
+    void renjuSaysWhereTheSideThatMovedFirstMayNotPlay();
     void theCursorPointHasTheFocus();
     void controlsAreNamedByWhatTheySayOrDo_data();
     void controlsAreNamedByWhatTheySayOrDo();
@@ -83,17 +84,30 @@ void BoardAccessibilityTest::eachPointSaysWhatLiesThere()
     QCOMPARE(cellName(board, 9, 9), QStringLiteral("09-09 白 最后一手"));
 }
 
-void BoardAccessibilityTest::renjuSaysWhereBlackMayNotPlay()
+void BoardAccessibilityTest::renjuSaysWhereTheSideThatMovedFirstMayNotPlay_data()
 {
+    QTest::addColumn<bool>("computerFirst");
+    QTest::newRow("black first") << false;
+    QTest::newRow("white first") << true;
+}
+
+void BoardAccessibilityTest::renjuSaysWhereTheSideThatMovedFirstMayNotPlay()
+{
+    QFETCH(bool, computerFirst);
     TwoPlayerFixture f;
     f.window->findChild<QAction *>("renjuRule")->trigger();
-    // Black's two twos meet at (9, 9): a stone there would make two open threes.
+    if (computerFirst) {
+        f.dialogs->answers.push_back(gobang::MessageAnswer::Yes);
+        QTest::mouseClick(f.control("computerFirstLabel"), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        QVERIFY(f.game().options().computerFirst);
+    }
+    // The first side's two twos meet at (9, 9): a stone there would make two open threes.
     f.play({{7, 9}, {17, 17}, {8, 9}, {17, 15}, {9, 7}, {17, 13}, {9, 8}, {1, 1}});
     QAccessibleInterface *board = f.board();
     QCOMPARE(cellName(board, 9, 9), QStringLiteral("09-09 空 禁手"));
     QCOMPARE(cellName(board, 10, 10), QStringLiteral("10-10 空"));
 
-    // With white to move no point is forbidden.
+    // With the second side to move no point is forbidden.
     f.play({{10, 10}});
     QCOMPARE(cellName(board, 9, 9), QStringLiteral("09-09 空"));
 }
