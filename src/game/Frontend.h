@@ -16,6 +16,8 @@ namespace gobang {
 enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class MessageIcon { Information, Question, Stop };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
+// Where a box opens: over the window as any box, or beside the board, leaving it all in view.
+enum class MessagePlace { OverWindow, BesideBoard };
 
 // A modal message box. Texts are UTF-8; "\r" breaks a line.
 struct MessageRequest {
@@ -24,6 +26,7 @@ struct MessageRequest {
     MessageButtons buttons;
     MessageIcon icon;
     MessageAnswer defaultAnswer;
+    MessagePlace place;
 };
 
 // What a file dialog shows and what it leaves: filters such as "Bmp(*.BMP)|*.BMP" or

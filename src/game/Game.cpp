@@ -13,10 +13,17 @@
 
 namespace gobang {
 
-Game::Game(Frontend &frontend, Random &random, std::string programFolder)
+Game::Game(Frontend &frontend, Random &random, std::string dialogFolder)
     : m_frontend(frontend), m_random(random)
 {
-    m_saveDialog.initialFolder = std::move(programFolder);
+    m_saveDialog.initialFolder = std::move(dialogFolder);
+}
+
+void Game::useFolderOf(const std::string &path)
+{
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty())
+        m_saveDialog.initialFolder = (folder / "").string();
 }
 
 int Game::sideAfterLastLine() const
@@ -85,7 +92,9 @@ bool Game::checkWin(int x, int y, OnWin effect)
     const std::string caption = m_frontend.translate("Game", "提示");
     if (m_options.autoPlay)
         toggleAutoPlay();
-    m_frontend.showMessage({notice, caption, MessageButtons::Ok, MessageIcon::Information, MessageAnswer::Ok});
+    // The notice leaves the board in view, so that the line that ended the game can be seen.
+    m_frontend.showMessage(
+        {notice, caption, MessageButtons::Ok, MessageIcon::Information, MessageAnswer::Ok, MessagePlace::BesideBoard});
     if (effect == OnWin::LockBoard)
         setBoardEnabledWithUndo(false);
     m_controls.startButtonRestarts = true;
@@ -250,7 +259,8 @@ void Game::toggleComputerFirst()
     const std::string question = m_frontend.translate("Game", "重新来一局吗?");
     const std::string caption = m_frontend.translate("Game", "警告");
     const MessageAnswer answer
-        = m_frontend.showMessage({question, caption, MessageButtons::YesNo, MessageIcon::Question, MessageAnswer::No});
+        = m_frontend.showMessage({question, caption, MessageButtons::YesNo, MessageIcon::Question, MessageAnswer::No,
+                                  MessagePlace::OverWindow});
     if (answer != MessageAnswer::Yes)
         return;
     m_options.computerFirst = !m_options.computerFirst;

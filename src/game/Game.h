@@ -59,9 +59,9 @@ public:
     static constexpr int MoveListMaxLines = 65535;
     static constexpr std::size_t MoveListMaxBytes = 1024 * 1024;
 
-    // Window creation: colours, cell size, side to move and the save dialog's folder, which is
-    // programFolder (UTF-8, ending with a path separator).
-    Game(Frontend &frontend, Random &random, std::string programFolder);
+    // Window creation: colours, cell size, side to move and the folder the file dialogs open in,
+    // dialogFolder (UTF-8, ending with a path separator).
+    Game(Frontend &frontend, Random &random, std::string dialogFolder);
 
     // Stone placement and turns.
     void placeStone(int x, int y);
@@ -136,6 +136,9 @@ public:
     Color backgroundColor() const { return m_backgroundColor; }
     const FileDialog &openDialog() const { return m_openDialog; }
     const FileDialog &saveDialog() const { return m_saveDialog; }
+    // The folder the file dialogs open in: the one given at creation until a record or picture
+    // has been loaded or saved, then the folder of the file last loaded or saved.
+    const std::string &dialogFolder() const { return m_saveDialog.initialFolder; }
 
 private:
     int sideAfterLastLine() const;
@@ -148,6 +151,8 @@ private:
     void endReplay();
     void endReplayIfRunning();
     void applyLoadedLines();
+    // Opens the file dialogs in the folder of path from now on.
+    void useFolderOf(const std::string &path);
     // The record dialogs' filters, one per RecordFormat in its order, in the player's language.
     std::string recordFilters();
     // The move-list text that a record file of format holds; throws GameError when the file is no

@@ -9,6 +9,8 @@
 #include "record/RecordText.h"
 #include "record/SgfRecord.h"
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 namespace gobang {
@@ -28,6 +30,17 @@ RecordFormat formatOfFilter(int index)
     }
 }
 
+// The format a record is saved in: the one that the extension of the name typed in the dialog
+// names (.GBW, .sgf or .psq in any case), else the chosen filter's. The proposed name's
+// extension was not typed: kept as proposed, the filter decides.
+RecordFormat savedFormat(const std::string &path, const std::string &proposedName, int filterIndex)
+{
+    const std::optional<RecordFormat> named = formatNamedBy(path);
+    if (named && std::filesystem::path(path).filename() != proposedName)
+        return *named;
+    return formatOfFilter(filterIndex);
+}
+
 } // namespace
 
 std::string Game::recordFilters()
@@ -44,10 +57,11 @@ void Game::saveRecord()
     m_saveDialog.title = m_frontend.translate("Game", "保存当前棋局");
     m_saveDialog.filter = recordFilters();
     m_saveDialog.filterIndex = 0;
-    m_saveDialog.fileName = proposedRecordName(date.year, date.month, date.day);
+    const std::string proposedName = proposedRecordName(date.year, date.month, date.day);
+    m_saveDialog.fileName = proposedName;
     if (!m_frontend.executeFileDialog(FileDialogKind::Save, m_saveDialog))
         return;
-    const RecordFormat format = formatOfFilter(m_saveDialog.filterIndex);
+    const RecordFormat format = savedFormat(m_saveDialog.fileName, proposedName, m_saveDialog.filterIndex);
     m_saveDialog.fileName = savedName(m_saveDialog.fileName, format);
     // Converted before the question, so that a game the format cannot hold is refused first.
     std::string bytes = recordBytes(format);
@@ -55,13 +69,15 @@ void Game::saveRecord()
         const std::string question = formatOne(m_frontend.translate("Game", "覆盖 %s 吗?"), m_saveDialog.fileName);
         const std::string caption = m_frontend.translate("Game", "警告");
         const MessageAnswer answer
-            = m_frontend.showMessage({question, caption, MessageButtons::YesNo, MessageIcon::Question, MessageAnswer::No});
+            = m_frontend.showMessage({question, caption, MessageButtons::YesNo, MessageIcon::Question,
+                                      MessageAnswer::No, MessagePlace::OverWindow});
         if (answer != MessageAnswer::Yes)
             return;
         // The timers ticked while the question was open and may have played on.
         bytes = recordBytes(format);
     }
     m_frontend.writeFile(m_saveDialog.fileName, bytes);
+    useFolderOf(m_saveDialog.fileName);
     m_saveDialog.fileName.clear();
 }
 
@@ -90,6 +106,7 @@ void Game::loadRecord()
         checkMoveListCapacity(bytes, MoveListMaxLines, MoveListMaxBytes);
         m_moveList.setText(moveListTextOf(formatNamedBy(m_openDialog.fileName).value_or(RecordFormat::Gbw), bytes));
         m_loading = true;
+        useFolderOf(m_openDialog.fileName);
         m_openDialog.fileName.clear();
     }
     if (!m_loading)

@@ -61,7 +61,8 @@ void Game::toggleReplay()
             = m_frontend.translate("Game", "结束回放 请按[是]\r以当前棋局开始 请按[否]\r继续回放 请按[取消]");
         const std::string caption = m_frontend.translate("Game", "提问");
         const MessageAnswer answer = m_frontend.showMessage(
-            {question, caption, MessageButtons::YesNoCancel, MessageIcon::Question, MessageAnswer::Cancel});
+            {question, caption, MessageButtons::YesNoCancel, MessageIcon::Question, MessageAnswer::Cancel,
+             MessagePlace::OverWindow});
         if (answer == MessageAnswer::Yes) {
             answerReplayWithWholeGame();
         } else if (answer == MessageAnswer::No) {

@@ -38,7 +38,8 @@ bool Game::confirmClose()
     const std::string question = m_frontend.translate("Game", "不是真的要闪吧?");
     const std::string caption = m_frontend.translate("Game", "退出");
     const MessageAnswer answer
-        = m_frontend.showMessage({question, caption, MessageButtons::YesNo, MessageIcon::Question, MessageAnswer::No});
+        = m_frontend.showMessage({question, caption, MessageButtons::YesNo, MessageIcon::Question, MessageAnswer::No,
+                                  MessagePlace::OverWindow});
     if (answer != MessageAnswer::Yes)
         return false;
     stopThinking();
@@ -54,6 +55,7 @@ void Game::chooseBackgroundPicture()
     if (!m_frontend.executeFileDialog(FileDialogKind::Open, m_openDialog))
         return;
     m_frontend.loadBackgroundPicture(m_openDialog.fileName);
+    useFolderOf(m_openDialog.fileName);
     m_openDialog.fileName.clear();
 }
 

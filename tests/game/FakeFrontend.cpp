@@ -19,7 +19,7 @@ void FakeFrontend::drawBlinkingStone(Point point, int side, bool dimmed)
 MessageAnswer FakeFrontend::showMessage(const MessageRequest &request)
 {
     messages.push_back({std::string(request.text), std::string(request.caption), request.buttons, request.icon,
-                        request.defaultAnswer});
+                        request.defaultAnswer, request.place});
     if (whileMessageShown)
         whileMessageShown(messages.back());
     if (request.buttons == MessageButtons::Ok)

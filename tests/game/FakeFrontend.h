@@ -17,6 +17,7 @@ struct ShownMessage {
     MessageButtons buttons;
     MessageIcon icon;
     MessageAnswer defaultAnswer;
+    MessagePlace place;
 };
 
 struct DrawnBlink {

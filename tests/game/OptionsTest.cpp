@@ -35,6 +35,7 @@ TEST_F(OptionsTest, ComputerFirstAsksThenRestartsWithTheComputersOpening)
     EXPECT_EQ(frontend.messages[0].caption, "警告");
     EXPECT_EQ(frontend.messages[0].buttons, MessageButtons::YesNo);
     EXPECT_EQ(frontend.messages[0].defaultAnswer, MessageAnswer::No);
+    EXPECT_EQ(frontend.messages[0].place, MessagePlace::OverWindow);
     EXPECT_FALSE(game.options().computerFirst);
     EXPECT_EQ(game.moveList().text(), text);
 

@@ -79,6 +79,7 @@ TEST_F(PlayTest, AWinDrawsTheEndColourAnnouncesItAndLocksTheBoard)
     EXPECT_EQ(notice.caption, "提示");
     EXPECT_EQ(notice.buttons, MessageButtons::Ok);
     EXPECT_EQ(notice.icon, MessageIcon::Information);
+    EXPECT_EQ(notice.place, MessagePlace::BesideBoard) << "the five stays in view";
     EXPECT_EQ(frontend.drawnBoards.back(), Game::EndGridColor);
     EXPECT_FALSE(game.controls().boardEnabled);
     EXPECT_FALSE(game.controls().undoEnabled);

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QRect>
 #include <QString>
 #include <QUrl>
 
@@ -11,13 +12,15 @@
 
 class QWidget;
 
-// A message box as the window shows it: the game's text with its "\r" turned into line breaks.
+// A message box as the window shows it: the game's text with its "\r" turned into line breaks,
+// and the part of the screen that it is to leave in view, empty for a box over the window.
 struct MessageBoxRequest {
     QString text;
     QString caption;
     gobang::MessageButtons buttons;
     gobang::MessageIcon icon;
     gobang::MessageAnswer defaultAnswer;
+    QRect keepVisible;
 };
 
 // A file dialog as the window shows it: Qt's name filters separated by ";;", e.g.

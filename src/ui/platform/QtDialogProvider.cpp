@@ -1,6 +1,7 @@
 #include "ui/platform/QtDialogProvider.h"
 
 #include "ui/platform/AboutDialog.h"
+#include "ui/platform/PlacedMessageBox.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -52,7 +53,7 @@ int filterIndex(const QStringList &filters, const QString &selected)
 
 MessageAnswer QtDialogProvider::message(QWidget *owner, const MessageBoxRequest &request)
 {
-    QMessageBox box(owner);
+    PlacedMessageBox box(owner, request.keepVisible);
     box.setWindowTitle(request.caption);
     box.setText(request.text);
     box.setTextFormat(Qt::PlainText);

@@ -19,6 +19,7 @@
 #include "ui/platform/SettingsFile.h"
 #include "ui/menu/StyledMenu.h"
 #include "ui/window/ComputerThinker.h"
+#include "ui/window/DialogFolder.h"
 #include "ui/art/UiFonts.h"
 #include "ui/platform/WindowLanguage.h"
 #include "ui/window/WindowLayout.h"
@@ -31,7 +32,6 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QDir>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
@@ -92,14 +92,6 @@ QString latin1(std::string_view text)
 constexpr int SecondTickMs = 1000;
 constexpr int ReplayStepMs = 500;
 
-std::string programFolder()
-{
-    QString folder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
-    if (!folder.endsWith(QDir::separator()))
-        folder += QDir::separator();
-    return folder.toStdString();
-}
-
 gobang::MouseButton gameButton(Qt::MouseButton button)
 {
     switch (button) {
@@ -132,7 +124,9 @@ GobangWindow::GobangWindow(std::unique_ptr<DialogProvider> dialogs, QWidget *par
     createControls();
     createMenu();
 
-    m_game = std::make_unique<Game>(*this, gobang::processRandom(), programFolder());
+    m_dialogFolder = std::make_unique<DialogFolder>(*m_settings);
+    m_game = std::make_unique<Game>(*this, gobang::processRandom(),
+                                    m_dialogFolder->start(QCoreApplication::applicationDirPath()));
     showTexts();
     // The texts are already in the saved language: the change of language that installing it
     // posted would only show them again.
@@ -479,7 +473,7 @@ void GobangWindow::showError(const std::exception &error)
 {
     syncFromGame();
     const MessageBoxRequest request{errorBoxText(error), applicationTitle(), gobang::MessageButtons::Ok,
-                                    gobang::MessageIcon::Stop, gobang::MessageAnswer::Ok};
+                                    gobang::MessageIcon::Stop, gobang::MessageAnswer::Ok, QRect()};
     m_dialogs->message(this, request);
 }
 
@@ -539,6 +533,7 @@ void GobangWindow::syncFromGame()
     if (m_board->canvas().setMarks(m_game->forbiddenPoints(), m_game->hint()) && !m_board->canvas().isBlank())
         m_board->canvasChanged();
     showBoardPosition();
+    m_dialogFolder->keep(m_game->dialogFolder());
 
     syncMoveList();
 }

@@ -14,6 +14,7 @@ class BoardImage;
 class ClickLabel;
 class ColorSwatch;
 class ComputerThinker;
+class DialogFolder;
 class FlatButton;
 class FlatTextBox;
 class MoveListMirror;
@@ -165,6 +166,7 @@ private:
     QAction *m_moveNumbersEntry = nullptr;
     QAction *m_coordinateHintsEntry = nullptr;
     std::unique_ptr<SettingsFile> m_settings;
+    std::unique_ptr<DialogFolder> m_dialogFolder;
     ComputerThinker *m_thinker = nullptr;
     PictureDecoder *m_pictureDecoder = nullptr;
 

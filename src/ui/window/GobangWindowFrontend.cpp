@@ -63,7 +63,10 @@ gobang::MessageAnswer GobangWindow::showMessage(const gobang::MessageRequest &re
     QString text = utf8(request.text);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const MessageBoxRequest box{text, utf8(request.caption), request.buttons, request.icon, request.defaultAnswer};
+    const QRect board(m_board->mapToGlobal(QPoint(0, 0)), m_board->size());
+    const QRect keepVisible = request.place == gobang::MessagePlace::BesideBoard ? board : QRect();
+    const MessageBoxRequest box{text, utf8(request.caption), request.buttons, request.icon, request.defaultAnswer,
+                                keepVisible};
     return m_dialogs->message(this, box);
 }
 
