@@ -121,7 +121,7 @@ void WindowLanguageTest::boxesNameTheirButtonsInTheWindowsLanguage()
     });
     QtDialogProvider dialogs;
     dialogs.message(nullptr, {QStringLiteral("重新来一局吗?"), QStringLiteral("警告"), gobang::MessageButtons(buttons),
-                              gobang::MessageIcon::Question, gobang::MessageAnswer::No});
+                              gobang::MessageIcon::Question, gobang::MessageAnswer::No, QRect()});
     WindowLanguage::use(Language::Chinese);
     QCOMPARE(shown.size(), captions.size());
     // A caption may carry its access key, as in "是(Y)".
