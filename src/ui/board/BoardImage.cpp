@@ -246,13 +246,14 @@ void BoardImage::focusOutEvent(QFocusEvent *event)
 
 bool BoardImage::focusNextPrevChild(bool next)
 {
-    const bool found = QWidget::focusNextPrevChild(next);
-    // The board as the window's only tab stop keeps the focus: Tab shows the cursor all the same.
+    // The focus that came with the window or a click shows no cursor yet: the first Tab shows it
+    // and keeps the focus on the board, the next one moves on to the controls beside it.
     if (hasFocus() && !m_keyboardInUse) {
         m_keyboardInUse = true;
         showCursor();
+        return true;
     }
-    return found;
+    return QWidget::focusNextPrevChild(next);
 }
 
 void BoardImage::showCursor()

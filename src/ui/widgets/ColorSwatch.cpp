@@ -5,9 +5,12 @@
 #include "ui/art/ColorResolver.h"
 #include "ui/widgets/CrispLines.h"
 #include "ui/widgets/HintTiming.h"
+#include "ui/widgets/KeyboardFocus.h"
+#include "ui/widgets/PressableAccessible.h"
 
 #include <QCursor>
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -15,7 +18,9 @@
 ColorSwatch::ColorSwatch(QWidget *parent)
     : QWidget(parent), m_captionColor(toQColor(gobang::Color::system(gobang::SystemColor::WindowText)))
 {
+    PressableAccessible::install();
     setCursor(Qt::ArrowCursor);
+    setFocusPolicy(Qt::TabFocus);
     m_hintTimer.setSingleShot(true);
     m_hintTimer.setInterval(HintTiming::RestBeforeShowing);
     connect(&m_hintTimer, &QTimer::timeout, this, &ColorSwatch::showHint);
@@ -66,6 +71,16 @@ void ColorSwatch::paintEvent(QPaintEvent *)
     p.setPen(m_captionColor);
     p.setFont(font());
     drawCentredCaption(p, r.adjusted(2, 2, -2, -2), m_caption);
+    if (hasFocus())
+        drawFocusFrame(p, r.adjusted(3, 3, -3, -3), m_captionColor);
+}
+
+void ColorSwatch::keyPressEvent(QKeyEvent *event)
+{
+    if (takeClickKey(*event))
+        click();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void ColorSwatch::mousePressEvent(QMouseEvent *event)

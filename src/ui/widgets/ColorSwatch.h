@@ -6,7 +6,8 @@
 #include <QWidget>
 
 // A colour swatch panel: a caption centred on the colour, a raised outer and a lowered inner
-// bevel, and a hint shown as the window's hints are (HintTiming).
+// bevel, and a hint shown as the window's hints are (HintTiming). The mouse clicks it; for the
+// keyboard and screen readers it is a button (KeyboardFocus, PressableAccessible).
 class ColorSwatch : public QWidget {
     Q_OBJECT
 
@@ -19,6 +20,8 @@ public:
     void setTexts(const QString &caption, const QString &hint);
     QString caption() const { return m_caption; }
     QString hint() const { return m_hint; }
+    // Clicks the swatch as the mouse does.
+    void click() { emit clicked(); }
 
 signals:
     void clicked();
@@ -28,6 +31,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
 

@@ -2,13 +2,15 @@
 
 #include "ui/art/ColorResolver.h"
 #include "ui/widgets/CrispLines.h"
+#include "ui/widgets/KeyboardFocus.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 FlatButton::FlatButton(const QString &caption, QWidget *parent) : QPushButton(caption, parent), m_face(Qt::lightGray)
 {
-    setFocusPolicy(Qt::NoFocus);
+    // Tab gives it the focus and Space presses it (KeyboardFocus); a click does not take the focus.
+    setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::ArrowCursor);
     setAttribute(Qt::WA_Hover);
 }
@@ -50,6 +52,8 @@ void FlatButton::paintEvent(QPaintEvent *)
     p.setPen(text);
     p.setFont(font());
     drawCentredCaption(p, textRect, this->text());
+    if (hasFocus())
+        drawFocusFrame(p, r.adjusted(2, 2, -2, -2), text);
 }
 
 void FlatButton::mousePressEvent(QMouseEvent *event)

@@ -6,7 +6,7 @@
 #include "ui/art/Artwork.h"
 #include "ui/widgets/BackgroundImage.h"
 #include "ui/board/BoardImage.h"
-#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/OptionLabel.h"
 #include "ui/art/ColorResolver.h"
 #include "ui/widgets/ColorSwatch.h"
 #include "ui/platform/ErrorText.h"
@@ -122,6 +122,7 @@ GobangWindow::GobangWindow(std::unique_ptr<DialogProvider> dialogs, QWidget *par
     QToolTip::setFont(hintFont());
 
     createControls();
+    orderTabStops();
     createMenu();
 
     m_dialogFolder = std::make_unique<DialogFolder>(*m_settings);
@@ -169,9 +170,9 @@ void GobangWindow::createControls()
     m_background->setGeometry(QRect(QPoint(0, 0), Client));
 
     const auto label = [this](const char *name, int row) {
-        auto *control = new ClickLabel(QString(), this);
+        auto *control = new OptionLabel(this);
         control->setObjectName(QLatin1String(name));
-        control->setGeometry(QRect(QPoint(OptionLabelLeft, row + OptionLabelDrop), OptionLabel));
+        control->setGeometry(QRect(QPoint(OptionLabelLeft, row + OptionLabelDrop), OptionLabelSize));
         return control;
     };
     const auto box = [this](const char *name, bool ticked, int row) {
@@ -221,6 +222,18 @@ void GobangWindow::createControls()
     m_loadButton = button("loadButton", LoadButton);
     m_saveButton = button("saveButton", SaveButton);
     m_replayButton = button("replayButton", ReplayButton);
+}
+
+void GobangWindow::orderTabStops()
+{
+    // The board first, then the controls beside it from top to bottom; the move list is no tab stop.
+    QWidget *previous = m_board;
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             m_loadButton, m_saveButton, m_replayButton, m_backgroundSwatch, m_boardSwatch, m_versusComputer.label,
+             m_computerFirst.label, m_autoPlay.label, m_startButton, m_undoButton, m_exitButton, m_aboutButton}) {
+        setTabOrder(previous, control);
+        previous = control;
+    }
 }
 
 QAction *GobangWindow::addMenuEntry(const char *name, int image, const QKeySequence &shortcut)
@@ -402,7 +415,8 @@ void GobangWindow::connectControls()
         connect(sender, signal, this, [this, command] { guarded([&] { (m_game.get()->*command)(); }); });
     };
     const auto wireOption = [&](const OptionControls &option, void (Game::*command)()) {
-        for (ClickLabel *control : {option.label, static_cast<ClickLabel *>(option.tickedBox),
+        for (ClickLabel *control : {static_cast<ClickLabel *>(option.label),
+                                    static_cast<ClickLabel *>(option.tickedBox),
                                     static_cast<ClickLabel *>(option.emptyBox)})
             wire(control, &ClickLabel::clicked, command);
         wire(option.entry, &QAction::triggered, command);
@@ -507,6 +521,7 @@ void GobangWindow::syncFromGame()
                                      {&m_computerFirst, options.computerFirst}, {&m_autoPlay, options.autoPlay}}) {
         option->tickedBox->setVisible(on);
         option->emptyBox->setVisible(!on);
+        option->label->setChecked(on);
         option->entry->setChecked(on);
     }
 

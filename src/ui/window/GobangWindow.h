@@ -11,7 +11,6 @@
 
 class BackgroundImage;
 class BoardImage;
-class ClickLabel;
 class ColorSwatch;
 class ComputerThinker;
 class DialogFolder;
@@ -19,6 +18,7 @@ class FlatButton;
 class FlatTextBox;
 class MoveListMirror;
 class OptionBox;
+class OptionLabel;
 class PictureDecoder;
 class QAction;
 class QActionGroup;
@@ -89,13 +89,15 @@ private:
     // A play option as the window shows it: its label, a ticked and an empty box in one place,
     // one of them shown, and a checked menu entry.
     struct OptionControls {
-        ClickLabel *label = nullptr;
+        OptionLabel *label = nullptr;
         OptionBox *emptyBox = nullptr;
         OptionBox *tickedBox = nullptr;
         QAction *entry = nullptr;
     };
 
     void createControls();
+    // The order in which Tab takes the focus from control to control.
+    void orderTabStops();
     void createMenu();
     void connectControls();
     QAction *addMenuEntry(const char *name, int image, const QKeySequence &shortcut);

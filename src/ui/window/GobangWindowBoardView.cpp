@@ -3,10 +3,10 @@
 #include "game/Game.h"
 #include "ui/board/BoardImage.h"
 #include "ui/platform/SettingsFile.h"
-#include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/ColorSwatch.h"
 #include "ui/widgets/FlatTextBox.h"
 #include "ui/widgets/OptionBox.h"
+#include "ui/widgets/OptionLabel.h"
 
 #include <QAction>
 

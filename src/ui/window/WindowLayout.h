@@ -29,6 +29,6 @@ constexpr int AutoPlayRow = 302;
 constexpr int OptionBoxLeft = 445;
 constexpr int OptionLabelLeft = 461;
 constexpr int OptionLabelDrop = 2;
-constexpr QSize OptionLabel(48, 12);
+constexpr QSize OptionLabelSize(48, 12);
 
 } // namespace WindowLayout
