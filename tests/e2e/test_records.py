@@ -1,4 +1,5 @@
-"""End to end: saving a game as a record in the program's folder, and loading a won game."""
+"""End to end: saving a game as a record in the program's folder, the folder last used kept for the
+next run, and loading a won game."""
 
 import os
 import shutil
@@ -7,7 +8,7 @@ import time
 import board
 import gamecase
 from board import BLACK, WHITE
-from xsession import wait_until
+from xsession import BOARD_LEFT, CELL, wait_until
 
 BLACK_MARK = "●".encode("gbk")  # A1 F1
 WHITE_MARK = "○".encode("gbk")  # A1 F0
@@ -32,6 +33,26 @@ class RecordTest(gamecase.GameCase):
         shutil.copy2(gamecase.GAME_BINARY, self.program)
         self.elsewhere = os.path.join(self.session.scratch, f"elsewhere-{self._testMethodName}")
         os.makedirs(self.elsewhere)
+        # Each test starts as a first run: the folder that an earlier test used is not kept.
+        shutil.rmtree(os.path.join(self.session.env["XDG_CONFIG_HOME"], "gobang"), ignore_errors=True)
+
+    def save_under_the_proposed_name(self):
+        """Saves the game by Ctrl+S, accepting the name the dialog proposes; returns the days it may name."""
+        days = {time.strftime("%Y%m%d")}
+        dialog = self.open_second_window(["ctrl+s"], "保存当前棋局")
+        dialog.focus()
+        self.session.checkpoint("save-dialog")
+        self.session.key("Return")  # accept the proposed name
+        days.add(time.strftime("%Y%m%d"))
+        self.wait_for_window_count(1)
+        return days
+
+    def records_in(self, folder, what, known=("gobang",)):
+        """Waits for a new file in folder; returns the names of the files there but the known ones."""
+        def saved():
+            names = sorted(set(os.listdir(folder)) - set(known))
+            return names if names else None
+        return wait_until(saved, 10, what)
 
     def test_saving_writes_the_two_lines_under_todays_name_in_the_programs_folder(self):
         self.start_game(program=self.program, cwd=self.elsewhere)
@@ -40,18 +61,8 @@ class RecordTest(gamecase.GameCase):
         [(wx, wy)] = [point for point, look in stones.items() if look == WHITE]
         self.assertEqual(stones[(8, 8)], BLACK)
 
-        days = {time.strftime("%Y%m%d")}
-        dialog = self.open_second_window(["ctrl+s"], "保存当前棋局")
-        dialog.focus()
-        self.session.checkpoint("save-dialog")
-        self.session.key("Return")  # accept the proposed name
-        days.add(time.strftime("%Y%m%d"))
-        self.wait_for_window_count(1)
-
-        def saved():
-            names = sorted(set(os.listdir(self.folder)) - {"gobang"})
-            return names if names else None
-        names = wait_until(saved, 10, "a record in the program's folder")
+        days = self.save_under_the_proposed_name()
+        names = self.records_in(self.folder, "a record in the program's folder")
         self.assertEqual(len(names), 1, names)
         self.assertIn(names[0], {day + ".GBW" for day in days})
         with open(os.path.join(self.folder, names[0]), "rb") as record:
@@ -60,6 +71,30 @@ class RecordTest(gamecase.GameCase):
         self.assertEqual(content, expected)
         self.assertEqual(len(content), 18)
         self.assertEqual(os.listdir(self.elsewhere), [], "nothing is written into the working folder")
+
+    def test_after_a_load_the_dialogs_open_in_the_records_folder_also_in_the_next_run(self):
+        record = os.path.join(self.elsewhere, "opening.GBW")
+        with open(record, "wb") as out:
+            out.write(record_bytes([("●", 8, 8), ("○", 9, 9)]))
+        self.start_game(program=self.program, cwd=self.session.scratch)
+        dialog = self.open_second_window(["ctrl+l"], "载入历史棋局")
+        dialog.focus()
+        self.session.type_text(record)
+        self.session.key("Return")
+        self.wait_for_window_count(1)
+        self.stones_when(lambda s: s == {(8, 8): BLACK, (9, 9): WHITE}, "the stones of the record")
+
+        # The game ends and starts again; its save dialog proposes the record's folder.
+        self.game.kill()
+        self.game.wait()
+        self.start_game(program=self.program, cwd=self.session.scratch)
+        self.click_point(7, 7)
+        self.stones_when(lambda s: len(s) == 2, "the black stone and the white reply")
+        days = self.save_under_the_proposed_name()
+        names = self.records_in(self.elsewhere, "a record beside the one loaded", known=("opening.GBW",))
+        self.assertEqual(len(names), 1, names)
+        self.assertIn(names[0], {day + ".GBW" for day in days})
+        self.assertEqual(set(os.listdir(self.folder)), {"gobang"}, "nothing is written into the program's folder")
 
     def test_loading_a_record_won_by_black_shows_the_notice_then_the_end_colour(self):
         self.start_game(program=self.program, cwd=self.elsewhere)
@@ -81,6 +116,12 @@ class RecordTest(gamecase.GameCase):
             return others if len(others) == 1 and others[0].name() == "提示" else None
         [box] = wait_until(notice, 10, "the notice")
         self.assert_shown(box, before)
+        # Beside the board, so that the five it announces stays in view.
+        x, y, width, height = box.geometry()
+        left, top = self.origin[0] + BOARD_LEFT, self.origin[1] + BOARD_LEFT
+        right, bottom = left + 17 * CELL, top + 17 * CELL
+        self.assertTrue(x >= right or x + width <= left or y >= bottom or y + height <= top,
+                        f"the notice at {(x, y, width, height)} leaves the board {(left, top, right, bottom)} uncovered")
         self.session.checkpoint("notice")
         box.focus()
         self.session.key("Return")
