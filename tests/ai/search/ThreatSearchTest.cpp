@@ -194,8 +194,9 @@ TEST(ThreatSearch, WinByThreesHoldsAgainstEveryAnswerUnderEitherRule)
         EXPECT_EQ(board.isForbidden(0, crossing), rule == RuleKind::Renju);
         int first = -1;
         ASSERT_TRUE(threats.findVct(0, 8, 200000, &first));
-        if (rule == RuleKind::Renju)
+        if (rule == RuleKind::Renju) {
             EXPECT_NE(first, crossing);
+        }
         expectVctHoldsAgainstEveryAnswer(board, first);
     }
 }
