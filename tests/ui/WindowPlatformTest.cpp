@@ -8,6 +8,7 @@
 #include "ui/platform/PictureLoader.h"
 #include "ui/platform/SettingsFile.h"
 #include "ui/widgets/BackgroundImage.h"
+#include "ui/window/WindowFrontend.h"
 
 #include <QBuffer>
 #include <QCursor>
@@ -250,9 +251,9 @@ void WindowPlatformTest::errorTextsEndWithOnePeriod()
 
 void WindowPlatformTest::filtersBecomeQtNameFilters()
 {
-    QCOMPARE(GobangWindow::nameFilter("历史棋局数据(*.GBW)|*.GBW"), QStringLiteral("历史棋局数据(*.GBW) (*.GBW *.gbw)"));
-    QCOMPARE(GobangWindow::nameFilter("Bmp(*.BMP)|*.BMP"), QStringLiteral("Bmp(*.BMP) (*.BMP *.bmp)"));
-    QCOMPARE(GobangWindow::nameFilter("All|*.*|Pictures|*.png;*.Bmp"),
+    QCOMPARE(WindowFrontend::nameFilter("历史棋局数据(*.GBW)|*.GBW"), QStringLiteral("历史棋局数据(*.GBW) (*.GBW *.gbw)"));
+    QCOMPARE(WindowFrontend::nameFilter("Bmp(*.BMP)|*.BMP"), QStringLiteral("Bmp(*.BMP) (*.BMP *.bmp)"));
+    QCOMPARE(WindowFrontend::nameFilter("All|*.*|Pictures|*.png;*.Bmp"),
              QStringLiteral("All (*.*);;Pictures (*.png *.PNG *.Bmp *.bmp *.BMP)"));
 }
 

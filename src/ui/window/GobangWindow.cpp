@@ -20,6 +20,7 @@
 #include "ui/menu/StyledMenu.h"
 #include "ui/window/ComputerThinker.h"
 #include "ui/window/DialogFolder.h"
+#include "ui/window/WindowFrontend.h"
 #include "ui/art/UiFonts.h"
 #include "ui/platform/WindowLanguage.h"
 #include "ui/window/WindowLayout.h"
@@ -125,23 +126,27 @@ GobangWindow::GobangWindow(std::unique_ptr<DialogProvider> dialogs, QWidget *par
     orderTabStops();
     createMenu();
 
-    m_dialogFolder = std::make_unique<DialogFolder>(*m_settings);
-    m_game = std::make_unique<Game>(*this, gobang::processRandom(),
-                                    m_dialogFolder->start(QCoreApplication::applicationDirPath()));
-    showTexts();
-    // The texts are already in the saved language: the change of language that installing it
-    // posted would only show them again.
-    QCoreApplication::removePostedEvents(this, QEvent::LanguageChange);
     m_thinker = new ComputerThinker(this);
     m_pictureDecoder = new PictureDecoder(this);
-    applySavedChoices();
-
     m_secondTimer = new QTimer(this);
     m_secondTimer->setObjectName(QStringLiteral("secondTimer"));
     m_secondTimer->setInterval(SecondTickMs);
     m_replayTimer = new QTimer(this);
     m_replayTimer->setObjectName(QStringLiteral("replayTimer"));
     m_replayTimer->setInterval(ReplayStepMs);
+
+    m_frontend = std::make_unique<WindowFrontend>(
+        WindowFrontend::Parts{*this, *m_board, *m_moveList, *m_dialogs, *m_thinker, *m_pictureDecoder, *m_replayTimer,
+                              [this] { syncFromGame(); }, [this] { syncMoveList(); }});
+    m_dialogFolder = std::make_unique<DialogFolder>(*m_settings);
+    m_game = std::make_unique<Game>(*m_frontend, gobang::processRandom(),
+                                    m_dialogFolder->start(QCoreApplication::applicationDirPath()));
+    m_frontend->setGame(*m_game);
+    showTexts();
+    // The texts are already in the saved language: the change of language that installing it
+    // posted would only show them again.
+    QCoreApplication::removePostedEvents(this, QEvent::LanguageChange);
+    applySavedChoices();
 
     connectControls();
     syncFromGame();

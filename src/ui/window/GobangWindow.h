@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/Frontend.h"
 #include "ui/platform/DialogProvider.h"
 #include "ui/window/WindowDrag.h"
 
@@ -25,6 +24,7 @@ class QActionGroup;
 class QTimer;
 class SettingsFile;
 class StyledMenu;
+class WindowFrontend;
 enum class Language;
 
 namespace gobang {
@@ -34,8 +34,9 @@ class Game;
 // The program's only window: a borderless 533 x 443 window that holds the game and shows it.
 // Every event of its controls enters the game through one guard, which shows an error that
 // leaves the game in the error box; after every call into the game, and before every modal box
-// or dialog, the window shows the game's state anew.
-class GobangWindow : public QWidget, public gobang::Frontend {
+// or dialog, the window shows the game's state anew. What the game asks of the platform, its
+// WindowFrontend does with the window's parts.
+class GobangWindow : public QWidget {
     Q_OBJECT
 
 public:
@@ -48,30 +49,6 @@ public:
     StyledMenu *menu() const { return m_menu; }
     // The window's title in the chosen language, also the caption of its error boxes.
     static QString applicationTitle();
-
-    // gobang::Frontend
-    void drawBoard(gobang::Color grid) override;
-    void drawBlinkingStone(gobang::Point point, int side, bool dimmed) override;
-    void beep() override;
-    gobang::MessageAnswer showMessage(const gobang::MessageRequest &request) override;
-    bool executeFileDialog(gobang::FileDialogKind kind, gobang::FileDialog &dialog) override;
-    std::optional<gobang::Color> executeColorDialog(gobang::Color initial) override;
-    bool fileExists(const std::string &path) override;
-    std::string readFile(const std::string &path, std::size_t limit) override;
-    void writeFile(const std::string &path, std::string_view bytes) override;
-    void loadBackgroundPicture(const std::string &path) override;
-    gobang::LocalDate today() override;
-    void startThinking(const gobang::ThinkingRequest &request) override;
-    void stopThinking() override;
-    void setReplayTimer(bool on) override;
-    void focusMoveList() override;
-    void selectMoveListBytes(int start, int length) override;
-    void showAboutBox(std::string_view applicationText, std::string_view furtherText) override;
-    void openUrl(const std::string &url) override;
-    std::string translate(const char *context, const char *source) override;
-
-    // Qt's name filter for a filter of the form "description|pattern|description|pattern".
-    static QString nameFilter(const std::string &filter);
 
 protected:
     bool event(QEvent *event) override;
@@ -126,6 +103,7 @@ private:
     void moveListEdited();
 
     std::unique_ptr<DialogProvider> m_dialogs;
+    std::unique_ptr<WindowFrontend> m_frontend; // outlives the game, which holds it
     std::unique_ptr<gobang::Game> m_game;
     WindowDrag m_drag;
     bool m_activated = false;

@@ -1,15 +1,16 @@
-#include "ui/window/GobangWindow.h"
+#include "ui/window/WindowFrontend.h"
 
 #include "core/GameError.h"
 #include "game/Game.h"
 #include "ui/platform/AnsiCodec.h"
 #include "ui/art/Artwork.h"
-#include "ui/widgets/BackgroundImage.h"
 #include "ui/board/BoardImage.h"
 #include "ui/art/ColorResolver.h"
 #include "ui/platform/FileAccess.h"
 #include "ui/widgets/FlatTextBox.h"
+#include "ui/platform/DialogProvider.h"
 #include "ui/platform/PictureDecoder.h"
+#include "ui/platform/PictureLoader.h"
 #include "ui/window/ComputerThinker.h"
 
 #include <QApplication>
@@ -21,8 +22,7 @@
 #include <QUrl>
 
 #include <algorithm>
-
-// The window's side of the game: what the game asks of the platform.
+#include <utility>
 
 using gobang::Color;
 using gobang::SystemColor;
@@ -36,41 +36,45 @@ QString utf8(std::string_view text)
 
 } // namespace
 
-
-void GobangWindow::drawBoard(Color grid)
+WindowFrontend::WindowFrontend(Parts parts) : m_parts(std::move(parts))
 {
-    m_board->canvas().drawBoard(toQColor(grid), toQColor(Color::system(SystemColor::ButtonShadow)), m_game->board());
-    m_board->canvasChanged();
 }
 
-void GobangWindow::drawBlinkingStone(gobang::Point point, int side, bool dimmed)
+void WindowFrontend::drawBoard(Color grid)
+{
+    const QColor shadow = toQColor(Color::system(SystemColor::ButtonShadow));
+    m_parts.board.canvas().drawBoard(toQColor(grid), shadow, m_game->board());
+    m_parts.board.canvasChanged();
+}
+
+void WindowFrontend::drawBlinkingStone(gobang::Point point, int side, bool dimmed)
 {
     const int image = side == 1 ? (dimmed ? Artwork::WhiteStoneDimmed : Artwork::WhiteStone)
                                 : (dimmed ? Artwork::BlackStoneDimmed : Artwork::BlackStone);
     const QPoint origin = BoardCanvas::cellOrigin(point);
-    m_board->canvas().drawImage(origin.x(), origin.y(), image);
-    m_board->canvasChanged(QRect(origin, QSize(Artwork::ImageSize, Artwork::ImageSize)));
+    m_parts.board.canvas().drawImage(origin.x(), origin.y(), image);
+    m_parts.board.canvasChanged(QRect(origin, QSize(Artwork::ImageSize, Artwork::ImageSize)));
 }
 
-void GobangWindow::beep()
+void WindowFrontend::beep()
 {
     QApplication::beep();
 }
 
-gobang::MessageAnswer GobangWindow::showMessage(const gobang::MessageRequest &request)
+gobang::MessageAnswer WindowFrontend::showMessage(const gobang::MessageRequest &request)
 {
-    syncFromGame();
+    m_parts.showState();
     QString text = utf8(request.text);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const QRect board(m_board->mapToGlobal(QPoint(0, 0)), m_board->size());
+    const QRect board(m_parts.board.mapToGlobal(QPoint(0, 0)), m_parts.board.size());
     const QRect keepVisible = request.place == gobang::MessagePlace::BesideBoard ? board : QRect();
     const MessageBoxRequest box{text, utf8(request.caption), request.buttons, request.icon, request.defaultAnswer,
                                 keepVisible};
-    return m_dialogs->message(this, box);
+    return m_parts.dialogs.message(&m_parts.window, box);
 }
 
-QString GobangWindow::nameFilter(const std::string &filter)
+QString WindowFrontend::nameFilter(const std::string &filter)
 {
     const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
     QStringList filters;
@@ -88,16 +92,16 @@ QString GobangWindow::nameFilter(const std::string &filter)
     return filters.join(QStringLiteral(";;"));
 }
 
-bool GobangWindow::executeFileDialog(gobang::FileDialogKind kind, gobang::FileDialog &dialog)
+bool WindowFrontend::executeFileDialog(gobang::FileDialogKind kind, gobang::FileDialog &dialog)
 {
-    syncFromGame();
+    m_parts.showState();
     const FileDialogRequest request{kind,
                                     QString::fromStdString(dialog.title),
                                     nameFilter(dialog.filter),
                                     QString::fromStdString(dialog.initialFolder),
                                     QString::fromStdString(dialog.fileName),
                                     dialog.filterIndex};
-    const std::optional<FileChoice> chosen = m_dialogs->fileDialog(this, request);
+    const std::optional<FileChoice> chosen = m_parts.dialogs.fileDialog(&m_parts.window, request);
     if (!chosen)
         return false;
     dialog.fileName = QDir::toNativeSeparators(chosen->path).toStdString();
@@ -106,95 +110,95 @@ bool GobangWindow::executeFileDialog(gobang::FileDialogKind kind, gobang::FileDi
     return true;
 }
 
-std::optional<Color> GobangWindow::executeColorDialog(Color initial)
+std::optional<Color> WindowFrontend::executeColorDialog(Color initial)
 {
-    syncFromGame();
-    const std::optional<QColor> chosen = m_dialogs->colorDialog(this, toQColor(initial));
+    m_parts.showState();
+    const std::optional<QColor> chosen = m_parts.dialogs.colorDialog(&m_parts.window, toQColor(initial));
     if (!chosen)
         return std::nullopt;
     return fromQColor(*chosen);
 }
 
-bool GobangWindow::fileExists(const std::string &path)
+bool WindowFrontend::fileExists(const std::string &path)
 {
     return FileAccess::fileExists(path);
 }
 
-std::string GobangWindow::readFile(const std::string &path, std::size_t limit)
+std::string WindowFrontend::readFile(const std::string &path, std::size_t limit)
 {
     return FileAccess::readFile(path, limit);
 }
 
-void GobangWindow::writeFile(const std::string &path, std::string_view bytes)
+void WindowFrontend::writeFile(const std::string &path, std::string_view bytes)
 {
     FileAccess::writeFile(path, bytes);
 }
 
-void GobangWindow::loadBackgroundPicture(const std::string &path)
+void WindowFrontend::loadBackgroundPicture(const std::string &path)
 {
     // Read and looked at here, decoded away from the window's thread; the picture shows when it
     // is ready, and until then the previous one stays.
-    const QSize renderSize = size() * devicePixelRatioF();
-    m_pictureDecoder->decode(PictureLoader::open(QString::fromStdString(path), renderSize));
+    const QSize renderSize = m_parts.window.size() * m_parts.window.devicePixelRatioF();
+    m_parts.pictureDecoder.decode(PictureLoader::open(QString::fromStdString(path), renderSize));
 }
 
-gobang::LocalDate GobangWindow::today()
+gobang::LocalDate WindowFrontend::today()
 {
     const QDate date = QDate::currentDate();
     return {date.year(), date.month(), date.day()};
 }
 
-void GobangWindow::startThinking(const gobang::ThinkingRequest &request)
+void WindowFrontend::startThinking(const gobang::ThinkingRequest &request)
 {
-    m_thinker->start(request);
+    m_parts.thinker.start(request);
 }
 
-void GobangWindow::stopThinking()
+void WindowFrontend::stopThinking()
 {
-    m_thinker->stop();
+    m_parts.thinker.stop();
 }
 
-void GobangWindow::setReplayTimer(bool on)
+void WindowFrontend::setReplayTimer(bool on)
 {
     if (on)
-        m_replayTimer->start();
+        m_parts.replayTimer.start();
     else
-        m_replayTimer->stop();
+        m_parts.replayTimer.stop();
 }
 
-void GobangWindow::focusMoveList()
+void WindowFrontend::focusMoveList()
 {
-    if (!m_moveList->isVisible() || !m_moveList->isEnabled())
+    if (!m_parts.moveList.isVisible() || !m_parts.moveList.isEnabled())
         throw gobang::GameError("Cannot focus a disabled or invisible window");
-    m_moveList->setFocus(Qt::OtherFocusReason);
+    m_parts.moveList.setFocus(Qt::OtherFocusReason);
 }
 
-void GobangWindow::selectMoveListBytes(int start, int length)
+void WindowFrontend::selectMoveListBytes(int start, int length)
 {
-    syncMoveList();
+    m_parts.showMoveList();
     const std::string &text = m_game->moveList().text();
-    const int characters = m_moveList->document()->characterCount() - 1;
+    const int characters = m_parts.moveList.document()->characterCount() - 1;
     const int from = std::min(AnsiCodec::editPosition(text, start), characters);
     const int to = std::min(AnsiCodec::editPosition(text, start + std::max(length, 0)), characters);
-    QTextCursor cursor(m_moveList->document());
+    QTextCursor cursor(m_parts.moveList.document());
     cursor.setPosition(from);
     cursor.setPosition(to, QTextCursor::KeepAnchor);
-    m_moveList->setTextCursor(cursor);
-    m_moveList->ensureCursorVisible();
+    m_parts.moveList.setTextCursor(cursor);
+    m_parts.moveList.ensureCursorVisible();
 }
 
-void GobangWindow::showAboutBox(std::string_view applicationText, std::string_view furtherText)
+void WindowFrontend::showAboutBox(std::string_view applicationText, std::string_view furtherText)
 {
-    syncFromGame();
-    m_dialogs->about(this, utf8(applicationText), utf8(furtherText), windowIcon());
+    m_parts.showState();
+    m_parts.dialogs.about(&m_parts.window, utf8(applicationText), utf8(furtherText), m_parts.window.windowIcon());
 }
 
-void GobangWindow::openUrl(const std::string &url)
+void WindowFrontend::openUrl(const std::string &url)
 {
-    m_dialogs->openUrl(QUrl(QString::fromStdString(url), QUrl::TolerantMode));
+    m_parts.dialogs.openUrl(QUrl(QString::fromStdString(url), QUrl::TolerantMode));
 }
 
-std::string GobangWindow::translate(const char *context, const char *source)
+std::string WindowFrontend::translate(const char *context, const char *source)
 {
     return QCoreApplication::translate(context, source).toStdString();
 }
