@@ -17,6 +17,20 @@ std::size_t allocationCount()
     return allocations.load(std::memory_order_relaxed);
 }
 
+void AllocationReport::stop()
+{
+    if (m_stopped)
+        return;
+    m_made = allocationCount() - m_before;
+    m_stopped = true;
+}
+
+AllocationReport::~AllocationReport()
+{
+    stop();
+    m_state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(m_made), benchmark::Counter::kAvgIterations);
+}
+
 } // namespace gobang::bench
 
 void *operator new(std::size_t size)

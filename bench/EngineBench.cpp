@@ -32,21 +32,6 @@ public:
     void openUrl(const std::string &) override {}
 };
 
-// Reports the heap allocations made while the benchmark loop ran, per iteration.
-class AllocationReport {
-public:
-    explicit AllocationReport(benchmark::State &state) : m_state(state), m_before(allocationCount()) {}
-    ~AllocationReport()
-    {
-        m_state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(allocationCount() - m_before),
-                                                            benchmark::Counter::kAvgIterations);
-    }
-
-private:
-    benchmark::State &m_state;
-    std::size_t m_before;
-};
-
 Board boardWithStones(int stones)
 {
     Board board;
@@ -127,6 +112,7 @@ void BM_AutoPlayedGame(benchmark::State &state)
         if (game.options().autoPlay)
             game.toggleAutoPlay();
     }
+    report.stop();
     state.counters["stones/game"] = benchmark::Counter(static_cast<double>(stones), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_AutoPlayedGame);

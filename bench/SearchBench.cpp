@@ -39,17 +39,16 @@ void BM_SearchNodesPerSecond(benchmark::State &state)
     searcher.search(board, static_cast<int>(stones % 2), settings, 1, nullptr);
     std::uint64_t nodes = 0;
     int depth = 0;
-    const std::size_t allocationsBefore = allocationCount();
+    AllocationReport report(state);
     for (auto _ : state) {
         const search::SearchOutcome outcome = searcher.search(board, static_cast<int>(stones % 2), settings, 1, nullptr);
         nodes += outcome.nodes;
         depth = outcome.depth;
         benchmark::DoNotOptimize(outcome.move);
     }
+    report.stop();
     state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
     state.counters["depth"] = depth;
-    state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(allocationCount() - allocationsBefore),
-                                                      benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_SearchNodesPerSecond)->Arg(10)->Arg(20)->Arg(28)->ArgName("stones")->Unit(benchmark::kMillisecond);
 
