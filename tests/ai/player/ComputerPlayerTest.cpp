@@ -1,5 +1,6 @@
 #include "ai/Evaluation.h"
 #include "ai/MoveChooser.h"
+#include "ai/ThreatPositions.h"
 #include "ai/player/ComputerPlayer.h"
 #include "ai/search/ThreatSearch.h"
 #include "core/Board.h"
@@ -38,6 +39,24 @@ MoveRequest requestFor(const AsciiBoard &drawn, Stone toMove, Level level, RuleK
 }
 
 const Level SearchLevels[] = {Level::Easy, Level::Medium, Level::Hard, Level::Master};
+
+// A middle game with lines of both sides crossing near the centre.
+const AsciiBoard MiddleGame{
+    ". . . . . . . . . . . . . . .",
+    ". . . . . . . . . . . . . . .",
+    ". . . . . . . . . . . . . . .",
+    ". . . . . . . . . . . . . . .",
+    ". . . . . . O . . . . . . . .",
+    ". . . . . X X O . . . . . . .",
+    ". . . . . . X O X . . . . . .",
+    ". . . . . O X X O . . . . . .",
+    ". . . . . . O X . . . . . . .",
+    ". . . . . . . . . . . . . . .",
+    ". . . . . . . . . . . . . . .",
+    ". . . . . . . . . . . . . . .",
+    ". . . . . . . . . . . . . . .",
+    ". . . . . . . . . . . . . . .",
+    ". . . . . . . . . . . . . . ."};
 
 bool legal(const MoveRequest &request, const MoveReply &reply)
 {
@@ -151,18 +170,7 @@ TEST(ComputerPlayer, CountsOnlyExactlyFiveWhenTheRuleSaysSo)
 TEST(ComputerPlayer, PlaysAForcedWinAndDefendsAgainstOne)
 {
     // Black wins by a four that also makes an open three; white, to move, can still stop it.
-    const AsciiBoard drawn{
-        ". . . . . . . . . . .",
-        ". . . . . . . . . . .",
-        ". . . . . . . . . . .",
-        ". . . . . X . . . . .",
-        ". . . . . X . . . . .",
-        ". O X X X . . . . . .",
-        ". . . . . . . . . . .",
-        ". . . . . . . . . O .",
-        ". . . . . . . . . . .",
-        ". . . . . . . . . . .",
-        ". . . . . . . . . . ."};
+    const AsciiBoard &drawn = testing::FourThreeInOneStone;
     ComputerPlayer player(1 << 20);
     for (const Level level : {Level::Medium, Level::Hard, Level::Master}) {
         const MoveRequest attack = requestFor(drawn, Stone::Black, level);
@@ -233,22 +241,7 @@ TEST(ComputerPlayer, NeverPlaysAForbiddenPointForBlackUnderRenju)
 
 TEST(ComputerPlayer, StopsWhenAskedAndStillAnswersALegalPoint)
 {
-    const AsciiBoard drawn{
-        ". . . . . . . . . . . . . . .",
-        ". . . . . . . . . . . . . . .",
-        ". . . . . . . . . . . . . . .",
-        ". . . . . . . . . . . . . . .",
-        ". . . . . . O . . . . . . . .",
-        ". . . . . X X O . . . . . . .",
-        ". . . . . . X O X . . . . . .",
-        ". . . . . O X X O . . . . . .",
-        ". . . . . . O X . . . . . . .",
-        ". . . . . . . . . . . . . . .",
-        ". . . . . . . . . . . . . . .",
-        ". . . . . . . . . . . . . . .",
-        ". . . . . . . . . . . . . . .",
-        ". . . . . . . . . . . . . . .",
-        ". . . . . . . . . . . . . . ."};
+    const AsciiBoard &drawn = MiddleGame;
     ComputerPlayer player(1 << 20);
     MoveRequest request = requestFor(drawn, Stone::Black, Level::Master);
     request.nodeLimit = 0;
@@ -270,22 +263,7 @@ TEST(ComputerPlayer, StopsWhenAskedAndStillAnswersALegalPoint)
 
 TEST(ComputerPlayer, RepeatsItselfForAFixedNodeLimitAndSeed)
 {
-    const AsciiBoard drawn{
-        ". . . . . . . . . . . . . . .",
-        ". . . . . . . . . . . . . . .",
-        ". . . . . . . . . . . . . . .",
-        ". . . . . . . . . . . . . . .",
-        ". . . . . . O . . . . . . . .",
-        ". . . . . X X O . . . . . . .",
-        ". . . . . . X O X . . . . . .",
-        ". . . . . O X X O . . . . . .",
-        ". . . . . . O X . . . . . . .",
-        ". . . . . . . . . . . . . . .",
-        ". . . . . . . . . . . . . . .",
-        ". . . . . . . . . . . . . . .",
-        ". . . . . . . . . . . . . . .",
-        ". . . . . . . . . . . . . . .",
-        ". . . . . . . . . . . . . . ."};
+    const AsciiBoard &drawn = MiddleGame;
     for (const Level level : SearchLevels) {
         MoveRequest request = requestFor(drawn, Stone::Black, level);
         request.nodeLimit = 20000;

@@ -1,3 +1,4 @@
+#include "ai/ThreatPositions.h"
 #include "ai/search/ThreatSearch.h"
 #include "engine/ReferencePositions.h"
 #include "rules/AsciiBoard.h"
@@ -9,6 +10,8 @@ namespace gobang::search {
 namespace {
 
 using testing::AsciiBoard;
+using testing::CrossingTwos;
+using testing::FourThreeInOneStone;
 
 // One of the eight symmetries of the square: a position and its turned or mirrored copies
 // hold the same wins, so each case is tried in every direction the lines can run.
@@ -68,20 +71,6 @@ void expectVcfPlaysOut(SearchBoard &board, int attacker)
     FAIL() << "no five within 40 fours";
 }
 
-// Two open twos of black's that cross at an empty point.
-const AsciiBoard CrossingTwos{
-    ". . . . . . . . . . .",
-    ". . . . . . . . . . .",
-    ". . . . . . . . . . .",
-    ". . . . . X . . . . .",
-    ". . . . . X . . . . .",
-    ". . . X X . . . . . .",
-    ". . . . . . . . . . .",
-    ". . . . . . . . . O .",
-    ". . . . . . . . O . .",
-    ". . . . . . . . . . .",
-    ". . . . . . . . . . ."};
-
 struct WinCase {
     const char *name;
     AsciiBoard drawn;
@@ -105,18 +94,7 @@ TEST(ThreatSearch, FindsForcedWinsForTheSideToMoveInEveryDirection)
              ". . . . . . . . . . .",
              ". . . . . . . . . . .",
              ". . . . . . . . . . ."}, true, true},
-        {"a four and an open three in one stone", AsciiBoard{
-             ". . . . . . . . . . .",
-             ". . . . . . . . . . .",
-             ". . . . . . . . . . .",
-             ". . . . . X . . . . .",
-             ". . . . . X . . . . .",
-             ". O X X X . . . . . .",
-             ". . . . . . . . . . .",
-             ". . . . . . . . . O .",
-             ". . . . . . . . . . .",
-             ". . . . . . . . . . .",
-             ". . . . . . . . . . ."}, true, true},
+        {"a four and an open three in one stone", FourThreeInOneStone, true, true},
         {"two open twos that cross: a double three", CrossingTwos, false, true},
         {"twos walled in by white", AsciiBoard{
              ". . . . . . . . . . .",
