@@ -56,7 +56,8 @@ struct ThinkingRequest {
     search::Level level = search::Level::Classic;
     RuleKind rule = RuleKind::Freestyle;
     Board board;
-    int side = 0; // the colour to move
+    int side = 0;         // the colour to move
+    int milliseconds = 0; // the most the computer may think; the levels below the strongest keep their own pace
 };
 
 struct LocalDate {

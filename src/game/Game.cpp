@@ -149,8 +149,8 @@ void Game::startThinking(ThinkingPurpose purpose, search::Level level)
     m_thinking = purpose;
     ++m_thinkingId;
     const RuleColours colours = ruleColours();
-    m_frontend.startThinking(
-        {m_thinkingId, purpose, level, m_rule, colours.board(m_board), colours.colourOf(m_sideToMove)});
+    m_frontend.startThinking({m_thinkingId, purpose, level, m_rule, colours.board(m_board), colours.colourOf(m_sideToMove),
+                              m_thinkingMilliseconds});
 }
 
 void Game::stopThinking()

@@ -21,6 +21,9 @@ namespace gobang {
 
 enum class MouseButton { Left, Middle, Right };
 
+// The time a level above the classic one may think for a move until the player chooses another.
+constexpr int DefaultThinkingMilliseconds = 1000;
+
 // The three play options, each shown by a ticked or empty box, a label and a checked menu entry.
 struct PlayOptions {
     bool versusComputer = true;
@@ -105,6 +108,8 @@ public:
     // on the platform's thread; a change of either ends the thinking under way.
     void setLevel(search::Level level);
     void setRule(RuleKind rule);
+    // The most a level above the classic one may think for a move or a hint, in milliseconds.
+    void setThinkingTime(int milliseconds) { m_thinkingMilliseconds = milliseconds; }
     // Asks the strongest level for the side to move and marks its point until the next stone.
     void askForHint();
     // The answer to the thinking request id: a point, or none when the computer found none.
@@ -125,6 +130,7 @@ public:
     bool replayTimerOn() const { return m_replayTimerOn; }
     bool replayIdle() const { return m_controls.replay == ReplayState::Idle; }
     search::Level level() const { return m_level; }
+    int thinkingTime() const { return m_thinkingMilliseconds; }
     RuleKind rule() const { return m_rule; }
     // True while the computer thinks on the platform's thread; the board takes no stone then.
     bool thinking() const { return m_thinking.has_value(); }
@@ -192,6 +198,7 @@ private:
     bool m_blinkOn = false;
 
     search::Level m_level = search::Level::Classic;
+    int m_thinkingMilliseconds = DefaultThinkingMilliseconds;
     RuleKind m_rule = RuleKind::Freestyle;
     std::optional<ThinkingPurpose> m_thinking;
     int m_thinkingId = 0;

@@ -43,6 +43,7 @@ TEST_F(ComputerLevelsTest, AStrongerLevelThinksElsewhereAndPlaysItsAnswer)
     EXPECT_EQ(lastRequest().level, Level::Hard);
     EXPECT_EQ(lastRequest().side, 1);
     EXPECT_EQ(lastRequest().board.at(8, 8), SideStone[0]);
+    EXPECT_EQ(lastRequest().milliseconds, DefaultThinkingMilliseconds);
 
     // While it thinks the board takes no stone.
     press(3, 3);
@@ -59,6 +60,21 @@ TEST_F(ComputerLevelsTest, AStrongerLevelThinksElsewhereAndPlaysItsAnswer)
     // The same answer twice places nothing more.
     game.thinkingDone(lastRequest().id, Point{10, 10});
     EXPECT_EQ(game.moveCount(), 2);
+}
+
+TEST_F(ComputerLevelsTest, TheChosenThinkingTimeGoesWithEveryRequest)
+{
+    game.setLevel(Level::Master);
+    game.setThinkingTime(10000);
+    start();
+    press(8, 8);
+    ASSERT_EQ(frontend.thinkingRequests.size(), 1u);
+    EXPECT_EQ(lastRequest().milliseconds, 10000);
+    game.thinkingDone(lastRequest().id, Point{9, 9});
+    game.setThinkingTime(3000);
+    game.askForHint();
+    EXPECT_EQ(lastRequest().purpose, ThinkingPurpose::Hint);
+    EXPECT_EQ(lastRequest().milliseconds, 3000);
 }
 
 TEST_F(ComputerLevelsTest, CommandsThatChangeTheGameEndTheThinking)
@@ -141,6 +157,7 @@ TEST_F(ComputerLevelsTest, AHintMarksAPointUntilTheNextStoneAndPlacesNothing)
     EXPECT_EQ(lastRequest().purpose, ThinkingPurpose::Hint);
     EXPECT_EQ(lastRequest().level, search::StrongestLevel);
     EXPECT_EQ(lastRequest().side, 1);
+    EXPECT_EQ(lastRequest().milliseconds, DefaultThinkingMilliseconds);
     game.thinkingDone(lastRequest().id, Point{9, 9});
     EXPECT_EQ(game.hint(), (Point{9, 9}));
     EXPECT_EQ(game.board().at(9, 9), 0);

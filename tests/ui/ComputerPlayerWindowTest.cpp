@@ -40,20 +40,27 @@ void ComputerPlayerWindowTest::aFreshInstallPlaysClassicFreestyleAndChoicesAreKe
         WindowFixture f;
         QVERIFY(entry(f, "classicLevel")->isChecked());
         QVERIFY(entry(f, "freestyleRule")->isChecked());
+        QVERIFY(entry(f, "thinkingTime1s")->isChecked());
         QCOMPARE(f.game().level(), gobang::search::Level::Classic);
         QCOMPARE(f.game().rule(), gobang::RuleKind::Freestyle);
+        QCOMPARE(f.game().thinkingTime(), 1000);
         entry(f, "hardLevel")->trigger();
         entry(f, "renjuRule")->trigger();
+        entry(f, "thinkingTime10s")->trigger();
         QCOMPARE(f.game().level(), gobang::search::Level::Hard);
         QCOMPARE(f.game().rule(), gobang::RuleKind::Renju);
+        QCOMPARE(f.game().thinkingTime(), 10000);
         QVERIFY(entry(f, "hardLevel")->isChecked());
         QVERIFY(!entry(f, "classicLevel")->isChecked());
+        QVERIFY(entry(f, "thinkingTime10s")->isChecked());
+        QVERIFY(!entry(f, "thinkingTime1s")->isChecked());
     }
     // The next run starts with the choices made; the fixture starts each window afresh, so this
     // one is made by hand.
     GobangWindow next(std::make_unique<ScriptedDialogs>());
     QCOMPARE(next.game().level(), gobang::search::Level::Hard);
     QCOMPARE(next.game().rule(), gobang::RuleKind::Renju);
+    QCOMPARE(next.game().thinkingTime(), 10000);
 }
 
 void ComputerPlayerWindowTest::aStrongerLevelThinksWhileTheWindowAnswers()

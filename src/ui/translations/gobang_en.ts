@@ -193,6 +193,18 @@
         <translation>Master</translation>
     </message>
     <message>
+        <source>每步1秒</source>
+        <translation>1 s a move</translation>
+    </message>
+    <message>
+        <source>每步3秒</source>
+        <translation>3 s a move</translation>
+    </message>
+    <message>
+        <source>每步10秒</source>
+        <translation>10 s a move</translation>
+    </message>
+    <message>
         <source>无禁手</source>
         <translation>Freestyle</translation>
     </message>

@@ -13,6 +13,7 @@ gobang::search::MoveRequest moveRequestOf(const gobang::ThinkingRequest &request
     move.rule = request.rule;
     move.level = request.level;
     move.seed = static_cast<std::uint64_t>(request.id);
+    move.milliseconds = request.milliseconds;
     move.toMove = request.side == 0 ? Stone::Black : Stone::White;
     move.stop = stop;
     for (int y = 1; y <= BoardSize; ++y)

@@ -26,6 +26,7 @@
 #include "ui/window/WindowLayout.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <QAction>
 #include <QActionGroup>
@@ -47,6 +48,7 @@ namespace {
 
 // The choices of play that the window keeps across runs.
 const QString LevelSetting = QStringLiteral("play/level");
+const QString ThinkingTimeSetting = QStringLiteral("play/thinkingTime");
 const QString RuleSetting = QStringLiteral("play/rule");
 const QString LanguageSetting = QStringLiteral("view/language");
 
@@ -59,6 +61,17 @@ constexpr LevelEntry LevelEntries[] = {{gobang::search::Level::Classic, QT_TRANS
                                        {gobang::search::Level::Medium, QT_TRANSLATE_NOOP("GobangWindow", "业余")},
                                        {gobang::search::Level::Hard, QT_TRANSLATE_NOOP("GobangWindow", "高手")},
                                        {gobang::search::Level::Master, QT_TRANSLATE_NOOP("GobangWindow", "大师")}};
+
+// The times a level above the classic one may think for a move, offered below the levels.
+struct ThinkingTimeEntry {
+    int milliseconds;
+    const char *caption;
+    const char *name;
+};
+constexpr ThinkingTimeEntry ThinkingTimeEntries[] = {
+    {1000, QT_TRANSLATE_NOOP("GobangWindow", "每步1秒"), "thinkingTime1s"},
+    {3000, QT_TRANSLATE_NOOP("GobangWindow", "每步3秒"), "thinkingTime3s"},
+    {10000, QT_TRANSLATE_NOOP("GobangWindow", "每步10秒"), "thinkingTime10s"}};
 
 struct RuleEntry {
     gobang::RuleKind rule;
@@ -317,6 +330,16 @@ void GobangWindow::createPlayMenus()
         action->setData(static_cast<int>(entry.level));
         m_levels->addAction(action);
     }
+    m_levelMenu->addSeparator()->setObjectName(QStringLiteral("thinkingTimeSeparator"));
+    m_thinkingTimes = new QActionGroup(this);
+    m_thinkingTimes->setExclusive(true);
+    for (const ThinkingTimeEntry &entry : ThinkingTimeEntries) {
+        QAction *action = m_levelMenu->addAction(QString());
+        action->setObjectName(QLatin1String(entry.name));
+        action->setCheckable(true);
+        action->setData(entry.milliseconds);
+        m_thinkingTimes->addAction(action);
+    }
     m_ruleMenu = submenu("ruleMenu", m_rules);
     for (const RuleEntry &entry : RuleEntries) {
         QAction *action = m_ruleMenu->addAction(QString());
@@ -372,6 +395,8 @@ void GobangWindow::showTexts()
     m_levelMenu->setTitle(tr("难度"));
     for (const LevelEntry &entry : LevelEntries)
         actionWithData(m_levels, static_cast<int>(entry.level))->setText(tr(entry.caption));
+    for (const ThinkingTimeEntry &entry : ThinkingTimeEntries)
+        actionWithData(m_thinkingTimes, entry.milliseconds)->setText(tr(entry.caption));
     m_ruleMenu->setTitle(tr("规则"));
     for (const RuleEntry &entry : RuleEntries)
         actionWithData(m_rules, static_cast<int>(entry.rule))->setText(tr(entry.caption));
@@ -410,6 +435,11 @@ void GobangWindow::applySavedChoices()
     const auto level = gobang::search::levelFromName(m_settings->value(LevelSetting).toString().toStdString());
     const auto rule = gobang::ruleFromName(m_settings->value(RuleSetting).toString().toStdString());
     m_game->setLevel(level.value_or(gobang::search::Level::Classic));
+    // A kept time that is not one of those offered gives the default.
+    const int thinkingTime = m_settings->value(ThinkingTimeSetting).toInt();
+    const bool offered = std::any_of(std::begin(ThinkingTimeEntries), std::end(ThinkingTimeEntries),
+                                     [&](const ThinkingTimeEntry &entry) { return entry.milliseconds == thinkingTime; });
+    m_game->setThinkingTime(offered ? thinkingTime : gobang::DefaultThinkingMilliseconds);
     m_game->setRule(rule.value_or(gobang::RuleKind::Freestyle));
     applySavedBoardView();
 }
@@ -456,6 +486,11 @@ void GobangWindow::connectControls()
         const auto level = static_cast<gobang::search::Level>(action->data().toInt());
         m_settings->setValue(LevelSetting, latin1(gobang::search::levelName(level)));
         guarded([&] { m_game->setLevel(level); });
+    });
+    connect(m_thinkingTimes, &QActionGroup::triggered, this, [this](QAction *action) {
+        const int milliseconds = action->data().toInt();
+        m_settings->setValue(ThinkingTimeSetting, milliseconds);
+        guarded([&] { m_game->setThinkingTime(milliseconds); });
     });
     connect(m_rules, &QActionGroup::triggered, this, [this](QAction *action) {
         const auto rule = static_cast<gobang::RuleKind>(action->data().toInt());
@@ -546,6 +581,8 @@ void GobangWindow::syncFromGame()
 
     for (QAction *action : m_levels->actions())
         action->setChecked(action->data().toInt() == static_cast<int>(m_game->level()));
+    for (QAction *action : m_thinkingTimes->actions())
+        action->setChecked(action->data().toInt() == m_game->thinkingTime());
     for (QAction *action : m_rules->actions())
         action->setChecked(action->data().toInt() == static_cast<int>(m_game->rule()));
     // While the computer thinks the board takes no stone, and its pointer says so.

@@ -140,6 +140,7 @@ private:
     StyledMenu *m_levelMenu = nullptr;
     StyledMenu *m_ruleMenu = nullptr;
     QActionGroup *m_levels = nullptr;
+    QActionGroup *m_thinkingTimes = nullptr;
     QActionGroup *m_rules = nullptr;
     StyledMenu *m_languageMenu = nullptr;
     QActionGroup *m_languages = nullptr;
