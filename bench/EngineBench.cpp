@@ -32,22 +32,22 @@ public:
     void openUrl(const std::string &) override {}
 };
 
-Board boardWithStones(int stones)
+Position boardWithStones(int stones)
 {
-    Board board;
+    Position board(ClassicBoardSize);
     Random random{12345};
     for (int placed = 0; placed < stones;) {
-        const int x = static_cast<int>(random.nextInt(BoardSize)) + 1;
-        const int y = static_cast<int>(random.nextInt(BoardSize)) + 1;
-        if (board.at(x, y) == 0)
-            board.set(x, y, placed++ % 2 ? 1 : -1);
+        const int x = static_cast<int>(random.nextInt(ClassicBoardSize));
+        const int y = static_cast<int>(random.nextInt(ClassicBoardSize));
+        if (board.at(x, y) == Stone::Empty)
+            board.set(x, y, placed++ % 2 ? Stone::White : Stone::Black);
     }
     return board;
 }
 
 void BM_EvaluateBoard(benchmark::State &state)
 {
-    const Board board = boardWithStones(static_cast<int>(state.range(0)));
+    const Position board = boardWithStones(static_cast<int>(state.range(0)));
     Evaluation evaluation{};
     AllocationReport report(state);
     for (auto _ : state) {
@@ -55,7 +55,7 @@ void BM_EvaluateBoard(benchmark::State &state)
         benchmark::DoNotOptimize(evaluation);
     }
 }
-BENCHMARK(BM_EvaluateBoard)->Arg(0)->Arg(60)->Arg(BoardSize * BoardSize)->ArgName("stones");
+BENCHMARK(BM_EvaluateBoard)->Arg(0)->Arg(60)->Arg(ClassicBoardSize * ClassicBoardSize)->ArgName("stones");
 
 void BM_ChooseMove(benchmark::State &state)
 {
@@ -64,7 +64,7 @@ void BM_ChooseMove(benchmark::State &state)
     Random random;
     AllocationReport report(state);
     for (auto _ : state)
-        benchmark::DoNotOptimize(chooseMove(evaluation, 1, 60, random));
+        benchmark::DoNotOptimize(chooseMove(evaluation, 1, false, random));
 }
 BENCHMARK(BM_ChooseMove);
 
@@ -78,9 +78,9 @@ void BM_ComputerMove(benchmark::State &state)
     game.startOnFirstActivation();
     for (int x = 1; x <= 6; ++x)
         for (int y = 6; y <= 10; ++y)
-            game.placeStone(x * 2, y);
+            game.placeStone(Point::numbered(x * 2, y));
     AllocationReport report(state);
-    const Point previous{game.lastX(), game.lastY()};
+    const Point previous = *game.lastMove();
     for (auto _ : state) {
         game.evaluateBoard();
         game.computerMove();
@@ -88,7 +88,7 @@ void BM_ComputerMove(benchmark::State &state)
         // restores the position, so every iteration chooses from the same 30 stones.
         state.PauseTiming();
         game.undoLastTurn();
-        game.placeStone(previous.x, previous.y);
+        game.placeStone(previous);
         state.ResumeTiming();
     }
 }
@@ -106,7 +106,7 @@ void BM_AutoPlayedGame(benchmark::State &state)
     for (auto _ : state) {
         game.startNewGame();
         game.toggleAutoPlay();
-        while (game.options().autoPlay && game.moveCount() < BoardSize * BoardSize)
+        while (game.options().autoPlay && game.moveCount() < ClassicBoardSize * ClassicBoardSize)
             game.secondTick();
         stones += game.moveCount();
         if (game.options().autoPlay)

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "core/Board.h"
+#include "core/Position.h"
 #include "core/GameError.h"
 #include "core/MoveList.h"
 #include "game/Frontend.h"
@@ -79,7 +79,7 @@ public:
     void drawBoard(Color) override {}
     void drawBlinkingStone(Point point, int side, bool) override
     {
-        if (!Board::contains(point.x, point.y) || (side != 0 && side != 1))
+        if (!m_game->position().contains(point) || (side != 0 && side != 1))
             broken();
     }
     void beep() override {}
@@ -218,14 +218,14 @@ class StateChecker {
 public:
     GOBANG_FUZZ_UNTRACED void check(const Game &game, const FuzzFrontend &frontend)
     {
-        // Every point is empty or holds a stone of one side. The points are read as the plain
-        // array they are, so that the loop calls nothing.
-        static_assert(sizeof(Board) == BoardSize * BoardSize * sizeof(std::int32_t));
-        std::int32_t points[BoardSize * BoardSize];
-        std::memcpy(points, &game.board(), sizeof points);
-        for (const std::int32_t point : points)
-            if (point < -1 || point > 1)
-                broken();
+        // Every point is empty or holds a stone of one side, on a board of a playable size.
+        const Position &position = game.position();
+        if (!isPlayableBoardSize(position.size()))
+            broken();
+        for (int y = 0; y < position.size(); ++y)
+            for (int x = 0; x < position.size(); ++x)
+                if (static_cast<int>(position.at(x, y)) > static_cast<int>(Stone::White))
+                    broken();
         if (game.sideToMove() != 0 && game.sideToMove() != 1)
             broken();
         if (game.moveCount() < 0 || game.replayIndex() < 0)

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "core/Board.h"
+#include "core/Position.h"
 #include "record/MoveListRecord.h"
 #include "record/RecordError.h"
 
@@ -20,7 +20,7 @@ namespace gobang::fuzzing {
 // A refused record comes without moves and with a line that is no negative number. A read one
 // holds moves on the board, each on a point empty until then, the sides in turn; written again
 // by write and read by read, and through the move list, it gives the same moves.
-inline void checkReading(const RecordReading &reading, std::string (*write)(const std::vector<RecordMove> &),
+inline void checkReading(const RecordReading &reading, std::string (*write)(const std::vector<RecordMove> &, int),
                          RecordReading (*read)(std::string_view))
 {
     if (reading.error) {
@@ -30,18 +30,20 @@ inline void checkReading(const RecordReading &reading, std::string (*write)(cons
     }
     if (reading.moves.empty())
         readerBroken();
-    Board board;
+    if (!isPlayableBoardSize(reading.boardSize))
+        readerBroken();
+    Position board(reading.boardSize);
     int side = reading.moves.front().side;
     for (const RecordMove &move : reading.moves) {
-        if (move.side != side || !Board::contains(move.point.x, move.point.y) || board.at(move.point.x, move.point.y) != 0)
+        if (move.side != side || !board.contains(move.point) || !board.isEmpty(move.point))
             readerBroken();
-        board.set(move.point.x, move.point.y, 1);
+        board.set(move.point, Stone::Black);
         side ^= 1;
     }
-    const RecordReading again = read(write(reading.moves));
-    if (again.error || again.moves != reading.moves)
+    const RecordReading again = read(write(reading.moves, reading.boardSize));
+    if (again.error || again.moves != reading.moves || again.boardSize != reading.boardSize)
         readerBroken();
-    const RecordReading asMoveList = MoveListRecord::read(MoveListRecord::write(reading.moves));
+    const RecordReading asMoveList = MoveListRecord::read(MoveListRecord::write(reading.moves), reading.boardSize);
     if (asMoveList.error || asMoveList.moves != reading.moves)
         readerBroken();
 }

@@ -13,7 +13,7 @@
 #include "GameFuzzing.h"
 
 #include "ai/Random.h"
-#include "core/Board.h"
+#include "core/Position.h"
 #include "core/MoveLine.h"
 #include "core/Sides.h"
 #include "game/Game.h"
@@ -148,9 +148,10 @@ private:
     int stones() const
     {
         int count = 0;
-        for (int x = 1; x <= BoardSize; ++x)
-            for (int y = 1; y <= BoardSize; ++y)
-                count += m_game.board().at(x, y) != 0;
+        const Position &position = m_game.position();
+        for (int x = 0; x < position.size(); ++x)
+            for (int y = 0; y < position.size(); ++y)
+                count += position.at(x, y) != Stone::Empty;
         return count;
     }
 
@@ -244,16 +245,15 @@ private:
         const MoveList &list = m_game.moveList();
         if (m_game.moveCount() != list.count())
             broken();
-        Board expected;
+        Position expected(m_game.position().size());
         for (int i = 0; i < list.count(); ++i) {
             const std::string_view line = list.line(i);
-            const int x = MoveLine::column(line);
-            const int y = MoveLine::row(line);
-            if (expected.at(x, y) != 0)
+            const Point point = MoveLine::point(line, expected.size());
+            if (!expected.isEmpty(point))
                 broken();
-            expected.set(x, y, SideStone[MoveLine::hasMark(line, 0) ? 0 : 1]);
+            expected.set(point, stoneOfSide(MoveLine::side(line)));
         }
-        if (expected != m_game.board())
+        if (expected != m_game.position())
             broken();
     }
 
@@ -265,12 +265,13 @@ private:
         const std::uint8_t buttonAndColumn = m_input.byte();
         const std::uint8_t row = m_input.byte();
         const auto button = static_cast<MouseButton>(buttonAndColumn % 3);
-        const int column = (buttonAndColumn / 3) % 19;
-        const int line = row % 19;
+        const int column = (buttonAndColumn / 3) % 19 - 1;
+        const int line = row % 19 - 1;
         if (!m_game.controls().boardEnabled)
             return; // the window delivers no press to a disabled board
-        const bool onEmptyPoint = Board::contains(column, line) && m_game.board().at(column, line) == 0;
-        const Board boardBefore = m_game.board();
+        const Position &position = m_game.position();
+        const bool onEmptyPoint = position.contains(column, line) && position.at(column, line) == Stone::Empty;
+        const Position boardBefore = m_game.position();
         const std::string textBefore = m_game.moveList().text();
         const int linesBefore = m_game.moveList().count();
         const int movesBefore = m_game.moveCount();
@@ -278,13 +279,13 @@ private:
             return;
         const int added = m_game.moveList().count() - linesBefore;
         if (button != MouseButton::Right && onEmptyPoint) {
-            if (m_game.board().at(column, line) == 0)
+            if (m_game.position().at(column, line) == Stone::Empty)
                 broken();
             // A tick inside the box of a win may let auto-play add further stones.
             const bool ticked = m_choices.mood & TickInBox;
             if (!ticked && (added < 1 || added > 2 || m_game.moveCount() - movesBefore != added))
                 broken();
-        } else if (m_game.board() != boardBefore || m_game.moveList().text() != textBefore) {
+        } else if (m_game.position() != boardBefore || m_game.moveList().text() != textBefore) {
             broken();
         }
     }

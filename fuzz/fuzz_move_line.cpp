@@ -6,7 +6,7 @@
 // finding.
 
 #include "core/AnsiText.h"
-#include "core/Board.h"
+#include "core/Position.h"
 #include "core/GameError.h"
 #include "core/MoveLine.h"
 #include "core/Sides.h"
@@ -27,7 +27,7 @@ using namespace gobang;
 }
 
 template <typename Read>
-std::optional<int> attempt(Read &&read)
+auto attempt(Read &&read) -> std::optional<decltype(read())>
 {
     try {
         return read();
@@ -78,10 +78,10 @@ void checkNumber(std::string_view text)
 
 void checkMoveLine(std::string_view line)
 {
-    for (const std::optional<int> coordinate :
-         {attempt([&] { return MoveLine::column(line); }), attempt([&] { return MoveLine::row(line); })})
-        if (coordinate && !Board::contains(*coordinate, 1))
-            broken();
+    for (const int size : PlayableBoardSizes)
+        if (const std::optional<Point> point = attempt([&] { return MoveLine::point(line, size); }))
+            if (!Position(size).contains(*point))
+                broken();
     if (MoveLine::hasMark(line, 0) && MoveLine::hasMark(line, 1))
         broken();
 }
@@ -90,10 +90,9 @@ void checkMoveLine(std::string_view line)
 void checkRoundTrip(std::uint8_t side, std::uint8_t x, std::uint8_t y)
 {
     const int s = side & 1;
-    const int column = x % BoardSize + 1;
-    const int row = y % BoardSize + 1;
-    const std::string line = MoveLine::format(s, column, row);
-    if (line.size() != 7 || MoveLine::column(line) != column || MoveLine::row(line) != row || !MoveLine::hasMark(line, s))
+    const Point point{x % Position::MaxSize, y % Position::MaxSize};
+    const std::string line = MoveLine::format(s, point);
+    if (line.size() != 7 || MoveLine::point(line, Position::MaxSize) != point || !MoveLine::hasMark(line, s))
         broken();
 }
 

@@ -12,7 +12,7 @@
 #include "LineMutator.h"
 
 #include "ai/Random.h"
-#include "core/Board.h"
+#include "core/Position.h"
 #include "game/Game.h"
 
 #include <algorithm>
@@ -107,7 +107,7 @@ public:
         for (int i = 0; i < 4; ++i) {
             const int x = static_cast<int>((spread >> (4 * i)) % 440);
             const int y = static_cast<int>((spread >> (4 * i + 8)) % 440);
-            attempt([&] { m_game.pressPoint({x / 25 + 1, y / 25 + 1}, MouseButton::Left); });
+            attempt([&] { m_game.pressPoint({x / 25, y / 25}, MouseButton::Left); });
         }
         attempt([&] { m_game.undoLastTurn(); });
         replayToTheEnd();
@@ -131,7 +131,7 @@ private:
                 attempt([&] { m_game.toggleComputerFirst(); });
         }
         if (m_setup & StoneBefore)
-            attempt([&] { m_game.pressPoint({8, 8}, MouseButton::Left); });
+            attempt([&] { m_game.pressPoint({7, 7}, MouseButton::Left); });
         if (m_setup & AutoPlayBefore)
             attempt([&] { m_game.toggleAutoPlay(); });
         if (m_setup & PendingBadLoad) {

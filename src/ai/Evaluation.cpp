@@ -1,6 +1,5 @@
 #include "ai/Evaluation.h"
 
-#include "core/Sides.h"
 
 #include <array>
 
@@ -54,21 +53,22 @@ constexpr std::array<std::array<HalfScore, 256>, 2> makeHalfScores()
 
 constexpr auto HalfScores = makeHalfScores();
 
-// The board with a border of Reach off-board cells on every side, so that walks need no tests.
-constexpr int PaddedSize = BoardSize + 2 * Reach;
+// The largest board with a border of Reach off-board cells on every side, so that walks need
+// no tests. A smaller board leaves the cells beyond its edge off the board too.
+constexpr int PaddedSize = Position::MaxSize + 2 * Reach;
 
 struct PaddedBoard {
     std::array<std::uint8_t, PaddedSize * PaddedSize> cells;
 
-    static constexpr int index(int x, int y) { return (x - 1 + Reach) * PaddedSize + (y - 1 + Reach); }
+    static constexpr int index(int x, int y) { return (x + Reach) * PaddedSize + (y + Reach); }
 
-    explicit PaddedBoard(const Board &board)
+    explicit PaddedBoard(const Position &position)
     {
         cells.fill(OffBoard);
-        for (int x = 1; x <= BoardSize; ++x)
-            for (int y = 1; y <= BoardSize; ++y) {
-                const std::int32_t v = board.at(x, y);
-                cells[index(x, y)] = v == 0 ? Empty : (v == SideStone[1] ? StoneOfSide1 : StoneOfSide0);
+        for (int x = 0; x < position.size(); ++x)
+            for (int y = 0; y < position.size(); ++y) {
+                const Stone stone = position.at(x, y);
+                cells[index(x, y)] = stone == Stone::Empty ? Empty : (stone == Stone::White ? StoneOfSide1 : StoneOfSide0);
             }
     }
 
@@ -101,9 +101,10 @@ constexpr std::int32_t directionScore(const HalfScore &negative, const HalfScore
 
 } // namespace
 
-void evaluateBoard(const Board &board, Evaluation &evaluation)
+void evaluateBoard(const Position &position, Evaluation &evaluation)
 {
-    const PaddedBoard padded(board);
+    const PaddedBoard padded(position);
+    evaluation.size = position.size();
     std::int32_t best[2] = {0, 0};
     std::int32_t count[2] = {0, 0};
     const auto tally = [&best, &count](int side, std::int32_t score) {
@@ -114,13 +115,13 @@ void evaluateBoard(const Board &board, Evaluation &evaluation)
             ++count[side];
         }
     };
-    for (int x = 1; x <= BoardSize; ++x) {
-        for (int y = 1; y <= BoardSize; ++y) {
+    for (int x = 0; x < position.size(); ++x) {
+        for (int y = 0; y < position.size(); ++y) {
             const int at = PaddedBoard::index(x, y);
             const std::uint8_t cell = padded.cells[at];
             for (std::size_t d = 0; d < Directions.size(); ++d) {
-                std::int32_t &score0 = evaluation.directionScores[0][d][x - 1][y - 1];
-                std::int32_t &score1 = evaluation.directionScores[1][d][x - 1][y - 1];
+                std::int32_t &score0 = evaluation.directionScores[0][d][x][y];
+                std::int32_t &score1 = evaluation.directionScores[1][d][x][y];
                 if (cell != Empty) {
                     score0 = cell == StoneOfSide0 ? -2 : -1;
                     score1 = cell == StoneOfSide1 ? -2 : -1;

@@ -1,26 +1,25 @@
 #pragma once
 
-#include "core/Board.h"
+#include "core/Position.h"
 
 #include <cstdint>
 
 namespace gobang {
 
-// The scores of one evaluation pass. directionScores[s][d][x - 1][y - 1] is the score of point (x, y)
-// for side s along Directions[d]: 0..500 at an empty point, -1 where the other side's stone
-// lies and -2 where side s's own stone lies.
+// The scores of one evaluation pass of a position of size points a side. Side 0 plays the black
+// stones. directionScores[s][d][x][y] is the score of point (x, y) for side s along
+// Directions[d]: 0..500 at an empty point, -1 where the other side's stone lies and -2 where
+// side s's own stone lies.
 struct Evaluation {
-    std::int32_t directionScores[2][4][BoardSize][BoardSize];
+    int size = ClassicBoardSize;
+    std::int32_t directionScores[2][4][Position::MaxSize][Position::MaxSize];
     std::int32_t bestScores[2];
     std::int32_t bestCounts[2];
 
-    std::int32_t score(int side, int direction, int x, int y) const
-    {
-        return directionScores[side][direction][x - 1][y - 1];
-    }
+    std::int32_t score(int side, int direction, Point p) const { return directionScores[side][direction][p.x][p.y]; }
 };
 
-// Scores every point of board for both sides in all four directions, from scratch.
-void evaluateBoard(const Board &board, Evaluation &evaluation);
+// Scores every point of position for both sides in all four directions, from scratch.
+void evaluateBoard(const Position &position, Evaluation &evaluation);
 
 } // namespace gobang

@@ -1,7 +1,6 @@
 #include "core/MoveLine.h"
 
 #include "core/AnsiText.h"
-#include "core/Board.h"
 #include "core/GameError.h"
 #include "core/Sides.h"
 
@@ -9,12 +8,12 @@ namespace gobang::MoveLine {
 
 namespace {
 
-int coordinate(std::string_view line, int firstCharacter)
+int coordinate(std::string_view line, int firstCharacter, int boardSize)
 {
     const std::string_view text = copyCharacters(line, firstCharacter, 2);
     const int value = textToInt(text);
-    if (value < 1 || value > BoardSize)
-        throw GameError("'%s' is not a board coordinate from 1 to 17", text);
+    if (value < 1 || value > boardSize)
+        throw GameError("'%s' is not a board coordinate from 1 to " + std::to_string(boardSize), text);
     return value;
 }
 
@@ -26,12 +25,12 @@ void appendTwoDigits(std::string &text, int value)
 
 } // namespace
 
-std::string format(int side, int x, int y)
+std::string format(int side, Point point)
 {
     std::string line(SideMark[side]);
-    appendTwoDigits(line, x);
+    appendTwoDigits(line, point.columnNumber());
     line.push_back('-');
-    appendTwoDigits(line, y);
+    appendTwoDigits(line, point.rowNumber());
     return line;
 }
 
@@ -40,14 +39,16 @@ bool hasMark(std::string_view line, int side)
     return copyCharacters(line, 1, 1) == SideMark[side];
 }
 
-int column(std::string_view line)
+int side(std::string_view line)
 {
-    return coordinate(line, 2);
+    return hasMark(line, 0) ? 0 : 1;
 }
 
-int row(std::string_view line)
+Point point(std::string_view line, int boardSize)
 {
-    return coordinate(line, 5);
+    const int column = coordinate(line, 2, boardSize);
+    const int row = coordinate(line, 5, boardSize);
+    return Point::numbered(column, row);
 }
 
 } // namespace gobang::MoveLine

@@ -130,12 +130,12 @@ void GomocupProtocol::run(std::istream &in)
     }
 }
 
-bool GomocupProtocol::occupied(GridPoint point) const
+bool GomocupProtocol::occupied(Point point) const
 {
     return std::any_of(m_stones.begin(), m_stones.end(), [&](const BoardStone &s) { return s.point == point; });
 }
 
-bool GomocupProtocol::readPoint(std::string_view text, GridPoint &point, std::string &error) const
+bool GomocupProtocol::readPoint(std::string_view text, Point &point, std::string &error) const
 {
     std::int64_t values[2];
     if (!readIntegers(text, values, 2)) {
@@ -154,10 +154,6 @@ void GomocupProtocol::start(int size)
 {
     if (!Position::validSize(size)) {
         reply("ERROR unsupported board size, only 5 to 22");
-        return;
-    }
-    if (m_settings.level == search::Level::Classic && size != 17) {
-        reply("ERROR the classic level plays only on a 17x17 board");
         return;
     }
     m_size = size;
@@ -229,7 +225,7 @@ bool GomocupProtocol::handleLine(std::string_view line)
         else
             answerMove();
     } else if (command == "TURN") {
-        GridPoint point;
+        Point point;
         std::string error;
         if (!readPoint(rest, point, error))
             reply("ERROR " + error);
@@ -243,7 +239,7 @@ bool GomocupProtocol::handleLine(std::string_view line)
         m_inBoard = true;
         m_boardStones.clear();
     } else if (command == "TAKEBACK") {
-        GridPoint point;
+        Point point;
         std::string error;
         if (!readPoint(rest, point, error)) {
             reply("ERROR " + error);
@@ -283,7 +279,7 @@ void GomocupProtocol::boardLine(std::string_view line)
         reply("ERROR field must be 1, 2 or 3");
         return;
     }
-    const GridPoint point{static_cast<int>(values[0]), static_cast<int>(values[1])};
+    const Point point{static_cast<int>(values[0]), static_cast<int>(values[1])};
     if (std::any_of(m_boardStones.begin(), m_boardStones.end(), [&](const BoardStone &s) { return s.point == point; })) {
         reply("ERROR point already taken");
         return;

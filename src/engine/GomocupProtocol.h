@@ -43,7 +43,7 @@ private:
     // winning line in continuous play. A stone of field 3 takes its point like the opponent's
     // stone but is left out when the engine works out its colour from the stone counts.
     struct BoardStone {
-        GridPoint point;
+        Point point;
         int owner;
     };
 
@@ -51,8 +51,8 @@ private:
     void answerMove();
     void info(std::string_view key, std::string_view value);
     void boardLine(std::string_view line);
-    bool readPoint(std::string_view text, GridPoint &point, std::string &error) const;
-    bool occupied(GridPoint point) const;
+    bool readPoint(std::string_view text, Point &point, std::string &error) const;
+    bool occupied(Point point) const;
     void reply(std::string_view text);
     // Sizes the table from the memory and the time that the manager gives.
     void sizeTable();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ai/player/Level.h"
-#include "core/Board.h"
-#include "core/Sides.h"
+#include "core/PlayOrder.h"
+#include "core/Position.h"
 #include "game/Color.h"
 #include "rules/RuleKind.h"
 
@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gobang {
 
@@ -48,14 +49,15 @@ enum class FileDialogKind { Open, Save };
 enum class ThinkingPurpose { Move, Hint };
 
 // A position for the computer to think about on a thread of the platform's, answered later with
-// the same id through Game::thinkingDone. The board and the side are in the rules' colours
-// (RuleColours): black, SideStone[0] and side 0, is the side that moved first.
+// the same id through Game::thinkingDone. The stones and the side are in the rules' colours
+// (RuleColours): black, side 0, is the side that moved first.
 struct ThinkingRequest {
     int id = 0;
     ThinkingPurpose purpose = ThinkingPurpose::Move;
     search::Level level = search::Level::Classic;
     RuleKind rule = RuleKind::Freestyle;
-    Board board;
+    int boardSize = ClassicBoardSize;
+    std::vector<NumberedStone> stones; // in the order they were played
     int side = 0;         // the colour to move
     int milliseconds = 0; // the most the computer may think; the levels below the strongest keep their own pace
 };
@@ -74,7 +76,7 @@ class Frontend {
 public:
     virtual ~Frontend() = default;
 
-    // Repaints the whole board image from the game's Board with the grid in grid.
+    // Repaints the whole board image from the game's position with the grid in grid.
     virtual void drawBoard(Color grid) = 0;
     // Draws the stone of side at point over the board as it is, dimmed or as usual: one step of
     // the last stone's blink.

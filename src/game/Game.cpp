@@ -2,7 +2,7 @@
 
 #include "ai/MoveChooser.h"
 #include "ai/player/ClassicMove.h"
-#include "rules/CoreBoardView.h"
+#include "rules/GameRules.h"
 #include "core/MoveLine.h"
 #include "core/Sides.h"
 #include "game/RuleColours.h"
@@ -37,58 +37,59 @@ void Game::setBoardEnabledWithUndo(bool enabled)
     m_controls.undoEnabled = m_controls.boardEnabled;
 }
 
-void Game::placeStone(int x, int y)
+void Game::placeStone(Point point)
 {
-    if (m_board.at(x, y) != 0) {
+    if (!m_position.isEmpty(point)) {
         // An occupied point is never overwritten; auto-play stops on one.
         if (m_options.autoPlay)
             toggleAutoPlay();
         return;
     }
-    m_lastX = x;
-    m_lastY = y;
+    m_lastMove = point;
     m_hint.reset();
-    m_board.set(x, y, SideStone[m_sideToMove]);
+    m_position.set(point, stoneOfSide(m_sideToMove));
     ++m_moveCount;
-    m_moveList.append(MoveLine::format(m_sideToMove, x, y));
+    m_moveList.append(MoveLine::format(m_sideToMove, point));
     m_sideToMove = sideAfterLastLine();
-    if (checkWin(m_lastX, m_lastY, OnWin::LockBoard))
+    if (checkWin(point, OnWin::LockBoard))
         return;
     m_frontend.drawBoard(m_boardColor);
     evaluateBoard();
-    if (m_options.versusComputer && m_sideToMove != 0)
+    if (computerToMove())
         computerMove();
 }
 
 void Game::clearBoard()
 {
     m_moveCount = 0;
-    m_board.clear();
+    m_position.clear();
     evaluateBoard();
 }
 
 void Game::pressPoint(Point point, MouseButton button)
 {
-    if (!m_controls.boardEnabled || m_thinking || button == MouseButton::Right || !Board::contains(point.x, point.y))
+    if (!m_controls.boardEnabled || m_thinking || button == MouseButton::Right || !m_position.contains(point))
         return;
-    if (m_board.at(point.x, point.y) != 0 || isForbidden(point.x, point.y, m_sideToMove)) {
+    if (!m_position.isEmpty(point) || isForbidden(point, m_sideToMove)) {
         m_frontend.beep();
         return;
     }
-    placeStone(point.x, point.y);
+    placeStone(point);
 }
 
-bool Game::checkWin(int x, int y, OnWin effect)
+bool Game::checkWin(Point point, OnWin effect)
 {
-    if (!Board::contains(x, y))
+    if (!m_position.contains(point))
         return false;
     const RuleColours colours = ruleColours();
-    if (!winsOnBoard(colours.board(m_board), x, y, colours.colourOf(m_sideToMove ^ 1), m_rule))
+    const int mover = m_sideToMove ^ 1;
+    if (!gameRules(m_rule).winsWith(colours.position(m_position), point, colours.stoneOf(mover)))
         return false;
     m_sideToMove = sideAfterLastLine();
     m_frontend.drawBoard(EndGridColor);
-    const std::string notice = m_sideToMove != 0 ? m_frontend.translate("Game", "恭喜...\r\r你赢了:)")
-                                                 : m_frontend.translate("Game", "你输了:(\r\r再接再励吧!");
+    const bool personWon = m_sideToMove != m_personSide;
+    const std::string notice = personWon ? m_frontend.translate("Game", "恭喜...\r\r你赢了:)")
+                                         : m_frontend.translate("Game", "你输了:(\r\r再接再励吧!");
     const std::string caption = m_frontend.translate("Game", "提示");
     if (m_options.autoPlay)
         toggleAutoPlay();
@@ -106,11 +107,9 @@ void Game::undoLastTurn()
     if (m_thinking == ThinkingPurpose::Move && m_moveCount >= 1) {
         // The stone the computer was about to answer is taken back alone: the person moves again.
         stopThinking();
-        const std::string_view line = m_moveList.line(m_moveCount - 1);
-        const int x = MoveLine::column(line);
-        const int y = MoveLine::row(line);
-        m_sideToMove = m_board.at(x, y) == SideStone[1] ? 1 : 0;
-        m_board.set(x, y, 0);
+        const Point point = MoveLine::point(m_moveList.line(m_moveCount - 1), m_position.size());
+        m_sideToMove = sideOfStone(m_position.at(point));
+        m_position.set(point, Stone::Empty);
         --m_moveCount;
         m_moveList.deleteLine(m_moveCount);
         m_frontend.drawBoard(m_boardColor);
@@ -121,10 +120,7 @@ void Game::undoLastTurn()
         return;
     m_hint.reset();
     for (int stone = 0; stone < 2; ++stone) {
-        const std::string_view line = m_moveList.line(m_moveCount - 1);
-        const int x = MoveLine::column(line);
-        const int y = MoveLine::row(line);
-        m_board.set(x, y, 0);
+        m_position.set(MoveLine::point(m_moveList.line(m_moveCount - 1), m_position.size()), Stone::Empty);
         --m_moveCount;
         m_moveList.deleteLine(m_moveCount);
     }
@@ -139,9 +135,20 @@ void Game::computerMove()
         return;
     }
     const RuleColours colours = ruleColours();
-    if (const auto point = chooseClassicMove(colours.board(m_board), colours.evaluation(m_evaluation),
-                                             colours.colourOf(m_sideToMove), m_moveCount, m_random, m_rule))
-        placeStone(point->x, point->y);
+    // The classic computer opens on a random point of the middle lines.
+    const bool opensGame = m_moveCount == 0 && m_sideToMove == computerSide();
+    if (const auto point = chooseClassicMove(colours.position(m_position), colours.evaluation(m_evaluation),
+                                             colours.colourOf(m_sideToMove), opensGame, m_random, m_rule))
+        placeStone(*point);
+}
+
+std::vector<NumberedStone> Game::stonesForThinking() const
+{
+    const RuleColours colours = ruleColours();
+    std::vector<NumberedStone> stones = stonesInPlayOrder(m_position, m_moveList);
+    for (NumberedStone &stone : stones)
+        stone.stone = colours.stoneOf(sideOfStone(stone.stone));
+    return stones;
 }
 
 void Game::startThinking(ThinkingPurpose purpose, search::Level level)
@@ -149,8 +156,8 @@ void Game::startThinking(ThinkingPurpose purpose, search::Level level)
     m_thinking = purpose;
     ++m_thinkingId;
     const RuleColours colours = ruleColours();
-    m_frontend.startThinking({m_thinkingId, purpose, level, m_rule, colours.board(m_board), colours.colourOf(m_sideToMove),
-                              m_thinkingMilliseconds});
+    m_frontend.startThinking({m_thinkingId, purpose, level, m_rule, m_position.size(), stonesForThinking(),
+                              colours.colourOf(m_sideToMove), m_thinkingMilliseconds});
 }
 
 void Game::stopThinking()
@@ -168,13 +175,13 @@ void Game::thinkingDone(int id, std::optional<Point> point)
         return;
     const ThinkingPurpose purpose = *m_thinking;
     m_thinking.reset();
-    if (!point || !Board::contains(point->x, point->y) || m_board.at(point->x, point->y) != 0)
+    if (!point || !m_position.contains(*point) || !m_position.isEmpty(*point))
         return;
     if (purpose == ThinkingPurpose::Hint) {
         m_hint = point;
         return;
     }
-    placeStone(point->x, point->y);
+    placeStone(*point);
 }
 
 void Game::askForHint()
@@ -196,32 +203,63 @@ void Game::setRule(RuleKind rule)
     m_rule = rule;
 }
 
+void Game::chooseBoardSize(int size)
+{
+    if (!isPlayableBoardSize(size) || size == m_chosenBoardSize)
+        return;
+    m_chosenBoardSize = size;
+    // Before the first game, which the window's activation starts, the choice waits for it.
+    if (!m_started)
+        return;
+    if (m_moveList.count() == 0 && replayIdle() && !m_options.autoPlay) {
+        stopThinking();
+        m_position = Position(size);
+        clearBoard();
+        m_frontend.drawBoard(m_boardColor);
+        if (computerToMove())
+            computerMove();
+        return;
+    }
+    const std::string notice = m_frontend.translate("Game", "新的棋盘大小从下一局开始。");
+    const std::string caption = m_frontend.translate("Game", "提示");
+    m_frontend.showMessage(
+        {notice, caption, MessageButtons::Ok, MessageIcon::Information, MessageAnswer::Ok, MessagePlace::OverWindow});
+}
+
+void Game::setPersonSide(int side)
+{
+    if (side == m_personSide)
+        return;
+    stopThinking();
+    m_personSide = side;
+    if (m_started && m_controls.boardEnabled && replayIdle() && computerToMove())
+        computerMove();
+}
+
 RuleColours Game::ruleColours() const
 {
     return RuleColours(m_moveCount > 0 && MoveLine::hasMark(m_moveList.line(0), 1) ? 1 : 0);
 }
 
-bool Game::isForbidden(int x, int y, int side) const
+bool Game::isForbidden(Point point, int side) const
 {
-    if (m_rule != RuleKind::Renju)
-        return false;
+    const GameRules &rules = gameRules(m_rule);
     const RuleColours colours = ruleColours();
-    return colours.colourOf(side) == 0 && isForbiddenOnBoard(colours.board(m_board), x, y, 0, m_rule);
+    const Stone colour = colours.stoneOf(side);
+    return rules.restricts(colour) && rules.isForbidden(colours.position(m_position), point, colour);
 }
 
 std::vector<Point> Game::forbiddenPoints() const
 {
-    if (m_rule != RuleKind::Renju || !m_controls.boardEnabled)
+    if (!m_controls.boardEnabled)
         return {};
     const RuleColours colours = ruleColours();
-    if (colours.colourOf(m_sideToMove) != 0)
-        return {};
-    return forbiddenPointsOnBoard(colours.board(m_board), 0, m_rule);
+    return gobang::forbiddenPoints(gameRules(m_rule), colours.position(m_position), colours.stoneOf(m_sideToMove));
 }
 
 void Game::evaluateBoard()
 {
-    gobang::evaluateBoard(m_board, m_evaluation);
+    gobang::evaluateBoard(m_position, m_evaluation);
 }
 
 void Game::startOnFirstActivation()
@@ -240,10 +278,11 @@ void Game::startNewGame()
     endReplayIfRunning();
     m_moveList.clear();
     setBoardEnabledWithUndo(true);
-    m_sideToMove = m_options.computerFirst ? 1 : 0;
+    m_sideToMove = m_options.computerFirst ? computerSide() : m_personSide;
+    m_position = Position(m_chosenBoardSize);
     clearBoard();
     m_frontend.drawBoard(m_boardColor);
-    if (m_options.versusComputer && m_sideToMove != 0)
+    if (computerToMove())
         computerMove();
     m_controls.startButtonRestarts = true;
     m_controls.startEntryRestarts = m_controls.startButtonRestarts;
@@ -270,11 +309,11 @@ void Game::toggleComputerFirst()
 void Game::toggleAutoPlay()
 {
     if (m_moveCount == 0) {
-        m_sideToMove = m_options.computerFirst ? 1 : 0;
-        const Point opening = randomOpening(m_random);
+        m_sideToMove = m_options.computerFirst ? computerSide() : m_personSide;
+        const Point opening = randomOpening(m_random, m_position.size());
         // Stones replayed from typed lines can lie on the board while no move is counted.
-        if (m_board.at(opening.x, opening.y) == 0)
-            placeStone(opening.x, opening.y);
+        if (m_position.isEmpty(opening))
+            placeStone(opening);
     }
     toggleAutoPlayDisplays();
 }
@@ -305,12 +344,12 @@ void Game::secondTick()
 
 void Game::blinkLastStone()
 {
-    if (!Board::contains(m_lastX, m_lastY))
+    if (!m_lastMove || !m_position.contains(*m_lastMove))
         return;
-    const std::int32_t stone = m_board.at(m_lastX, m_lastY);
-    if (stone == 0)
+    const Stone stone = m_position.at(*m_lastMove);
+    if (stone == Stone::Empty)
         return;
-    m_frontend.drawBlinkingStone({m_lastX, m_lastY}, stone == SideStone[1] ? 1 : 0, !m_blinkOn);
+    m_frontend.drawBlinkingStone(*m_lastMove, sideOfStone(stone), !m_blinkOn);
     m_blinkOn = !m_blinkOn;
 }
 

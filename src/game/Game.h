@@ -2,9 +2,10 @@
 
 #include "ai/Evaluation.h"
 #include "ai/Random.h"
-#include "core/Board.h"
+#include "core/Position.h"
 #include "core/GameError.h"
 #include "core/MoveList.h"
+#include "core/PlayOrder.h"
 #include "game/Color.h"
 #include "game/Frontend.h"
 #include "game/RuleColours.h"
@@ -30,6 +31,7 @@ struct PlayOptions {
     bool computerFirst = false;
     bool autoPlay = false;
 };
+
 
 enum class ReplayState { Idle, Running };
 
@@ -67,13 +69,13 @@ public:
     Game(Frontend &frontend, Random &random, std::string dialogFolder);
 
     // Stone placement and turns.
-    void placeStone(int x, int y);
+    void placeStone(Point point);
     void clearBoard();
     // A press of button on the board's point; points off the board are never pressed.
     void pressPoint(Point point, MouseButton button);
-    // Ends the game when the stone at (x, y) completed five: the end colour, the notice, and the
+    // Ends the game when the stone at point completed five: the end colour, the notice, and the
     // board locked or not. True when it did.
-    bool checkWin(int x, int y, OnWin effect);
+    bool checkWin(Point point, OnWin effect);
     void undoLastTurn();
     void computerMove();
     void evaluateBoard();
@@ -108,6 +110,15 @@ public:
     // on the platform's thread; a change of either ends the thinking under way.
     void setLevel(search::Level level);
     void setRule(RuleKind rule);
+    // The board size of the games to come, one of PlayableBoardSizes: at once while the board
+    // is empty, else from the next game, which the player is told.
+    void chooseBoardSize(int size);
+    int chosenBoardSize() const { return m_chosenBoardSize; }
+    // The side the person plays against the computer: 0 the black stones "●", 1 the white "○".
+    // Who moves first stays the computer-first option's choice. Takes effect at once.
+    void setPersonSide(int side);
+    int personSide() const { return m_personSide; }
+    int computerSide() const { return 1 - m_personSide; }
     // The most a level above the classic one may think for a move or a hint, in milliseconds.
     void setThinkingTime(int milliseconds) { m_thinkingMilliseconds = milliseconds; }
     // Asks the strongest level for the side to move and marks its point until the next stone.
@@ -116,15 +127,15 @@ public:
     // An answer to a request that was ended or replaced is ignored.
     void thinkingDone(int id, std::optional<Point> point);
 
-    const Board &board() const { return m_board; }
+    const Position &position() const { return m_position; }
     const MoveList &moveList() const { return m_moveList; }
     const Evaluation &evaluation() const { return m_evaluation; }
     const PlayOptions &options() const { return m_options; }
     const ControlStates &controls() const { return m_controls; }
     int sideToMove() const { return m_sideToMove; }
     int moveCount() const { return m_moveCount; }
-    int lastX() const { return m_lastX; }
-    int lastY() const { return m_lastY; }
+    // The point of the last stone placed; none before the first.
+    std::optional<Point> lastMove() const { return m_lastMove; }
     bool loading() const { return m_loading; }
     int replayIndex() const { return m_replayIndex; }
     bool replayTimerOn() const { return m_replayTimerOn; }
@@ -159,11 +170,13 @@ private:
     void applyLoadedLines();
     // Opens the file dialogs in the folder of path from now on.
     void useFolderOf(const std::string &path);
-    // The record dialogs' filters, one per RecordFormat in its order, in the player's language.
-    std::string recordFilters();
-    // The move-list text that a record file of format holds; throws GameError when the file is no
-    // valid record of format.
-    std::string moveListTextOf(RecordFormat format, const std::string &bytes);
+    // The formats a save offers: all three on the classic board; .GBW holds no other size.
+    std::vector<RecordFormat> savedFormats() const;
+    // The record dialogs' filters, one per format in the order given, in the player's language.
+    std::string recordFilters(const std::vector<RecordFormat> &formats);
+    // The moves and board size of a record file of format (none for a .GBW file, whose bytes are
+    // the move list); throws GameError when the file is no valid record of format.
+    RecordReading readRecord(RecordFormat format, const std::string &bytes);
     // The bytes of a record file of format that holds the move list; throws GameError when
     // format cannot hold it.
     std::string recordBytes(RecordFormat format);
@@ -177,20 +190,25 @@ private:
     // The colours the rules see: black for the side of the first stone, or for side 0 while no
     // stone is counted (an empty board has no forbidden point and no five).
     RuleColours ruleColours() const;
-    bool isForbidden(int x, int y, int side) const;
+    bool isForbidden(Point point, int side) const;
+    // True when the computer is to play the side to move.
+    bool computerToMove() const { return m_options.versusComputer && m_sideToMove == computerSide(); }
+    // The stones in the order played, in the rules' colours, for the computer to think about.
+    std::vector<NumberedStone> stonesForThinking() const;
     // The colour dialog, opened with the colour last confirmed in it.
     std::optional<Color> askColor();
 
     Frontend &m_frontend;
     Random &m_random;
 
-    Board m_board;
+    Position m_position{ClassicBoardSize};
     MoveList m_moveList;
     Evaluation m_evaluation{};
     int m_sideToMove = 0;
     int m_moveCount = 0;
-    int m_lastX = 0;
-    int m_lastY = 0;
+    std::optional<Point> m_lastMove;
+    int m_chosenBoardSize = ClassicBoardSize;
+    int m_personSide = 0;
 
     PlayOptions m_options;
     ControlStates m_controls;
@@ -205,6 +223,7 @@ private:
     std::optional<Point> m_hint;
 
     bool m_loading = false;
+    int m_loadedBoardSize = ClassicBoardSize;
     int m_replayIndex = 0;
     bool m_replayTimerOn = false;
 

@@ -17,36 +17,48 @@ namespace gobang {
 
 namespace {
 
-// The format of the filter at index of the record dialogs' filters.
-RecordFormat formatOfFilter(int index)
-{
-    switch (index) {
-    case 1:
-        return RecordFormat::Sgf;
-    case 2:
-        return RecordFormat::Psq;
-    default:
-        return RecordFormat::Gbw;
-    }
-}
-
 // The format a record is saved in: the one that the extension of the name typed in the dialog
-// names (.GBW, .sgf or .psq in any case), else the chosen filter's. The proposed name's
-// extension was not typed: kept as proposed, the filter decides.
-RecordFormat savedFormat(const std::string &path, const std::string &proposedName, int filterIndex)
+// names (.GBW, .sgf or .psq in any case), else the chosen filter's, of the formats offered. The
+// proposed name's extension was not typed: kept as proposed, the filter decides.
+RecordFormat savedFormat(const std::string &path, const std::string &proposedName, int filterIndex,
+                         const std::vector<RecordFormat> &offered)
 {
     const std::optional<RecordFormat> named = formatNamedBy(path);
     if (named && std::filesystem::path(path).filename() != proposedName)
         return *named;
-    return formatOfFilter(filterIndex);
+    if (filterIndex < 0 || filterIndex >= static_cast<int>(offered.size()))
+        return offered.front();
+    return offered[static_cast<std::size_t>(filterIndex)];
 }
 
 } // namespace
 
-std::string Game::recordFilters()
+std::vector<RecordFormat> Game::savedFormats() const
 {
-    return m_frontend.translate("Game", "历史棋局数据(*.GBW)") + "|*.GBW|" + m_frontend.translate("Game", "SGF 棋谱(*.sgf)")
-        + "|*.sgf|" + m_frontend.translate("Game", "PSQ 棋谱(*.psq)") + "|*.psq";
+    if (m_position.size() == ClassicBoardSize)
+        return {RecordFormat::Gbw, RecordFormat::Sgf, RecordFormat::Psq};
+    return {RecordFormat::Sgf, RecordFormat::Psq};
+}
+
+std::string Game::recordFilters(const std::vector<RecordFormat> &formats)
+{
+    std::string filters;
+    for (const RecordFormat format : formats) {
+        if (!filters.empty())
+            filters += '|';
+        switch (format) {
+        case RecordFormat::Gbw:
+            filters += m_frontend.translate("Game", "历史棋局数据(*.GBW)") + "|*.GBW";
+            break;
+        case RecordFormat::Sgf:
+            filters += m_frontend.translate("Game", "SGF 棋谱(*.sgf)") + "|*.sgf";
+            break;
+        case RecordFormat::Psq:
+            filters += m_frontend.translate("Game", "PSQ 棋谱(*.psq)") + "|*.psq";
+            break;
+        }
+    }
+    return filters;
 }
 
 void Game::saveRecord()
@@ -55,13 +67,14 @@ void Game::saveRecord()
         return;
     const LocalDate date = m_frontend.today();
     m_saveDialog.title = m_frontend.translate("Game", "保存当前棋局");
-    m_saveDialog.filter = recordFilters();
+    const std::vector<RecordFormat> offered = savedFormats();
+    m_saveDialog.filter = recordFilters(offered);
     m_saveDialog.filterIndex = 0;
     const std::string proposedName = proposedRecordName(date.year, date.month, date.day);
     m_saveDialog.fileName = proposedName;
     if (!m_frontend.executeFileDialog(FileDialogKind::Save, m_saveDialog))
         return;
-    const RecordFormat format = savedFormat(m_saveDialog.fileName, proposedName, m_saveDialog.filterIndex);
+    const RecordFormat format = savedFormat(m_saveDialog.fileName, proposedName, m_saveDialog.filterIndex, offered);
     m_saveDialog.fileName = savedName(m_saveDialog.fileName, format);
     // Converted before the question, so that a game the format cannot hold is refused first.
     std::string bytes = recordBytes(format);
@@ -83,28 +96,35 @@ void Game::saveRecord()
 
 std::string Game::recordBytes(RecordFormat format)
 {
-    if (format == RecordFormat::Gbw)
+    const int size = m_position.size();
+    if (format == RecordFormat::Gbw) {
+        if (size != ClassicBoardSize)
+            throw GameError(m_frontend.translate("Game", "GBW 棋局数据只能保存 17×17 的棋局,请保存为 SGF 或 PSQ 棋谱"));
         return m_moveList.text();
-    const RecordReading reading = MoveListRecord::read(m_moveList.text());
+    }
+    const RecordReading reading = MoveListRecord::read(m_moveList.text(), size);
     if (reading.error)
         throw refusal(*reading.error);
     if (format == RecordFormat::Sgf)
-        return SgfRecord::write(reading.moves);
+        return SgfRecord::write(reading.moves, size);
     if (reading.moves.front().side != 0)
         throw GameError(m_frontend.translate("Game", "PSQ 棋谱总是黑棋先行,白棋先行的棋局不能保存为 PSQ 棋谱"));
-    return PsqRecord::write(reading.moves);
+    return PsqRecord::write(reading.moves, size);
 }
 
 void Game::loadRecord()
 {
     m_openDialog.title = m_frontend.translate("Game", "载入历史棋局");
     m_openDialog.initialFolder = m_saveDialog.initialFolder;
-    m_openDialog.filter = recordFilters();
+    m_openDialog.filter = recordFilters({RecordFormat::Gbw, RecordFormat::Sgf, RecordFormat::Psq});
     m_openDialog.filterIndex = 0;
     if (m_frontend.executeFileDialog(FileDialogKind::Open, m_openDialog)) {
         const std::string bytes = m_frontend.readFile(m_openDialog.fileName, MoveListMaxBytes);
         checkMoveListCapacity(bytes, MoveListMaxLines, MoveListMaxBytes);
-        m_moveList.setText(moveListTextOf(formatNamedBy(m_openDialog.fileName).value_or(RecordFormat::Gbw), bytes));
+        const RecordFormat format = formatNamedBy(m_openDialog.fileName).value_or(RecordFormat::Gbw);
+        const RecordReading reading = readRecord(format, bytes);
+        m_moveList.setText(format == RecordFormat::Gbw ? bytes : MoveListRecord::write(reading.moves));
+        m_loadedBoardSize = reading.boardSize;
         m_loading = true;
         useFolderOf(m_openDialog.fileName);
         m_openDialog.fileName.clear();
@@ -114,14 +134,15 @@ void Game::loadRecord()
     applyLoadedLines();
 }
 
-std::string Game::moveListTextOf(RecordFormat format, const std::string &bytes)
+RecordReading Game::readRecord(RecordFormat format, const std::string &bytes)
 {
+    // A .GBW file is the move list's own text, played as it is on the classic board.
     if (format == RecordFormat::Gbw)
-        return bytes;
-    const RecordReading reading = readRecordFile(format, bytes, m_rule);
+        return {};
+    RecordReading reading = readRecordFile(format, bytes, m_rule);
     if (reading.error)
         throw refusal(*reading.error);
-    return MoveListRecord::write(reading.moves);
+    return reading;
 }
 
 GameError Game::refusal(const RecordError &error)
@@ -140,7 +161,7 @@ GameError Game::refusal(const RecordError &error)
     case RecordProblem::UnsupportedGame:
         return withDetail(m_frontend.translate("Game", "不支持的棋类 %s,只能载入五子棋 GM[4]"));
     case RecordProblem::UnsupportedSize:
-        return withDetail(m_frontend.translate("Game", "不支持的棋盘大小 %s,只能载入 17×17 的棋盘"));
+        return withDetail(m_frontend.translate("Game", "不支持的棋盘大小 %s,只能载入 15×15、17×17、19×19 或 20×20 的棋盘"));
     case RecordProblem::MissingSize:
         return GameError(m_frontend.translate("Game", "SGF 棋谱没有注明棋盘大小 SZ[17]"));
     case RecordProblem::SetupStones:
@@ -179,24 +200,22 @@ void Game::applyLoadedLines()
     // Switched off without the opening stone that the toggle plays on an empty game: that
     // stone would land in the record just read.
     switchAutoPlayOff();
-    m_board.clear();
+    // The record's board serves this game only; the next one is played on the chosen size.
+    m_position = Position(m_loadedBoardSize);
     m_moveCount = m_moveList.count();
-    const bool blackFirst = MoveLine::hasMark(m_moveList.line(0), 0);
-    m_sideToMove = blackFirst ? 0 : 1;
-    m_options.computerFirst = !blackFirst;
+    m_sideToMove = MoveLine::side(m_moveList.line(0));
+    m_options.computerFirst = m_sideToMove == computerSide();
     for (int index = 0; index < m_moveCount; ++index) {
-        const std::string_view line = m_moveList.line(index);
-        m_lastX = MoveLine::column(line);
-        m_lastY = MoveLine::row(line);
-        m_board.set(m_lastX, m_lastY, SideStone[m_sideToMove]);
+        m_lastMove = MoveLine::point(m_moveList.line(index), m_position.size());
+        m_position.set(*m_lastMove, stoneOfSide(m_sideToMove));
         m_sideToMove ^= 1;
     }
     m_frontend.drawBoard(m_boardColor);
     evaluateBoard();
     m_loading = false;
     setBoardEnabledWithUndo(true);
-    const bool won = checkWin(m_lastX, m_lastY, OnWin::KeepBoard);
-    if (!won && m_options.versusComputer && m_sideToMove != 0)
+    const bool won = m_lastMove && checkWin(*m_lastMove, OnWin::KeepBoard);
+    if (!won && computerToMove())
         computerMove();
 }
 

@@ -49,7 +49,7 @@ void Game::toggleReplay()
         switchAutoPlayOff();
         stopThinking();
         m_hint.reset();
-        m_board.clear();
+        m_position.clear();
         m_replayIndex = 0;
         m_frontend.focusMoveList();
         setReplayTimer(true);
@@ -77,10 +77,7 @@ void Game::toggleReplay()
 
 void Game::putReplayLine(std::string_view line)
 {
-    const int side = MoveLine::hasMark(line, 0) ? 0 : 1;
-    const int x = MoveLine::column(line);
-    const int y = MoveLine::row(line);
-    m_board.set(x, y, SideStone[side]);
+    m_position.set(MoveLine::point(line, m_position.size()), stoneOfSide(MoveLine::side(line)));
 }
 
 void Game::answerReplayWithWholeGame()
@@ -102,9 +99,9 @@ void Game::answerReplayWithShownPosition()
         m_moveList.deleteLine(index);
     // The side to move follows the lines kept, as after a stone played; with none kept the
     // game begins again with the side that opens it.
-    m_sideToMove = m_moveList.count() > 0 ? sideAfterLastLine() : (m_options.computerFirst ? 1 : 0);
+    m_sideToMove = m_moveList.count() > 0 ? sideAfterLastLine() : (m_options.computerFirst ? computerSide() : m_personSide);
     evaluateBoard();
-    if (m_options.versusComputer && m_sideToMove != 0)
+    if (computerToMove())
         computerMove();
 }
 

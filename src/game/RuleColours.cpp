@@ -1,22 +1,17 @@
 #include "game/RuleColours.h"
 
-#include "core/Sides.h"
-
 #include <utility>
 
 namespace gobang {
 
-Board RuleColours::board(const Board &board) const
+Position RuleColours::position(const Position &position) const
 {
     if (m_firstSide == 0)
-        return board;
-    Board coloured;
-    for (int x = 1; x <= BoardSize; ++x)
-        for (int y = 1; y <= BoardSize; ++y) {
-            const std::int32_t stone = board.at(x, y);
-            if (stone != 0)
-                coloured.set(x, y, stone == SideStone[0] ? SideStone[1] : SideStone[0]);
-        }
+        return position;
+    Position coloured(position.size());
+    for (int x = 0; x < position.size(); ++x)
+        for (int y = 0; y < position.size(); ++y)
+            coloured.set(x, y, opponentOf(position.at(x, y)));
     return coloured;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ai/Evaluation.h"
-#include "core/Board.h"
+#include "core/Position.h"
 
 namespace gobang {
 
@@ -15,8 +15,10 @@ public:
 
     // The side's colour: 0 for black, the side that moved first, 1 for white.
     int colourOf(int side) const { return side ^ m_firstSide; }
-    // The board with the first side's stones as black, SideStone[0].
-    Board board(const Board &board) const;
+    // The colour of side's stones for the rules.
+    Stone stoneOf(int side) const { return colourOf(side) == 0 ? Stone::Black : Stone::White; }
+    // The position with the first side's stones as black.
+    Position position(const Position &position) const;
     // The evaluation with each side's scores under its colour.
     Evaluation evaluation(const Evaluation &evaluation) const;
 

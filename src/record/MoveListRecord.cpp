@@ -6,17 +6,17 @@
 
 namespace gobang::MoveListRecord {
 
-RecordReading read(std::string_view text)
+RecordReading read(std::string_view text, int boardSize)
 {
     MoveList list;
     list.setText(text);
-    RecordMoves moves;
-    int side = MoveLine::hasMark(list.line(0), 0) ? 0 : 1;
+    RecordMoves moves(boardSize);
+    int side = MoveLine::side(list.line(0));
     for (int index = 0; index < list.count(); ++index) {
         const int lineNumber = index + 1;
         Point point;
         try {
-            point = {MoveLine::column(list.line(index)), MoveLine::row(list.line(index))};
+            point = MoveLine::point(list.line(index), boardSize);
         } catch (const GameError &) {
             return {{}, RecordError{RecordProblem::BadMoveLine, lineNumber, {}}};
         }
@@ -26,14 +26,14 @@ RecordReading read(std::string_view text)
     }
     if (moves.empty())
         return {{}, RecordError{RecordProblem::NoMoves, 0, {}}};
-    return {moves.list(), std::nullopt};
+    return {moves.list(), std::nullopt, boardSize};
 }
 
 std::string write(const std::vector<RecordMove> &moves)
 {
     std::string text;
     for (const RecordMove &move : moves) {
-        text += MoveLine::format(move.side, move.point.x, move.point.y);
+        text += MoveLine::format(move.side, move.point);
         text += "\r\n";
     }
     return text;

@@ -14,8 +14,8 @@ namespace MoveListRecord {
 
 // The moves as a load of the text plays them: the first line's mark decides who opened, the
 // sides alternate from there whatever the later marks say, and each line's point is read as
-// MoveLine reads it. A line that is no move, or a point named twice, is an error.
-RecordReading read(std::string_view text);
+// MoveLine reads it on a board of boardSize points a side. A line that is no move, or a point named twice, is an error.
+RecordReading read(std::string_view text, int boardSize);
 
 // One MoveLine per move, each ended by CR LF.
 std::string write(const std::vector<RecordMove> &moves);

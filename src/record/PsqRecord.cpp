@@ -1,6 +1,6 @@
 #include "record/PsqRecord.h"
 
-#include "core/Board.h"
+#include "core/Position.h"
 #include "core/MoveList.h"
 
 #include <charconv>
@@ -82,28 +82,31 @@ RecordReading read(std::string_view bytes)
     const std::optional<HeaderSize> size = sizeOf(lines.line(0));
     if (!size)
         return {{}, RecordError{RecordProblem::BadHeader, 1, {}}};
-    if (size->width != BoardSize || size->height != BoardSize)
+    if (size->width != size->height || !isPlayableBoardSize(size->width))
         return {{}, RecordError{RecordProblem::UnsupportedSize, 1, std::string(size->text)}};
-    RecordMoves moves;
+    const int boardSize = size->width;
+    RecordMoves moves(boardSize);
     for (int index = 1; index < lines.count(); ++index) {
         const std::optional<MoveFields> fields = fieldsOf(lines.line(index));
         if (!fields)
             break;
-        if (!Board::contains(fields->x, fields->y) || fields->time < 0)
+        const Point point = Point::numbered(fields->x, fields->y);
+        if (!Position(boardSize).contains(point) || fields->time < 0)
             return {{}, RecordError{RecordProblem::BadMoveLine, index + 1, {}}};
-        if (!moves.add((index - 1) % 2, {fields->x, fields->y}))
+        if (!moves.add((index - 1) % 2, point))
             return {{}, RecordError{RecordProblem::PointTaken, index + 1, {}}};
     }
     if (moves.empty())
         return {{}, RecordError{RecordProblem::NoMoves, 0, {}}};
-    return {moves.list(), std::nullopt};
+    return {moves.list(), std::nullopt, boardSize};
 }
 
-std::string write(const std::vector<RecordMove> &moves)
+std::string write(const std::vector<RecordMove> &moves, int boardSize)
 {
-    std::string text = "Piskvorky 17x17, 0:0, 1\r\n";
+    const std::string size = std::to_string(boardSize);
+    std::string text = "Piskvorky " + size + 'x' + size + ", 0:0, 1\r\n";
     for (const RecordMove &move : moves)
-        text += std::to_string(move.point.x) + ',' + std::to_string(move.point.y) + ",0\r\n";
+        text += std::to_string(move.point.columnNumber()) + ',' + std::to_string(move.point.rowNumber()) + ",0\r\n";
     return text;
 }
 

@@ -12,11 +12,11 @@ enum class RecordProblem {
     NoGameTree,       // SGF: no game tree "(;" where the file begins
     BadSyntax,        // SGF: the text breaks the SGF grammar at line
     UnsupportedGame,  // SGF: GM names another game than gomoku
-    UnsupportedSize,  // a board other than 17 x 17: SZ[..] in SGF, the size of the first line in PSQ
+    UnsupportedSize,  // a board size the game does not play: SZ[..] in SGF, the size of the first line in PSQ
     MissingSize,      // SGF: the root names no board size
     SetupStones,      // SGF: AB, AW or AE
     Pass,             // SGF: B[] or W[] (or B[tt], the pass of Go)
-    NotAPoint,        // SGF: a move that is no point of the 17 x 17 board
+    NotAPoint,        // SGF: a move that is no point of the board
     SameSideTwice,    // SGF: a move by the side that played the move before
     PointTaken,       // a move onto a point that holds a stone
     BadHeader,        // PSQ: the first line is not "Piskvorky WxH, ..."
@@ -43,6 +43,7 @@ struct RecordError {
 struct RecordReading {
     std::vector<RecordMove> moves;
     std::optional<RecordError> error;
+    int boardSize = ClassicBoardSize; // the board the moves were played on
 };
 
 } // namespace gobang

@@ -1,6 +1,5 @@
 #include "record/RecordFileReader.h"
 
-#include "core/Board.h"
 #include "record/PsqRecord.h"
 #include "record/SgfRecord.h"
 #include "rules/GameRules.h"
@@ -13,7 +12,7 @@ RecordReading readRecordFile(RecordFormat format, std::string_view bytes, RuleKi
     RecordReading reading = sgf ? SgfRecord::read(bytes) : PsqRecord::read(bytes);
     if (reading.error)
         return reading;
-    const std::optional<std::size_t> late = moveAfterFive(reading.moves, rule);
+    const std::optional<std::size_t> late = moveAfterFive(reading.moves, rule, reading.boardSize);
     if (!late)
         return reading;
     RecordError error{RecordProblem::MoveAfterFive, 0, {}};
@@ -24,16 +23,15 @@ RecordReading readRecordFile(RecordFormat format, std::string_view bytes, RuleKi
     return {{}, error};
 }
 
-std::optional<std::size_t> moveAfterFive(const std::vector<RecordMove> &moves, RuleKind rule)
+std::optional<std::size_t> moveAfterFive(const std::vector<RecordMove> &moves, RuleKind rule, int boardSize)
 {
     const GameRules &rules = gameRules(rule);
-    Position position(BoardSize);
+    Position position(boardSize);
     for (std::size_t index = 0; index + 1 < moves.size(); ++index) {
         const RecordMove &move = moves[index];
-        const GridPoint point{move.point.x - 1, move.point.y - 1};
         const Stone stone = move.side == 0 ? Stone::Black : Stone::White;
-        position.set(point, stone);
-        if (rules.winsWith(position, point, stone))
+        position.set(move.point, stone);
+        if (rules.winsWith(position, move.point, stone))
             return index + 1;
     }
     return std::nullopt;

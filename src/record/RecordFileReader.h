@@ -18,6 +18,6 @@ RecordReading readRecordFile(RecordFormat format, std::string_view bytes, RuleKi
 
 // The index of the first move played after a move that made five under rule; none when no
 // move does, or only the last one.
-std::optional<std::size_t> moveAfterFive(const std::vector<RecordMove> &moves, RuleKind rule);
+std::optional<std::size_t> moveAfterFive(const std::vector<RecordMove> &moves, RuleKind rule, int boardSize);
 
 } // namespace gobang

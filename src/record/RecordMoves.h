@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/Board.h"
-#include "core/Sides.h"
+#include "core/Position.h"
 
 #include <vector>
 
@@ -18,6 +17,8 @@ struct RecordMove {
 // empty until then.
 class RecordMoves {
 public:
+    explicit RecordMoves(int boardSize = ClassicBoardSize) : m_board(boardSize) {}
+
     // Adds the move and returns true, or returns false and adds nothing when point is taken.
     // point lies on the board.
     bool add(int side, Point point);
@@ -29,7 +30,7 @@ public:
 
 private:
     std::vector<RecordMove> m_list;
-    Board m_board;
+    Position m_board;
 };
 
 } // namespace gobang

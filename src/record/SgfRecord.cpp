@@ -1,7 +1,9 @@
 #include "record/SgfRecord.h"
 
 #include "core/AnsiText.h"
-#include "core/Board.h"
+#include "core/Position.h"
+
+#include <charconv>
 
 #include <optional>
 
@@ -10,7 +12,6 @@ namespace gobang::SgfRecord {
 namespace {
 
 constexpr char FirstLetter = 'a';
-constexpr char LastLetter = static_cast<char>('a' + BoardSize - 1);
 // The longest property text, in characters, that an error quotes before "...".
 constexpr int QuotedCharacters = 24;
 
@@ -31,6 +32,20 @@ std::string_view trimmed(std::string_view text)
     while (!text.empty() && isBlank(text.back()))
         text.remove_suffix(1);
     return text;
+}
+
+// The size n of a square board written "n" or "n:n"; none for any other text.
+std::optional<int> squareSize(std::string_view text)
+{
+    const std::size_t colon = text.find(':');
+    const std::string_view width = trimmed(text.substr(0, colon));
+    int size = 0;
+    const auto [end, error] = std::from_chars(width.data(), width.data() + width.size(), size);
+    if (error != std::errc() || end != width.data() + width.size() || width.empty() || width.front() == '-')
+        return std::nullopt;
+    if (colon != std::string_view::npos && trimmed(text.substr(colon + 1)) != width)
+        return std::nullopt;
+    return size;
 }
 
 // True for the name of a character set in which a byte from 0x81 leads a character of two bytes
@@ -146,11 +161,11 @@ public:
                 return refused(RecordProblem::BadSyntax);
             }
         }
-        if (!m_sizeSeen)
+        if (!m_moves)
             return refused(RecordProblem::MissingSize);
-        if (m_moves.empty())
+        if (m_moves->empty())
             return refused(RecordProblem::NoMoves);
-        return {m_moves.list(), std::nullopt};
+        return {m_moves->list(), std::nullopt, m_size};
     }
 
 private:
@@ -271,9 +286,11 @@ private:
         if (name == "GM" && (values.size() != 1 || trimmed(values[0]) != "4"))
             return fail(RecordProblem::UnsupportedGame, name, values);
         if (name == "SZ") {
-            if (values.size() != 1 || (trimmed(values[0]) != "17" && trimmed(values[0]) != "17:17"))
+            const std::optional<int> size = values.size() == 1 ? squareSize(trimmed(values[0])) : std::nullopt;
+            if (!size || !isPlayableBoardSize(*size) || (m_moves && *size != m_size))
                 return fail(RecordProblem::UnsupportedSize, name, values);
-            m_sizeSeen = true;
+            m_size = *size;
+            m_moves.emplace(m_size);
         }
         if (name == "AB" || name == "AW" || name == "AE")
             return fail(RecordProblem::SetupStones, name, values);
@@ -284,15 +301,20 @@ private:
 
     bool move(int side, const std::string &name, const std::vector<std::string> &values)
     {
-        if (values.size() == 1 && (values[0].empty() || values[0] == "tt"))
+        if (!m_moves) {
+            m_error = RecordError{RecordProblem::MissingSize, 0, {}};
+            return false;
+        }
+        // Go writes a pass as "tt" on boards up to 19 x 19; on 20 x 20 it is a point.
+        if (values.size() == 1 && (values[0].empty() || (values[0] == "tt" && m_size <= 19)))
             return fail(RecordProblem::Pass, name, values);
-        const auto onBoard = [](char letter) { return letter >= FirstLetter && letter <= LastLetter; };
+        const auto onBoard = [this](char letter) { return letter >= FirstLetter && letter < FirstLetter + m_size; };
         if (values.size() != 1 || values[0].size() != 2 || !onBoard(values[0][0]) || !onBoard(values[0][1]))
             return fail(RecordProblem::NotAPoint, name, values);
-        if (m_moves.lastSide() == side)
+        if (m_moves->lastSide() == side)
             return fail(RecordProblem::SameSideTwice, name, values);
-        const Point point{values[0][0] - FirstLetter + 1, values[0][1] - FirstLetter + 1};
-        if (!m_moves.add(side, point))
+        const Point point{values[0][0] - FirstLetter, values[0][1] - FirstLetter};
+        if (!m_moves->add(side, point))
             return fail(RecordProblem::PointTaken, name, values);
         return true;
     }
@@ -305,9 +327,9 @@ private:
     bool m_expectNode = false; // a tree was opened and its first node is still to come
     bool m_inNode = false;     // a node's properties may follow
     bool m_afterTree = false;  // a tree was closed; only trees may follow until its parent closes
-    bool m_sizeSeen = false;
+    int m_size = 0;
     bool m_doubleByteText = false; // the file's CA names a Chinese character set
-    RecordMoves m_moves;
+    std::optional<RecordMoves> m_moves; // from the root's SZ on
     std::optional<RecordError> m_error;
 };
 
@@ -318,9 +340,9 @@ RecordReading read(std::string_view bytes)
     return Reader(bytes).read();
 }
 
-std::string write(const std::vector<RecordMove> &moves)
+std::string write(const std::vector<RecordMove> &moves, int boardSize)
 {
-    std::string text = "(;FF[4]GM[4]SZ[17]AP[gobang]\r\n";
+    std::string text = "(;FF[4]GM[4]SZ[" + std::to_string(boardSize) + "]AP[gobang]\r\n";
     for (const RecordMove &move : moves)
         text += ';' + moveProperty(move);
     text += "\r\n)\r\n";
@@ -330,8 +352,8 @@ std::string write(const std::vector<RecordMove> &moves)
 std::string moveProperty(const RecordMove &move)
 {
     std::string text = move.side == 0 ? "B[" : "W[";
-    text += static_cast<char>(FirstLetter + move.point.x - 1);
-    text += static_cast<char>(FirstLetter + move.point.y - 1);
+    text += static_cast<char>(FirstLetter + move.point.x);
+    text += static_cast<char>(FirstLetter + move.point.y);
     text += ']';
     return text;
 }

@@ -9,19 +9,20 @@
 namespace gobang {
 
 // Smart Game Format records of gomoku, FF[4] GM[4] SZ[17]: a move is B[..] or W[..] with two
-// letters a..q, the column first and then the row, both counted from the top left.
+// letters from a (a..q on 17 x 17), the column first and then the row, both counted from the
+// top left. Boards of the playable sizes are read, SZ[n] or SZ[n:n].
 namespace SgfRecord {
 
 // The moves of the main line (the first child at every branch) of the first game tree. Other
 // properties, comments and variations are skipped. Refused: a game other than GM[4], a board
-// other than SZ[17], a root without SZ, setup stones (AB, AW, AE), a pass, a move off the board,
+// size the game does not play, a root without SZ or a move before it, setup stones (AB, AW, AE), a pass, a move off the board,
 // two moves in a row by one side and a move onto a stone. A refusal quotes the property in the
 // Chinese character set that CA names, and otherwise as UTF-8 where it is UTF-8 (as most files
 // without CA are written), else in the game's own character set.
 RecordReading read(std::string_view bytes);
 
 // One game tree with the root properties FF, GM, SZ and AP and one node per move.
-std::string write(const std::vector<RecordMove> &moves);
+std::string write(const std::vector<RecordMove> &moves, int boardSize);
 
 // The property of one move, "B[hh]" or "W[ih]".
 std::string moveProperty(const RecordMove &move);

@@ -4,7 +4,7 @@
 
 namespace gobang {
 
-bool ExactFiveRules::winsWith(const Position &position, GridPoint p, Stone colour) const
+bool ExactFiveRules::winsWith(const Position &position, Point p, Stone colour) const
 {
     return position.contains(p) && colour != Stone::Empty && hasExactFiveThrough(position, p, colour);
 }

@@ -4,7 +4,7 @@
 
 namespace gobang {
 
-bool FreestyleRules::winsWith(const Position &position, GridPoint p, Stone colour) const
+bool FreestyleRules::winsWith(const Position &position, Point p, Stone colour) const
 {
     return position.contains(p) && colour != Stone::Empty && longestRunThrough(position, p, colour) >= 5;
 }

@@ -8,8 +8,8 @@ namespace gobang {
 class FreestyleRules final : public GameRules {
 public:
     RuleKind kind() const override { return RuleKind::Freestyle; }
-    bool winsWith(const Position &position, GridPoint p, Stone colour) const override;
-    bool isForbidden(const Position &, GridPoint, Stone) const override { return false; }
+    bool winsWith(const Position &position, Point p, Stone colour) const override;
+    bool isForbidden(const Position &, Point, Stone) const override { return false; }
     bool overlineWins(Stone) const override { return true; }
     bool restricts(Stone) const override { return false; }
 };

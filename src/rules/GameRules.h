@@ -1,7 +1,9 @@
 #pragma once
 
-#include "rules/Position.h"
+#include "core/Position.h"
 #include "rules/RuleKind.h"
+
+#include <vector>
 
 namespace gobang {
 
@@ -13,10 +15,10 @@ public:
 
     virtual RuleKind kind() const = 0;
     // True when a stone of colour at p completes a winning line.
-    virtual bool winsWith(const Position &position, GridPoint p, Stone colour) const = 0;
+    virtual bool winsWith(const Position &position, Point p, Stone colour) const = 0;
     // True when colour may not play at the empty point p. An occupied point or one off the
     // board is not forbidden, merely unplayable.
-    virtual bool isForbidden(const Position &position, GridPoint p, Stone colour) const = 0;
+    virtual bool isForbidden(const Position &position, Point p, Stone colour) const = 0;
     // True when a line of six or more wins for colour; false when only exactly five does.
     virtual bool overlineWins(Stone colour) const = 0;
     // True when some points may be forbidden to colour, so that a search must ask isForbidden().
@@ -25,5 +27,8 @@ public:
 
 // The one shared, stateless instance of each rule.
 const GameRules &gameRules(RuleKind kind);
+
+// Every empty point of position that colour may not play under rules, row by row.
+std::vector<Point> forbiddenPoints(const GameRules &rules, const Position &position, Stone colour);
 
 } // namespace gobang

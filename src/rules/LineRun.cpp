@@ -4,7 +4,7 @@
 
 namespace gobang {
 
-int runThrough(const Position &position, GridPoint p, LineDirection direction, Stone stone)
+int runThrough(const Position &position, Point p, Direction direction, Stone stone)
 {
     int length = 1;
     for (const int sign : {-1, 1}) {
@@ -19,17 +19,17 @@ int runThrough(const Position &position, GridPoint p, LineDirection direction, S
     return length;
 }
 
-int longestRunThrough(const Position &position, GridPoint p, Stone stone)
+int longestRunThrough(const Position &position, Point p, Stone stone)
 {
     int longest = 0;
-    for (const LineDirection direction : LineDirections)
+    for (const Direction direction : Directions)
         longest = std::max(longest, runThrough(position, p, direction, stone));
     return longest;
 }
 
-bool hasExactFiveThrough(const Position &position, GridPoint p, Stone stone)
+bool hasExactFiveThrough(const Position &position, Point p, Stone stone)
 {
-    return std::any_of(LineDirections.begin(), LineDirections.end(), [&](LineDirection direction) {
+    return std::any_of(Directions.begin(), Directions.end(), [&](Direction direction) {
         return runThrough(position, p, direction, stone) == 5;
     });
 }

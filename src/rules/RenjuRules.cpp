@@ -28,11 +28,11 @@ struct FivePoints {
 
 // The empty points along direction, within four of p, where one more black stone makes exactly
 // five through p. The black stone at p must already be on the board.
-FivePoints fivePointsThrough(Position &board, GridPoint p, LineDirection direction)
+FivePoints fivePointsThrough(Position &board, Point p, Direction direction)
 {
     FivePoints points;
     for (int k = -4; k <= 4; ++k) {
-        const GridPoint q{p.x + k * direction.dx, p.y + k * direction.dy};
+        const Point q{p.x + k * direction.dx, p.y + k * direction.dy};
         if (k == 0 || !board.contains(q) || board.at(q) != Stone::Empty)
             continue;
         board.set(q, Stone::Black);
@@ -51,20 +51,20 @@ FivePoints fivePointsThrough(Position &board, GridPoint p, LineDirection directi
 
 // The number of fours through p along direction: each five-point is a four of its own, except
 // that the two ends of one straight four make one four.
-int foursThrough(Position &board, GridPoint p, LineDirection direction)
+int foursThrough(Position &board, Point p, Direction direction)
 {
     const FivePoints points = fivePointsThrough(board, p, direction);
     return points.hasStraightPair() ? points.count - 1 : points.count;
 }
 
-bool forbiddenForBlack(Position &board, GridPoint p, int nesting);
+bool forbiddenForBlack(Position &board, Point p, int nesting);
 
 // True when the black stone at p makes a real three along direction: some empty point of the
 // line makes a straight four through p, and black may play there.
-bool realThreeThrough(Position &board, GridPoint p, LineDirection direction, int nesting)
+bool realThreeThrough(Position &board, Point p, Direction direction, int nesting)
 {
     for (int k = -4; k <= 4; ++k) {
-        const GridPoint q{p.x + k * direction.dx, p.y + k * direction.dy};
+        const Point q{p.x + k * direction.dx, p.y + k * direction.dy};
         if (k == 0 || !board.contains(q) || board.at(q) != Stone::Empty)
             continue;
         board.set(q, Stone::Black);
@@ -76,12 +76,12 @@ bool realThreeThrough(Position &board, GridPoint p, LineDirection direction, int
     return false;
 }
 
-bool forbiddenForBlack(Position &board, GridPoint p, int nesting)
+bool forbiddenForBlack(Position &board, Point p, int nesting)
 {
     board.set(p, Stone::Black);
     bool five = false;
     bool overline = false;
-    for (const LineDirection direction : LineDirections) {
+    for (const Direction direction : Directions) {
         const int run = runThrough(board, p, direction, Stone::Black);
         five = five || run == 5;
         overline = overline || run > 5;
@@ -91,15 +91,15 @@ bool forbiddenForBlack(Position &board, GridPoint p, int nesting)
         forbidden = overline;
         std::array<bool, 4> four{};
         int fours = 0;
-        for (std::size_t d = 0; d < LineDirections.size() && !forbidden; ++d) {
-            const int n = foursThrough(board, p, LineDirections[d]);
+        for (std::size_t d = 0; d < Directions.size() && !forbidden; ++d) {
+            const int n = foursThrough(board, p, Directions[d]);
             four[d] = n > 0;
             fours += n;
         }
         forbidden = forbidden || fours >= 2;
         int threes = 0;
-        for (std::size_t d = 0; d < LineDirections.size() && !forbidden && threes < 2; ++d)
-            if (!four[d] && realThreeThrough(board, p, LineDirections[d], nesting))
+        for (std::size_t d = 0; d < Directions.size() && !forbidden && threes < 2; ++d)
+            if (!four[d] && realThreeThrough(board, p, Directions[d], nesting))
                 ++threes;
         forbidden = forbidden || threes >= 2;
     }
@@ -109,7 +109,7 @@ bool forbiddenForBlack(Position &board, GridPoint p, int nesting)
 
 } // namespace
 
-bool RenjuRules::winsWith(const Position &position, GridPoint p, Stone colour) const
+bool RenjuRules::winsWith(const Position &position, Point p, Stone colour) const
 {
     if (!position.contains(p) || colour == Stone::Empty)
         return false;
@@ -118,7 +118,7 @@ bool RenjuRules::winsWith(const Position &position, GridPoint p, Stone colour) c
     return longestRunThrough(position, p, colour) >= 5;
 }
 
-bool RenjuRules::isForbidden(const Position &position, GridPoint p, Stone colour) const
+bool RenjuRules::isForbidden(const Position &position, Point p, Stone colour) const
 {
     if (colour != Stone::Black || !position.contains(p) || position.at(p) != Stone::Empty)
         return false;

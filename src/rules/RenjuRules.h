@@ -11,8 +11,8 @@ namespace gobang {
 class RenjuRules final : public GameRules {
 public:
     RuleKind kind() const override { return RuleKind::Renju; }
-    bool winsWith(const Position &position, GridPoint p, Stone colour) const override;
-    bool isForbidden(const Position &position, GridPoint p, Stone colour) const override;
+    bool winsWith(const Position &position, Point p, Stone colour) const override;
+    bool isForbidden(const Position &position, Point p, Stone colour) const override;
     bool overlineWins(Stone colour) const override { return colour == Stone::White; }
     bool restricts(Stone colour) const override { return colour == Stone::Black; }
 };

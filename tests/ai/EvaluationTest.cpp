@@ -1,6 +1,8 @@
 #include "ai/Evaluation.h"
 #include "ai/Random.h"
-#include "core/Sides.h"
+#include "core/Position.h"
+
+#include <array>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,32 @@ namespace {
 
 constexpr int Vertical = 0;
 constexpr int Horizontal = 1;
+constexpr std::array<int, 2> SideStone{-1, +1};
+
+// A board as these tests write it: points counted from 1, -1 for a stone of side 0 (black),
+// +1 for one of side 1 (white), 0 for none.
+class Board {
+public:
+    explicit Board(int size = ClassicBoardSize) : m_position(size) {}
+
+    int size() const { return m_position.size(); }
+    bool contains(int x, int y) const { return m_position.contains(Point::numbered(x, y)); }
+    int at(int x, int y) const
+    {
+        const Stone stone = m_position.at(Point::numbered(x, y));
+        return stone == Stone::Black ? -1 : stone == Stone::White ? 1 : 0;
+    }
+    void set(int x, int y, int value) { m_position.set(Point::numbered(x, y), value < 0 ? Stone::Black : Stone::White); }
+    const Position &position() const { return m_position; }
+
+private:
+    Position m_position;
+};
+
+std::int32_t scoreAt(const Evaluation &evaluation, int side, int d, int x, int y)
+{
+    return evaluation.score(side, d, Point::numbered(x, y));
+}
 
 // The scoring rule walked step by step, point by point, as an oracle for the table-driven pass.
 int referenceScore(const Board &board, int side, int d, int x, int y)
@@ -31,7 +59,7 @@ int referenceScore(const Board &board, int side, int d, int x, int y)
         for (int step = 0; step < 4; ++step) {
             px += Directions[d].dx * sign;
             py += Directions[d].dy * sign;
-            if (!Board::contains(px, py))
+            if (!board.contains(px, py))
                 break;
             const int c = board.at(px, py);
             if (c == other)
@@ -55,7 +83,7 @@ int referenceScore(const Board &board, int side, int d, int x, int y)
 Evaluation evaluate(const Board &board)
 {
     Evaluation evaluation{};
-    evaluateBoard(board, evaluation);
+    evaluateBoard(board.position(), evaluation);
     return evaluation;
 }
 
@@ -66,10 +94,10 @@ TEST(BoardEvaluation, ScoresTheEmptyBoard88With468BestPairs)
         EXPECT_EQ(e.bestScores[side], 88);
         EXPECT_EQ(e.bestCounts[side], 468);
     }
-    EXPECT_EQ(e.score(0, Horizontal, 1, 9), 4);  // left edge: one half walks off at once
-    EXPECT_EQ(e.score(0, Vertical, 1, 9), 88);   // outer column, free vertical line
-    EXPECT_EQ(e.score(1, 2, 1, 1), 4);           // corner, down-right
-    EXPECT_EQ(e.score(1, Horizontal, 3, 9), 2 + 4 + 20 + 40);
+    EXPECT_EQ(scoreAt(e, 0, Horizontal, 1, 9), 4);  // left edge: one half walks off at once
+    EXPECT_EQ(scoreAt(e, 0, Vertical, 1, 9), 88);   // outer column, free vertical line
+    EXPECT_EQ(scoreAt(e, 1, 2, 1, 1), 4);           // corner, down-right
+    EXPECT_EQ(scoreAt(e, 1, Horizontal, 3, 9), 2 + 4 + 20 + 40);
 }
 
 TEST(BoardEvaluation, ScoresRunsOpenEndsAndBlockedHalves)
@@ -77,26 +105,26 @@ TEST(BoardEvaluation, ScoresRunsOpenEndsAndBlockedHalves)
     Board board;
     board.set(9, 9, SideStone[0]);
     Evaluation e = evaluate(board);
-    EXPECT_EQ(e.score(0, Horizontal, 8, 9), 108); // beside one own stone: no bonus
-    EXPECT_EQ(e.score(1, Horizontal, 8, 9), 4);   // the other side's stone blocks that half
-    EXPECT_EQ(e.score(0, Horizontal, 9, 9), -2);
-    EXPECT_EQ(e.score(1, Horizontal, 9, 9), -1);
+    EXPECT_EQ(scoreAt(e, 0, Horizontal, 8, 9), 108); // beside one own stone: no bonus
+    EXPECT_EQ(scoreAt(e, 1, Horizontal, 8, 9), 4);   // the other side's stone blocks that half
+    EXPECT_EQ(scoreAt(e, 0, Horizontal, 9, 9), -2);
+    EXPECT_EQ(scoreAt(e, 1, Horizontal, 9, 9), -1);
     EXPECT_EQ(e.bestScores[0], 108);
 
     Board four;
     for (const int x : {2, 3, 4, 5, 7})
         four.set(x, 9, SideStone[1]);
     e = evaluate(four);
-    EXPECT_EQ(e.score(1, Horizontal, 6, 9), 0);   // would make six: capped
-    EXPECT_EQ(e.score(1, Horizontal, 1, 9), 404); // completes five
+    EXPECT_EQ(scoreAt(e, 1, Horizontal, 6, 9), 0);   // would make six: capped
+    EXPECT_EQ(scoreAt(e, 1, Horizontal, 1, 9), 404); // completes five
     EXPECT_EQ(e.bestScores[1], 404);
 }
 
 TEST(BoardEvaluation, LeavesNothingToChooseOnAFullBoard)
 {
     Board board;
-    for (int x = 1; x <= BoardSize; ++x)
-        for (int y = 1; y <= BoardSize; ++y)
+    for (int x = 1; x <= board.size(); ++x)
+        for (int y = 1; y <= board.size(); ++y)
             board.set(x, y, ((x / 2 + y) % 2) ? 1 : -1);
     const Evaluation e = evaluate(board);
     for (int side = 0; side < 2; ++side) {
@@ -105,25 +133,25 @@ TEST(BoardEvaluation, LeavesNothingToChooseOnAFullBoard)
     }
 }
 
-TEST(BoardEvaluation, AgreesWithTheStepByStepRuleOnRandomPositions)
+TEST(BoardEvaluation, AgreesWithTheStepByStepRuleOnRandomPositionsOfEverySize)
 {
     Random random;
     for (int round = 0; round < 300; ++round) {
-        Board board;
+        Board board(PlayableBoardSizes[static_cast<std::size_t>(round) % PlayableBoardSizes.size()]);
         const std::uint32_t density = 1 + round % 9;
-        for (int x = 1; x <= BoardSize; ++x)
-            for (int y = 1; y <= BoardSize; ++y)
+        for (int x = 1; x <= board.size(); ++x)
+            for (int y = 1; y <= board.size(); ++y)
                 if (random.nextInt(10) < density)
                     board.set(x, y, random.nextInt(2) ? 1 : -1);
         const Evaluation e = evaluate(board);
         int best[2] = {0, 0};
         int count[2] = {0, 0};
-        for (int x = 1; x <= BoardSize; ++x)
-            for (int y = 1; y <= BoardSize; ++y)
+        for (int x = 1; x <= board.size(); ++x)
+            for (int y = 1; y <= board.size(); ++y)
                 for (int side = 0; side < 2; ++side)
                     for (int d = 0; d < 4; ++d) {
                         const int expected = referenceScore(board, side, d, x, y);
-                        ASSERT_EQ(e.score(side, d, x, y), expected) << "round " << round << " at " << x << "," << y;
+                        ASSERT_EQ(scoreAt(e, side, d, x, y), expected) << "round " << round << " at " << x << "," << y;
                         if (board.at(x, y) != 0)
                             continue;
                         if (expected > best[side]) {

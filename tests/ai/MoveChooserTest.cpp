@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace gobang {
 namespace {
 
@@ -42,17 +44,23 @@ struct Scores {
     }
 };
 
-TEST(ChooseMove, OpensAtRandomNearTheCentreRowFirst)
+TEST(ChooseMove, OpensAtRandomOnTheNineMiddleLinesRowFirst)
 {
-    for (std::uint32_t seed : {0u, 7u, 123456789u, 0xFFFFFFFFu}) {
-        Random random{seed};
-        Random draws{seed};
-        const std::uint32_t row = draws.nextInt(9);
-        const std::uint32_t column = draws.nextInt(9);
-        const auto point = chooseMove(Scores(0, 0).evaluation, 1, 0, random);
-        ASSERT_TRUE(point);
-        EXPECT_EQ(*point, (Point{static_cast<int>(column) + 4, static_cast<int>(row) + 4}));
-        EXPECT_EQ(random.seed, draws.seed);
+    // The first of the nine lines, counted from 1, on each size: lines 4..12 on the classic board.
+    const std::pair<int, int> firstLines[] = {{15, 3}, {17, 4}, {19, 5}, {20, 6}};
+    for (const auto &[size, firstLine] : firstLines) {
+        for (std::uint32_t seed : {0u, 7u, 123456789u, 0xFFFFFFFFu}) {
+            Random random{seed};
+            Random draws{seed};
+            const int row = static_cast<int>(draws.nextInt(9));
+            const int column = static_cast<int>(draws.nextInt(9));
+            Scores scores(0, 0);
+            scores.evaluation.size = size;
+            const auto point = chooseMove(scores.evaluation, 1, true, random);
+            ASSERT_TRUE(point);
+            EXPECT_EQ(*point, Point::numbered(column + firstLine, row + firstLine)) << size;
+            EXPECT_EQ(random.seed, draws.seed);
+        }
     }
 }
 
@@ -71,9 +79,9 @@ TEST(ChooseMove, DefendsOnEqualScoresAndAttacksAtFourHundred)
             scores.add(side, 0, 3, 3);
             scores.add(1 - side, 0, 14, 14);
             Random random;
-            const auto point = chooseMove(scores.evaluation, side, 5, random);
+            const auto point = chooseMove(scores.evaluation, side, false, random);
             ASSERT_TRUE(point);
-            EXPECT_EQ(*point, c.defends ? (Point{14, 14}) : (Point{3, 3})) << c.ownBest << " vs " << c.opponentBest;
+            EXPECT_EQ(*point, c.defends ? Point::numbered(14, 14) : Point::numbered(3, 3)) << c.ownBest << " vs " << c.opponentBest;
         }
     }
 }
@@ -86,12 +94,12 @@ TEST(ChooseMove, PlaysTheKthBestPairInRowMajorOrderCountingEachDirection)
     scores.add(1, 3, 2, 5);
     scores.add(1, 0, 9, 2);
     scores.add(1, 2, 17, 17);
-    const Point expected[] = {{9, 2}, {2, 5}, {2, 5}, {17, 17}};
+    const Point expected[] = {Point::numbered(9, 2), Point::numbered(2, 5), Point::numbered(2, 5), Point::numbered(17, 17)};
     int seen = 0;
     for (std::uint32_t seed = 0; seed < 64 && seen != 0xF; ++seed) {
         Random random{seed};
         const auto k = Random{seed}.nextInt(4);
-        const auto point = chooseMove(scores.evaluation, 1, 3, random);
+        const auto point = chooseMove(scores.evaluation, 1, false, random);
         ASSERT_TRUE(point);
         EXPECT_EQ(*point, expected[k]) << "k = " << k;
         seen |= 1 << k;
@@ -102,7 +110,7 @@ TEST(ChooseMove, PlaysTheKthBestPairInRowMajorOrderCountingEachDirection)
 TEST(ChooseMove, PlaysNothingWhenNoPairIsLeft)
 {
     Random random;
-    EXPECT_FALSE(chooseMove(Scores(0, 0).evaluation, 0, 289, random));
+    EXPECT_FALSE(chooseMove(Scores(0, 0).evaluation, 0, false, random));
     EXPECT_EQ(random.seed, 1u); // nextInt(0) still draws
 }
 

@@ -40,14 +40,14 @@ private:
     bool m_open = true;
 };
 
-std::optional<GridPoint> parseMove(const std::string &answer)
+std::optional<Point> parseMove(const std::string &answer)
 {
     int x = -1, y = -1;
     char comma = 0;
     std::istringstream in(answer);
     if (!(in >> x >> comma >> y) || comma != ',' || !in.eof())
         return std::nullopt;
-    return GridPoint{x, y};
+    return Point{x, y};
 }
 
 // What a step expects: nothing, a line that starts with a given text, or a move.
@@ -126,7 +126,7 @@ TEST(GomocupProtocol, PlaysFromABoardWithOwnOpponentAndWinningLineStones)
     ASSERT_EQ(answers.size(), 1u);
     const auto move = parseMove(answers[0]);
     ASSERT_TRUE(move);
-    EXPECT_TRUE((*move == GridPoint{4, 5}) || (*move == GridPoint{9, 5})) << answers[0];
+    EXPECT_TRUE((*move == Point{4, 5}) || (*move == Point{9, 5})) << answers[0];
 }
 
 TEST(GomocupProtocol, FollowsTheRuleSentByInfo)
@@ -165,7 +165,7 @@ TEST(GomocupProtocol, FollowsTheRuleSentByInfo)
     ASSERT_EQ(answers.size(), 1u);
     const auto move = parseMove(answers[0]);
     ASSERT_TRUE(move);
-    EXPECT_NE(*move, (GridPoint{7, 7}));
+    EXPECT_NE(*move, (Point{7, 7}));
 }
 
 TEST(GomocupProtocol, KeepsItsTimeWithinTheTurnAndMatchLimits)
@@ -255,14 +255,16 @@ TEST(GomocupProtocol, ReadsEveryLineEndAndKeepsItsAnswersOnOneLine)
     EXPECT_EQ(answers[5], "UNKNOWN command BOGUS[2Jtail");
 }
 
-TEST(GomocupProtocol, ClassicLevelAcceptsOnlyTheWindowsBoard)
+TEST(GomocupProtocol, ClassicLevelPlaysEveryBoardSize)
 {
-    Conversation engine(search::Level::Classic);
-    EXPECT_EQ(engine.send("START 15").at(0).rfind("ERROR", 0), 0u);
-    EXPECT_EQ(engine.send("START 17"), std::vector<std::string>{"OK"});
-    const auto move = parseMove(engine.send("TURN 8,8").at(0));
-    ASSERT_TRUE(move);
-    EXPECT_NE(*move, (GridPoint{8, 8}));
+    for (const int size : {15, 17, 20}) {
+        Conversation engine(search::Level::Classic);
+        EXPECT_EQ(engine.send("START " + std::to_string(size)), std::vector<std::string>{"OK"});
+        const auto move = parseMove(engine.send("TURN 8,8").at(0));
+        ASSERT_TRUE(move) << size;
+        EXPECT_NE(*move, (Point{8, 8}));
+        EXPECT_TRUE(move->x >= 0 && move->y >= 0 && move->x < size && move->y < size) << size;
+    }
 }
 
 } // namespace

@@ -17,11 +17,20 @@ protected:
     void placeInTurn(std::initializer_list<Point> stones)
     {
         for (const Point &stone : stones)
-            press(stone.x, stone.y);
+            game.pressPoint(stone, MouseButton::Left);
     }
 
     const ThinkingRequest &lastRequest() const { return frontend.thinkingRequests.back(); }
 };
+
+// The position a thinking request describes.
+Position positionOf(const ThinkingRequest &request)
+{
+    Position position(request.boardSize);
+    for (const NumberedStone &stone : request.stones)
+        position.set(stone.point, stone.stone);
+    return position;
+}
 
 TEST_F(ComputerLevelsTest, TheClassicLevelMovesAtOnceWithoutThinkingElsewhere)
 {
@@ -42,23 +51,23 @@ TEST_F(ComputerLevelsTest, AStrongerLevelThinksElsewhereAndPlaysItsAnswer)
     EXPECT_EQ(lastRequest().purpose, ThinkingPurpose::Move);
     EXPECT_EQ(lastRequest().level, Level::Hard);
     EXPECT_EQ(lastRequest().side, 1);
-    EXPECT_EQ(lastRequest().board.at(8, 8), SideStone[0]);
+    EXPECT_EQ(valueAt(positionOf(lastRequest()), 8, 8), SideValue[0]);
     EXPECT_EQ(lastRequest().milliseconds, DefaultThinkingMilliseconds);
 
     // While it thinks the board takes no stone.
     press(3, 3);
-    EXPECT_EQ(game.board().at(3, 3), 0);
+    EXPECT_EQ(valueAt(game.position(), 3, 3), 0);
     EXPECT_EQ(game.moveCount(), 1);
 
     // An answer to another request is ignored; the answer to this one is played.
-    game.thinkingDone(lastRequest().id + 1, Point{9, 9});
-    EXPECT_EQ(game.board().at(9, 9), 0);
-    game.thinkingDone(lastRequest().id, Point{9, 9});
-    EXPECT_EQ(game.board().at(9, 9), SideStone[1]);
+    game.thinkingDone(lastRequest().id + 1, Point::numbered(9, 9));
+    EXPECT_EQ(valueAt(game.position(), 9, 9), 0);
+    game.thinkingDone(lastRequest().id, Point::numbered(9, 9));
+    EXPECT_EQ(valueAt(game.position(), 9, 9), SideValue[1]);
     EXPECT_EQ(lastLine(), gbk("○09-09"));
     EXPECT_FALSE(game.thinking());
     // The same answer twice places nothing more.
-    game.thinkingDone(lastRequest().id, Point{10, 10});
+    game.thinkingDone(lastRequest().id, Point::numbered(10, 10));
     EXPECT_EQ(game.moveCount(), 2);
 }
 
@@ -70,7 +79,7 @@ TEST_F(ComputerLevelsTest, TheChosenThinkingTimeGoesWithEveryRequest)
     press(8, 8);
     ASSERT_EQ(frontend.thinkingRequests.size(), 1u);
     EXPECT_EQ(lastRequest().milliseconds, 10000);
-    game.thinkingDone(lastRequest().id, Point{9, 9});
+    game.thinkingDone(lastRequest().id, Point::numbered(9, 9));
     game.setThinkingTime(3000);
     game.askForHint();
     EXPECT_EQ(lastRequest().purpose, ThinkingPurpose::Hint);
@@ -98,7 +107,7 @@ TEST_F(ComputerLevelsTest, CommandsThatChangeTheGameEndTheThinking)
         Game caseGame{caseFrontend, caseRandom, "/games/"};
         caseGame.setLevel(Level::Master);
         caseGame.startOnFirstActivation();
-        caseGame.pressPoint({8, 8}, MouseButton::Left);
+        caseGame.pressPoint(Point::numbered(8, 8), MouseButton::Left);
         ASSERT_TRUE(caseGame.thinking());
         const int id = caseFrontend.thinkingRequests.back().id;
         c.command(caseGame);
@@ -106,9 +115,9 @@ TEST_F(ComputerLevelsTest, CommandsThatChangeTheGameEndTheThinking)
         EXPECT_EQ(caseFrontend.thinkingStops, 1);
         EXPECT_EQ(caseGame.moveCount(), c.movesAfter);
         // The answer that still comes changes nothing.
-        const Board before = caseGame.board();
-        caseGame.thinkingDone(id, Point{9, 9});
-        EXPECT_EQ(caseGame.board(), before);
+        const Position before = caseGame.position();
+        caseGame.thinkingDone(id, Point::numbered(9, 9));
+        EXPECT_EQ(caseGame.position(), before);
     }
 }
 
@@ -117,14 +126,14 @@ TEST_F(ComputerLevelsTest, UndoWhileThinkingGivesTheTurnBackToThePerson)
     game.setLevel(Level::Medium);
     start();
     press(8, 8);
-    game.thinkingDone(lastRequest().id, Point{9, 9});
+    game.thinkingDone(lastRequest().id, Point::numbered(9, 9));
     press(7, 7);
     ASSERT_TRUE(game.thinking());
     game.undoLastTurn();
     EXPECT_EQ(lines(), (std::vector<std::string>{gbk("●08-08"), gbk("○09-09")}));
     EXPECT_EQ(game.sideToMove(), 0);
     press(6, 6);
-    EXPECT_EQ(game.board().at(6, 6), SideStone[0]);
+    EXPECT_EQ(valueAt(game.position(), 6, 6), SideValue[0]);
     EXPECT_TRUE(game.thinking());
 }
 
@@ -140,7 +149,7 @@ TEST_F(ComputerLevelsTest, AutoPlayUsesTheChosenLevelForBothSides)
     // A tick while the computer thinks asks nothing more.
     game.secondTick();
     EXPECT_EQ(frontend.thinkingRequests.size(), 1u);
-    game.thinkingDone(lastRequest().id, Point{1, 1});
+    game.thinkingDone(lastRequest().id, Point::numbered(1, 1));
     game.secondTick();
     ASSERT_EQ(frontend.thinkingRequests.size(), 2u);
     EXPECT_EQ(lastRequest().side, 0);
@@ -158,16 +167,18 @@ TEST_F(ComputerLevelsTest, AHintMarksAPointUntilTheNextStoneAndPlacesNothing)
     EXPECT_EQ(lastRequest().level, search::StrongestLevel);
     EXPECT_EQ(lastRequest().side, 1);
     EXPECT_EQ(lastRequest().milliseconds, DefaultThinkingMilliseconds);
-    game.thinkingDone(lastRequest().id, Point{9, 9});
-    EXPECT_EQ(game.hint(), (Point{9, 9}));
-    EXPECT_EQ(game.board().at(9, 9), 0);
+    game.thinkingDone(lastRequest().id, Point::numbered(9, 9));
+    EXPECT_EQ(game.hint(), (Point::numbered(9, 9)));
+    EXPECT_EQ(valueAt(game.position(), 9, 9), 0);
     EXPECT_EQ(game.moveCount(), 1);
     press(10, 10);
     EXPECT_EQ(game.hint(), std::nullopt);
 }
 
 // Black at (8, 6), (8, 7), (6, 8) and (7, 8): a stone at (8, 8) would make two open threes.
-constexpr std::initializer_list<Point> DoubleThreeSetUp = {{8, 6}, {1, 1}, {8, 7}, {1, 3}, {6, 8}, {1, 5}, {7, 8}, {1, 7}};
+constexpr std::initializer_list<Point> DoubleThreeSetUp = {Point::numbered(8, 6), Point::numbered(1, 1), Point::numbered(8, 7),
+                                                           Point::numbered(1, 3), Point::numbered(6, 8), Point::numbered(1, 5),
+                                                           Point::numbered(7, 8), Point::numbered(1, 7)};
 
 TEST_F(ComputerLevelsTest, UnderRenjuBlacksForbiddenPointsAreMarkedAndRefused)
 {
@@ -176,16 +187,16 @@ TEST_F(ComputerLevelsTest, UnderRenjuBlacksForbiddenPointsAreMarkedAndRefused)
     start();
     placeInTurn(DoubleThreeSetUp);
     const std::vector<Point> forbidden = game.forbiddenPoints();
-    EXPECT_NE(std::find(forbidden.begin(), forbidden.end(), Point{8, 8}), forbidden.end());
+    EXPECT_NE(std::find(forbidden.begin(), forbidden.end(), Point::numbered(8, 8)), forbidden.end());
     press(8, 8);
-    EXPECT_EQ(game.board().at(8, 8), 0);
+    EXPECT_EQ(valueAt(game.position(), 8, 8), 0);
     EXPECT_EQ(frontend.beeps, 1);
 
     // White may play there, and no point is marked while white is to move.
     press(17, 17);
     EXPECT_TRUE(game.forbiddenPoints().empty());
     press(8, 8);
-    EXPECT_EQ(game.board().at(8, 8), SideStone[1]);
+    EXPECT_EQ(valueAt(game.position(), 8, 8), SideValue[1]);
 
     // Under the other rules the point is black's to play.
     for (const RuleKind rule : {RuleKind::Freestyle, RuleKind::ExactFive}) {
@@ -194,7 +205,7 @@ TEST_F(ComputerLevelsTest, UnderRenjuBlacksForbiddenPointsAreMarkedAndRefused)
         placeInTurn(DoubleThreeSetUp);
         EXPECT_TRUE(game.forbiddenPoints().empty());
         press(8, 8);
-        EXPECT_EQ(game.board().at(8, 8), SideStone[0]);
+        EXPECT_EQ(valueAt(game.position(), 8, 8), SideValue[0]);
     }
 }
 
@@ -224,17 +235,19 @@ TEST_F(ComputerLevelsTest, TheRuleDecidesWhetherALineOfSixWins)
                 caseGame.startOnFirstActivation();
                 // The side's stones on row 10 with a gap at column 4; the other side's far apart.
                 const int row = 10;
-                const Point own[] = {{1, row}, {2, row}, {3, row}, {5, row}, {6, row}};
-                const Point other[] = {{1, 1}, {3, 1}, {5, 1}, {7, 1}, {9, 1}, {11, 1}};
+                const Point own[] = {Point::numbered(1, row), Point::numbered(2, row), Point::numbered(3, row),
+                                     Point::numbered(5, row), Point::numbered(6, row)};
+                const Point other[] = {Point::numbered(1, 1), Point::numbered(3, 1), Point::numbered(5, 1),
+                                       Point::numbered(7, 1), Point::numbered(9, 1), Point::numbered(11, 1)};
                 if (side != firstSide)
-                    caseGame.pressPoint({17, 17}, MouseButton::Left);
+                    caseGame.pressPoint(Point::numbered(17, 17), MouseButton::Left);
                 for (int i = 0; i < 5; ++i) {
                     caseGame.pressPoint(own[i], MouseButton::Left);
                     caseGame.pressPoint(other[i], MouseButton::Left);
                 }
-                caseGame.pressPoint({4, row}, MouseButton::Left);
+                caseGame.pressPoint(Point::numbered(4, row), MouseButton::Left);
                 const Outcome expected = side == firstSide ? c.black : c.white;
-                EXPECT_EQ(caseGame.board().at(4, row), expected == IsRefused ? 0 : SideStone[side])
+                EXPECT_EQ(valueAt(caseGame.position(), 4, row), expected == IsRefused ? 0 : SideValue[side])
                     << "first side " << firstSide << ", side " << side;
                 EXPECT_EQ(!caseGame.controls().boardEnabled, expected == Wins)
                     << "first side " << firstSide << ", side " << side;
@@ -260,21 +273,21 @@ TEST_F(ComputerLevelsTest, UnderRenjuTheSideThatMovedFirstHasTheForbiddenPoints)
             caseGame.toggleComputerFirst();
         }
         caseGame.startOnFirstActivation();
-        for (const Point stone : {Point{8, 6}, Point{12, 6}, Point{8, 7}, Point{12, 7}, Point{6, 8}, Point{10, 8},
-                                  Point{7, 8}, Point{11, 8}})
+        for (const Point stone : {Point::numbered(8, 6), Point::numbered(12, 6), Point::numbered(8, 7), Point::numbered(12, 7), Point::numbered(6, 8), Point::numbered(10, 8),
+                                  Point::numbered(7, 8), Point::numbered(11, 8)})
             caseGame.pressPoint(stone, MouseButton::Left);
         ASSERT_EQ(caseGame.sideToMove(), firstSide);
 
         const std::vector<Point> forbidden = caseGame.forbiddenPoints();
-        EXPECT_NE(std::find(forbidden.begin(), forbidden.end(), Point{8, 8}), forbidden.end());
-        caseGame.pressPoint({8, 8}, MouseButton::Left);
-        EXPECT_EQ(caseGame.board().at(8, 8), 0);
+        EXPECT_NE(std::find(forbidden.begin(), forbidden.end(), Point::numbered(8, 8)), forbidden.end());
+        caseGame.pressPoint(Point::numbered(8, 8), MouseButton::Left);
+        EXPECT_EQ(valueAt(caseGame.position(), 8, 8), 0);
         EXPECT_EQ(caseFrontend.beeps, 1);
 
-        caseGame.pressPoint({17, 17}, MouseButton::Left);
+        caseGame.pressPoint(Point::numbered(17, 17), MouseButton::Left);
         EXPECT_TRUE(caseGame.forbiddenPoints().empty()) << "the second side has none";
-        caseGame.pressPoint({12, 8}, MouseButton::Left);
-        EXPECT_EQ(caseGame.board().at(12, 8), SideStone[firstSide ^ 1]);
+        caseGame.pressPoint(Point::numbered(12, 8), MouseButton::Left);
+        EXPECT_EQ(valueAt(caseGame.position(), 12, 8), SideValue[firstSide ^ 1]);
     }
 }
 
@@ -298,7 +311,7 @@ TEST_F(ComputerLevelsTest, UnderRenjuTheComputerMovingFirstKeepsOffItsForbiddenP
         caseFrontend.chosenFiles.push_back("/games/white.GBW");
         caseGame.loadRecord();
         ASSERT_EQ(caseGame.moveCount(), 9) << "the computer answered the record";
-        EXPECT_EQ(caseGame.board().at(8, 8), 0);
+        EXPECT_EQ(valueAt(caseGame.position(), 8, 8), 0);
     }
 }
 
@@ -309,7 +322,7 @@ TEST_F(ComputerLevelsTest, AStrongerLevelThinksInTheRulesColours)
         int colour;          // the colour the computer plays
         std::int32_t person; // the person's stone in the request
     };
-    for (const Case c : {Case{false, 1, SideStone[0]}, Case{true, 0, SideStone[1]}}) {
+    for (const Case c : {Case{false, 1, SideValue[0]}, Case{true, 0, SideValue[1]}}) {
         SCOPED_TRACE(c.computerFirst ? "computer first" : "person first");
         FakeFrontend caseFrontend;
         Random caseRandom;
@@ -320,14 +333,14 @@ TEST_F(ComputerLevelsTest, AStrongerLevelThinksInTheRulesColours)
         if (c.computerFirst) {
             caseFrontend.answers.push_back(MessageAnswer::Yes);
             caseGame.toggleComputerFirst();
-            caseGame.thinkingDone(caseFrontend.thinkingRequests.back().id, Point{9, 9});
+            caseGame.thinkingDone(caseFrontend.thinkingRequests.back().id, Point::numbered(9, 9));
         }
-        caseGame.pressPoint({8, 8}, MouseButton::Left);
+        caseGame.pressPoint(Point::numbered(8, 8), MouseButton::Left);
         ASSERT_TRUE(caseGame.thinking());
         const ThinkingRequest &request = caseFrontend.thinkingRequests.back();
         EXPECT_EQ(request.side, c.colour);
-        EXPECT_EQ(request.board.at(8, 8), c.person);
-        EXPECT_EQ(request.board.at(9, 9), c.computerFirst ? SideStone[0] : 0);
+        EXPECT_EQ(valueAt(positionOf(request), 8, 8), c.person);
+        EXPECT_EQ(valueAt(positionOf(request), 9, 9), c.computerFirst ? SideValue[0] : 0);
     }
 }
 

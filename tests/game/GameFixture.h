@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GameError.h"
+#include "game/BoardStones.h"
 #include "game/FakeFrontend.h"
 #include "game/Game.h"
 
@@ -34,6 +35,9 @@ std::string errorOf(Action &&action)
     return "(no error)";
 }
 
+// The file the record dialogs choose unless a test names another.
+inline const std::string RecordPath = "/games/20261213.GBW";
+
 // A game on a fake platform, started as the window's first activation starts it.
 class GameFixture : public ::testing::Test {
 protected:
@@ -45,7 +49,7 @@ protected:
     void twoPeopleAtTheBoard() { game.toggleVersusComputer(); }
 
     // A left press on point (x, y).
-    void press(int x, int y) { game.pressPoint({x, y}, MouseButton::Left); }
+    void press(int x, int y) { game.pressPoint(Point::numbered(x, y), MouseButton::Left); }
 
     // Two people at the board; black completes five along row 1 with its ninth stone.
     void winAsBlackInTheTopRow()
@@ -68,6 +72,33 @@ protected:
     }
 
     std::string lastLine() const { return std::string(game.moveList().lastLine()); }
+
+    // The record commands with the file dialog answered by path (and the save dialog's filter).
+    void save(const std::string &path = RecordPath, int filter = 0)
+    {
+        frontend.chosenFiles.push_back(path);
+        frontend.chosenFilters.push_back(filter);
+        game.saveRecord();
+    }
+
+    void load(const std::string &bytes, const std::string &path = RecordPath)
+    {
+        frontend.files[path] = bytes;
+        frontend.chosenFiles.push_back(path);
+        game.loadRecord();
+    }
+
+    void cancelSave()
+    {
+        frontend.chosenFiles.push_back(std::nullopt);
+        game.saveRecord();
+    }
+
+    void cancelLoad()
+    {
+        frontend.chosenFiles.push_back(std::nullopt);
+        game.loadRecord();
+    }
 };
 
 } // namespace gobang::test

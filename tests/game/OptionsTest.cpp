@@ -44,10 +44,10 @@ TEST_F(OptionsTest, ComputerFirstAsksThenRestartsWithTheComputersOpening)
     ASSERT_EQ(game.moveList().count(), 1);
     const std::string_view opening = game.moveList().line(0);
     EXPECT_TRUE(MoveLine::hasMark(opening, 1));
-    EXPECT_GE(MoveLine::column(opening), 4);
-    EXPECT_LE(MoveLine::column(opening), 12);
-    EXPECT_GE(MoveLine::row(opening), 4);
-    EXPECT_LE(MoveLine::row(opening), 12);
+    EXPECT_GE(MoveLine::point(opening, ClassicBoardSize).columnNumber(), 4);
+    EXPECT_LE(MoveLine::point(opening, ClassicBoardSize).columnNumber(), 12);
+    EXPECT_GE(MoveLine::point(opening, ClassicBoardSize).rowNumber(), 4);
+    EXPECT_LE(MoveLine::point(opening, ClassicBoardSize).rowNumber(), 12);
     EXPECT_EQ(game.sideToMove(), 0);
 }
 
@@ -85,7 +85,7 @@ TEST_F(OptionsTest, AutoPlayOnAnEmptyGamePlaysTheOpeningAndItsAnswer)
     const int column = static_cast<int>(draws.nextInt(9)) + 4;
     game.toggleAutoPlay();
     ASSERT_EQ(game.moveList().count(), 2);
-    EXPECT_EQ(lines()[0], MoveLine::format(0, column, row));
+    EXPECT_EQ(lines()[0], MoveLine::format(0, Point::numbered(column, row)));
     EXPECT_TRUE(MoveLine::hasMark(lines()[1], 1));
     EXPECT_TRUE(game.options().autoPlay);
     EXPECT_FALSE(game.controls().boardEnabled);
@@ -153,15 +153,15 @@ TEST_F(OptionsTest, TheAutoPlayOpeningNeverLandsOnAStone)
     const int row = static_cast<int>(draws.nextInt(9)) + 4;
     const int column = static_cast<int>(draws.nextInt(9)) + 4;
     // A typed line replayed to its end leaves a stone while no move is counted.
-    game.setMoveListText(MoveLine::format(1, column, row));
+    game.setMoveListText(MoveLine::format(1, Point::numbered(column, row)));
     game.toggleReplay();
     game.replayStep();
-    ASSERT_EQ(game.board().at(column, row), SideStone[1]);
+    ASSERT_EQ(valueAt(game.position(), column, row), SideValue[1]);
     ASSERT_EQ(game.moveCount(), 0);
     game.toggleAutoPlay();
     EXPECT_TRUE(game.options().autoPlay);
     EXPECT_EQ(game.moveList().count(), 1);
-    EXPECT_EQ(game.board().at(column, row), SideStone[1]);
+    EXPECT_EQ(valueAt(game.position(), column, row), SideValue[1]);
 }
 
 TEST_F(OptionsTest, AWinUnderAutoPlaySwitchesItOffBeforeTheNotice)
@@ -192,12 +192,12 @@ TEST_F(OptionsTest, TheTickStepsTheGeneratorAndBlinksTheLastStone)
     press(3, 2);
     for (int tick = 0; tick < 3; ++tick)
         game.secondTick();
-    EXPECT_EQ(frontend.drawnBlinks, (std::vector<DrawnBlink>{{{3, 2}, 0, true}, {{3, 2}, 0, false}, {{3, 2}, 0, true}}));
+    EXPECT_EQ(frontend.drawnBlinks, (std::vector<DrawnBlink>{{Point::numbered(3, 2), 0, true}, {Point::numbered(3, 2), 0, false}, {Point::numbered(3, 2), 0, true}}));
     press(17, 17);
     game.secondTick();
     game.secondTick();
-    EXPECT_EQ(frontend.drawnBlinks.back(), (DrawnBlink{{17, 17}, 1, true}));
-    EXPECT_EQ(frontend.drawnBlinks[frontend.drawnBlinks.size() - 2], (DrawnBlink{{17, 17}, 1, false}));
+    EXPECT_EQ(frontend.drawnBlinks.back(), (DrawnBlink{Point::numbered(17, 17), 1, true}));
+    EXPECT_EQ(frontend.drawnBlinks[frontend.drawnBlinks.size() - 2], (DrawnBlink{Point::numbered(17, 17), 1, false}));
 
     game.startNewGame(); // the last point is empty now
     const std::size_t drawn = frontend.drawnBlinks.size();

@@ -11,13 +11,13 @@ class PlayTest : public GameFixture {};
 TEST_F(PlayTest, IgnoresTheRightButtonAndPointsOffTheBoard)
 {
     start();
-    game.pressPoint({5, 5}, MouseButton::Right);
-    for (const Point off : {Point{0, 1}, Point{18, 1}, Point{1, 0}, Point{1, 18}})
+    game.pressPoint(Point::numbered(5, 5), MouseButton::Right);
+    for (const Point off : {Point::numbered(0, 1), Point::numbered(18, 1), Point::numbered(1, 0), Point::numbered(1, 18)})
         game.pressPoint(off, MouseButton::Left);
     EXPECT_EQ(game.moveCount(), 0);
     EXPECT_EQ(frontend.beeps, 0);
-    game.pressPoint({5, 5}, MouseButton::Middle);
-    EXPECT_EQ(game.board().at(5, 5), SideStone[0]);
+    game.pressPoint(Point::numbered(5, 5), MouseButton::Middle);
+    EXPECT_EQ(valueAt(game.position(), 5, 5), SideValue[0]);
 }
 
 TEST_F(PlayTest, OnePressAgainstTheComputerAddsABlackAndAWhiteLine)
@@ -29,7 +29,7 @@ TEST_F(PlayTest, OnePressAgainstTheComputerAddsABlackAndAWhiteLine)
     EXPECT_EQ(lines()[1].substr(0, 2), gbk("○"));
     EXPECT_EQ(game.moveCount(), 2);
     EXPECT_EQ(game.sideToMove(), 0);
-    EXPECT_EQ(game.board().at(game.lastX(), game.lastY()), SideStone[1]);
+    EXPECT_EQ(game.position().at(*game.lastMove()), gobang::Stone::White);
     EXPECT_EQ(game.moveList().text().size(), 18u);
     EXPECT_EQ(frontend.drawnBoards.back(), game.boardColor());
 }
@@ -53,8 +53,8 @@ TEST_F(PlayTest, PlaceStoneRefusesAnOccupiedPointWithoutAutoPlay)
     game.toggleVersusComputer();
     start();
     press(8, 8);
-    game.placeStone(8, 8);
-    EXPECT_EQ(game.board().at(8, 8), SideStone[0]);
+    game.placeStone(Point::numbered(8, 8));
+    EXPECT_EQ(valueAt(game.position(), 8, 8), SideValue[0]);
     EXPECT_EQ(game.moveCount(), 1);
     EXPECT_EQ(game.sideToMove(), 1);
 }
@@ -119,7 +119,7 @@ TEST_F(PlayTest, AFullBoardWithoutFiveEndsNothing)
         bool pressed = false;
         for (int y = 1; y <= 17 && !pressed; ++y)
             for (int x = 1; x <= 17 && !pressed; ++x)
-                if (game.board().at(x, y) == 0 && side(x, y) == game.sideToMove()) {
+                if (valueAt(game.position(), x, y) == 0 && side(x, y) == game.sideToMove()) {
                     press(x, y);
                     pressed = true;
                 }

@@ -19,7 +19,6 @@
 namespace gobang::test {
 namespace {
 
-const std::string RecordPath = "/games/20261213.GBW";
 // The filters of both record dialogs, the classic one first.
 const std::string RecordFilters = "历史棋局数据(*.GBW)|*.GBW|SGF 棋谱(*.sgf)|*.sgf|PSQ 棋谱(*.psq)|*.psq";
 
@@ -42,32 +41,6 @@ std::string repeated(std::string_view piece, std::size_t times)
 class RecordFixture : public GameFixture {
 protected:
     void SetUp() override { start(); }
-
-    void save(const std::string &path = RecordPath, int filter = 0)
-    {
-        frontend.chosenFiles.push_back(path);
-        frontend.chosenFilters.push_back(filter);
-        game.saveRecord();
-    }
-
-    void load(const std::string &bytes, const std::string &path = RecordPath)
-    {
-        frontend.files[path] = bytes;
-        frontend.chosenFiles.push_back(path);
-        game.loadRecord();
-    }
-
-    void cancelSave()
-    {
-        frontend.chosenFiles.push_back(std::nullopt);
-        game.saveRecord();
-    }
-
-    void cancelLoad()
-    {
-        frontend.chosenFiles.push_back(std::nullopt);
-        game.loadRecord();
-    }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -97,7 +70,7 @@ TEST_F(RecordSaveTest, GameAgainstTheComputerIsSavedAsNineBytesPerStoneWithMarks
 {
     const std::vector<Point> presses{{2, 2}, {16, 16}, {2, 16}};
     for (const Point &point : presses) {
-        ASSERT_EQ(game.board().at(point.x, point.y), 0) << "the computer took a point this test presses";
+        ASSERT_EQ(valueAt(game.position(), point.x, point.y), 0) << "the computer took a point this test presses";
         press(point.x, point.y);
     }
     ASSERT_EQ(game.moveList().count(), 6);
@@ -258,7 +231,7 @@ TEST_P(RecordLineEndsTest, EveryKindOfLineEndLoadsTheSameStonesAndSavesAsCrLf)
     load(GetParam().bytes);
 
     EXPECT_EQ(lines(), (std::vector<std::string>{gbk("●08-08"), gbk("○09-09"), gbk("●10-10")}));
-    EXPECT_EQ(stonesOn(game.board()), stones({{8, 8, Black}, {9, 9, White}, {10, 10, Black}}));
+    EXPECT_EQ(stonesOn(game.position()), stones({{8, 8, Black}, {9, 9, White}, {10, 10, Black}}));
     EXPECT_EQ(game.moveCount(), 3);
     EXPECT_EQ(game.sideToMove(), 1);
     EXPECT_FALSE(game.loading());
@@ -308,9 +281,9 @@ TEST_F(RecordLoadTest, CoordinatesAreReadFromCharactersTwoToThreeAndFiveToSixWha
     for (const Case &c : cases) {
         SCOPED_TRACE(c.line);
         load(gbk(c.line));
-        EXPECT_EQ(stonesOn(game.board()), stones({{c.x, c.y, Black}}));
-        EXPECT_EQ(game.lastX(), c.x);
-        EXPECT_EQ(game.lastY(), c.y);
+        EXPECT_EQ(stonesOn(game.position()), stones({{c.x, c.y, Black}}));
+        EXPECT_EQ(game.lastMove()->columnNumber(), c.x);
+        EXPECT_EQ(game.lastMove()->rowNumber(), c.y);
         EXPECT_FALSE(game.loading());
     }
 }
@@ -319,7 +292,7 @@ TEST_F(RecordLoadTest, StonesAlternateFromTheFirstMarkWhateverTheLaterMarksSay)
 {
     load(gbk("●08-08\r\n●09-09\r\n"));
 
-    EXPECT_EQ(stonesOn(game.board()), stones({{8, 8, Black}, {9, 9, White}}));
+    EXPECT_EQ(stonesOn(game.position()), stones({{8, 8, Black}, {9, 9, White}}));
     EXPECT_EQ(game.sideToMove(), 0);
     EXPECT_EQ(game.moveList().count(), 2) << "black is to move, so the computer does not play";
 }
@@ -342,7 +315,7 @@ TEST_F(RecordLoadTest, FirstMarkDecidesTheOpeningSideAndTheComputerFirstOption)
         SCOPED_TRACE(c.record);
         load(c.record);
         EXPECT_EQ(game.options().computerFirst, c.computerFirst);
-        EXPECT_EQ(stonesOn(game.board()), stones({{8, 8, c.firstStone}}));
+        EXPECT_EQ(stonesOn(game.position()), stones({{8, 8, c.firstStone}}));
         EXPECT_EQ(game.sideToMove(), c.firstStone == Black ? 1 : 0);
     }
     EXPECT_TRUE(frontend.messages.empty()) << "the option is set without its question";
@@ -353,7 +326,7 @@ TEST_F(RecordLoadTest, RecordThatNamesAPointTwiceKeepsTheLaterStoneAndCountsBoth
     twoPeopleAtTheBoard();
     load(gbk("●08-08\r\n○08-08\r\n"));
 
-    EXPECT_EQ(stonesOn(game.board()), stones({{8, 8, White}}));
+    EXPECT_EQ(stonesOn(game.position()), stones({{8, 8, White}}));
     EXPECT_EQ(game.moveCount(), 2);
 }
 
@@ -366,8 +339,8 @@ TEST_F(RecordLoadTest, ComputerAnswersAtOnceWhenTheRecordLeavesWhiteToMove)
     EXPECT_EQ(game.sideToMove(), 0);
     const std::string answer = lastLine();
     ASSERT_EQ(answer.substr(0, 2), SideMark[1]);
-    EXPECT_EQ(game.board().at(game.lastX(), game.lastY()), White);
-    EXPECT_EQ(answer, MoveLine::format(1, game.lastX(), game.lastY()));
+    EXPECT_EQ(game.position().at(*game.lastMove()), gobang::Stone::White);
+    EXPECT_EQ(answer, MoveLine::format(1, *game.lastMove()));
 }
 
 TEST_F(RecordLoadTest, WithoutTheComputerTheRecordLeavesWhiteToMoveAndNothingIsPlayed)
@@ -402,17 +375,17 @@ TEST_F(RecordLoadTest, EmptyFileOpensANewGameForWhite)
         EXPECT_EQ(frontend.drawnBoards[drawnBefore], game.boardColor());
         EXPECT_TRUE(frontend.messages.empty());
         if (c.linesAfter == 0) {
-            EXPECT_TRUE(stonesOn(game.board()).empty());
+            EXPECT_TRUE(stonesOn(game.position()).empty());
             EXPECT_EQ(game.moveCount(), 0);
             EXPECT_EQ(game.sideToMove(), 1);
         } else {
             // The computer's random opening.
             EXPECT_EQ(lastLine().substr(0, 2), SideMark[1]);
-            EXPECT_GE(game.lastX(), 4);
-            EXPECT_LE(game.lastX(), 12);
-            EXPECT_GE(game.lastY(), 4);
-            EXPECT_LE(game.lastY(), 12);
-            EXPECT_EQ(stonesOn(game.board()), stones({{game.lastX(), game.lastY(), White}}));
+            EXPECT_GE(game.lastMove()->columnNumber(), 4);
+            EXPECT_LE(game.lastMove()->columnNumber(), 12);
+            EXPECT_GE(game.lastMove()->rowNumber(), 4);
+            EXPECT_LE(game.lastMove()->rowNumber(), 12);
+            EXPECT_EQ(stonesOn(game.position()), stones({{game.lastMove()->columnNumber(), game.lastMove()->rowNumber(), White}}));
             EXPECT_EQ(game.moveCount(), 1);
             EXPECT_EQ(game.sideToMove(), 0);
         }
@@ -448,7 +421,7 @@ TEST_F(RecordLoadTest, LoadingWhileAutoPlayRunsOnANewGamePlaysNoOpeningStoneInto
 
     EXPECT_FALSE(game.options().autoPlay);
     EXPECT_EQ(lines(), (std::vector<std::string>{gbk("○08-08")}));
-    EXPECT_EQ(stonesOn(game.board()), stones({{8, 8, White}}));
+    EXPECT_EQ(stonesOn(game.position()), stones({{8, 8, White}}));
 }
 
 struct WonRecordCase {
@@ -517,7 +490,7 @@ TEST_F(RecordLoadTest, CancelledDialogChangesNothing)
 
     EXPECT_EQ(lines(), before);
     EXPECT_EQ(frontend.drawnBoards.size(), drawnBefore);
-    EXPECT_EQ(stonesOn(game.board()).size(), 2u);
+    EXPECT_EQ(stonesOn(game.position()).size(), 2u);
 }
 
 TEST_F(RecordLoadTest, MissingFileShowsTheOpenErrorAndChangesNothing)
@@ -556,17 +529,17 @@ TEST_P(RecordFailedLoadTest, LoadStopsAtTheLineWithTheStateItReached)
     press(3, 3);
     press(4, 4);
     const std::size_t drawnBefore = frontend.drawnBoards.size();
-    const std::vector<Stone> stonesBefore = stonesOn(game.board());
+    const std::vector<Stone> stonesBefore = stonesOn(game.position());
     Evaluation evaluationBefore;
-    evaluateBoard(game.board(), evaluationBefore);
+    evaluateBoard(game.position(), evaluationBefore);
     // The stones the game's evaluation sees: a point that scores -2 for a side holds its own stone.
     const auto stonesSeenBy = [](const Evaluation &evaluation) {
         std::vector<Stone> seen;
-        for (int x = 1; x <= BoardSize; ++x)
-            for (int y = 1; y <= BoardSize; ++y)
+        for (int x = 1; x <= ClassicBoardSize; ++x)
+            for (int y = 1; y <= ClassicBoardSize; ++y)
                 for (int side = 0; side < 2; ++side)
-                    if (evaluation.score(side, 0, x, y) == -2)
-                        seen.push_back({x, y, SideStone[side]});
+                    if (evaluation.score(side, 0, Point::numbered(x, y)) == -2)
+                        seen.push_back({x, y, SideValue[side]});
         return seen;
     };
 
@@ -577,9 +550,9 @@ TEST_P(RecordFailedLoadTest, LoadStopsAtTheLineWithTheStateItReached)
     wholeFile.setText(c.record);
     EXPECT_EQ(game.moveList().text(), wholeFile.text()) << "the move list holds the whole file";
     EXPECT_EQ(game.moveCount(), game.moveList().count());
-    EXPECT_EQ(stonesOn(game.board()), stones(c.applied));
-    EXPECT_EQ(game.lastX(), c.lastX);
-    EXPECT_EQ(game.lastY(), c.lastY);
+    EXPECT_EQ(stonesOn(game.position()), stones(c.applied));
+    EXPECT_EQ(game.lastMove()->columnNumber(), c.lastX);
+    EXPECT_EQ(game.lastMove()->rowNumber(), c.lastY);
     EXPECT_EQ(game.sideToMove(), c.sideToMove);
     EXPECT_EQ(frontend.drawnBoards.size(), drawnBefore) << "the board image keeps the previous position";
     // Nothing is evaluated: the computer still sees the position before the load and plays by
@@ -597,7 +570,7 @@ INSTANTIATE_TEST_SUITE_P(
     Failures, RecordFailedLoadTest,
     ::testing::Values(
         FailedLoadCase{"ColumnOfOneDigit", gbk("●08-08\r\n●8-8\r\n"), "'8-' is not a valid integer value", {{8, 8, Black}}, 8, 8, 1},
-        FailedLoadCase{"RowNotANumber", gbk("●08-08\r\n○09-zz\r\n"), "'zz' is not a valid integer value", {{8, 8, Black}}, 9, 8, 1},
+        FailedLoadCase{"RowNotANumber", gbk("●08-08\r\n○09-zz\r\n"), "'zz' is not a valid integer value", {{8, 8, Black}}, 8, 8, 1},
         FailedLoadCase{"FirstLineFails", gbk("○zz-01\r\n●08-08\r\n"), "'zz' is not a valid integer value", {}, 4, 4, 1},
         FailedLoadCase{"ExtraEmptyLineAtTheEnd", gbk("●08-08\r\n○09-09\r\n\r\n"), "'' is not a valid integer value",
                        {{8, 8, Black}, {9, 9, White}}, 9, 9, 0},
@@ -606,7 +579,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {{8, 8, Black}}, 8, 8, 1},
         FailedLoadCase{"ColumnZero", gbk("●00-05\r\n"), "'00' is not a board coordinate from 1 to 17", {}, 4, 4, 0},
         FailedLoadCase{"NegativeRow", gbk("●08-08\r\n○09--1\r\n"), "'-1' is not a board coordinate from 1 to 17",
-                       {{8, 8, Black}}, 9, 8, 1}),
+                       {{8, 8, Black}}, 8, 8, 1}),
     [](const auto &info) { return info.param.name; });
 
 TEST_F(RecordLoadTest, CancelledLoadAfterAFailureAppliesTheMoveListAsItThenStands)
@@ -619,7 +592,7 @@ TEST_F(RecordLoadTest, CancelledLoadAfterAFailureAppliesTheMoveListAsItThenStand
     cancelLoad();
 
     EXPECT_FALSE(game.loading());
-    EXPECT_EQ(stonesOn(game.board()), stones({{8, 8, Black}, {8, 9, White}, {8, 10, Black}}));
+    EXPECT_EQ(stonesOn(game.position()), stones({{8, 8, Black}, {8, 9, White}, {8, 10, Black}}));
     EXPECT_EQ(game.moveCount(), 3);
     EXPECT_EQ(frontend.drawnBoards.size(), drawnBefore + 1);
     cancelLoad();
@@ -659,7 +632,7 @@ TEST_P(RecordCapacityTest, RecordLargerThanTheBoxTakesIsRefusedAndNothingChanges
     twoPeopleAtTheBoard();
     press(3, 3);
     const std::string textBefore = game.moveList().text();
-    const std::vector<Stone> stonesBefore = stonesOn(game.board());
+    const std::vector<Stone> stonesBefore = stonesOn(game.position());
     const std::size_t drawnBefore = frontend.drawnBoards.size();
 
     const std::string error = errorOf([&] { load(c.record); });
@@ -667,7 +640,7 @@ TEST_P(RecordCapacityTest, RecordLargerThanTheBoxTakesIsRefusedAndNothingChanges
     if (c.refused) {
         EXPECT_EQ(error, "Text exceeds memo capacity");
         EXPECT_EQ(game.moveList().text(), textBefore);
-        EXPECT_EQ(stonesOn(game.board()), stonesBefore);
+        EXPECT_EQ(stonesOn(game.position()), stonesBefore);
         EXPECT_EQ(frontend.drawnBoards.size(), drawnBefore);
         EXPECT_FALSE(game.loading());
         EXPECT_FALSE(game.options().computerFirst);
@@ -675,8 +648,8 @@ TEST_P(RecordCapacityTest, RecordLargerThanTheBoxTakesIsRefusedAndNothingChanges
     } else {
         EXPECT_EQ(error, "(no error)");
         EXPECT_FALSE(game.loading());
-        EXPECT_EQ(game.lastX(), 8);
-        EXPECT_EQ(game.lastY(), 8);
+        EXPECT_EQ(game.lastMove()->columnNumber(), 8);
+        EXPECT_EQ(game.lastMove()->rowNumber(), 8);
         EXPECT_EQ(game.moveCount(), game.moveList().count());
     }
 }
@@ -723,7 +696,7 @@ TEST_F(RecordLoadTest, WonSgfAndPsqRecordsPlayAsTheSameGbwRecord)
     twoPeopleAtTheBoard();
     load(BlackWinsRecord);
     const std::vector<std::string> gbwLines = lines();
-    const std::vector<Stone> gbwStones = stonesOn(game.board());
+    const std::vector<Stone> gbwStones = stonesOn(game.position());
     ASSERT_EQ(frontend.messages.size(), 1u);
     const ShownMessage gbwNotice = frontend.messages[0];
 
@@ -736,7 +709,7 @@ TEST_F(RecordLoadTest, WonSgfAndPsqRecordsPlayAsTheSameGbwRecord)
         load(bytes, path);
 
         EXPECT_EQ(lines(), gbwLines);
-        EXPECT_EQ(stonesOn(game.board()), gbwStones);
+        EXPECT_EQ(stonesOn(game.position()), gbwStones);
         ASSERT_EQ(frontend.messages.size(), 1u);
         EXPECT_EQ(frontend.messages[0].text, gbwNotice.text);
         EXPECT_EQ(frontend.messages[0].caption, gbwNotice.caption);
@@ -770,7 +743,7 @@ TEST_P(RecordBrokenFileTest, IsRefusedWithItsReasonAndChangesNothing)
     const BrokenRecordCase &c = GetParam();
     press(3, 3);
     const std::string textBefore = game.moveList().text();
-    const std::vector<Stone> stonesBefore = stonesOn(game.board());
+    const std::vector<Stone> stonesBefore = stonesOn(game.position());
     const PlayOptions optionsBefore = game.options();
     const std::size_t drawnBefore = frontend.drawnBoards.size();
     const std::string saveNameBefore = game.saveDialog().fileName;
@@ -778,7 +751,7 @@ TEST_P(RecordBrokenFileTest, IsRefusedWithItsReasonAndChangesNothing)
     EXPECT_EQ(errorOf([&] { load(c.bytes, c.path); }), c.error);
 
     EXPECT_EQ(game.moveList().text(), textBefore);
-    EXPECT_EQ(stonesOn(game.board()), stonesBefore);
+    EXPECT_EQ(stonesOn(game.position()), stonesBefore);
     EXPECT_EQ(game.options().versusComputer, optionsBefore.versusComputer);
     EXPECT_EQ(game.options().computerFirst, optionsBefore.computerFirst);
     EXPECT_EQ(game.options().autoPlay, optionsBefore.autoPlay);
@@ -793,7 +766,8 @@ INSTANTIATE_TEST_SUITE_P(
     Broken, RecordBrokenFileTest,
     ::testing::Values(
         BrokenRecordCase{"SgfOfGo", "/games/go.sgf", "(;FF[4]GM[1]SZ[19];B[pd])", "不支持的棋类 GM[1],只能载入五子棋 GM[4]"},
-        BrokenRecordCase{"SgfOf15", "/games/small.SGF", "(;GM[4]SZ[15];B[hh])", "不支持的棋盘大小 SZ[15],只能载入 17×17 的棋盘"},
+        BrokenRecordCase{"SgfOf13", "/games/small.SGF", "(;GM[4]SZ[13];B[hh])",
+                         "不支持的棋盘大小 SZ[13],只能载入 15×15、17×17、19×19 或 20×20 的棋盘"},
         BrokenRecordCase{"SgfPass", "/games/pass.sgf", "(;GM[4]SZ[17];B[hh];W[])", "不支持虚着 W[]"},
         BrokenRecordCase{"SgfOffTheBoard", "/games/off.sgf", "(;GM[4]SZ[17];B[hr])", "着法 B[hr] 不是棋盘上的点"},
         BrokenRecordCase{"SgfTwoStonesOnOnePoint", "/games/twice.sgf", "(;GM[4]SZ[17];B[hh];W[hh])",
@@ -801,8 +775,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenRecordCase{"SgfSetupStones", "/games/setup.sgf", "(;GM[4]SZ[17]AB[hh];W[ii])", "不支持摆放棋子的属性 AB[hh]"},
         BrokenRecordCase{"SgfSyntax", "/games/cut.sgf", "(;GM[4]SZ[17]\n;B[hh", "SGF 棋谱第 2 行的格式有误"},
         BrokenRecordCase{"GbwChosenAsSgf", "/games/gbw.sgf", gbk("●08-08\r\n"), "这不是 SGF 棋谱:文件开头没有 \"(;\""},
-        BrokenRecordCase{"PsqOf20", "/games/big.psq", "Piskvorky 20x20, 0:0, 1\r\n10,10,0\r\n",
-                         "不支持的棋盘大小 20x20,只能载入 17×17 的棋盘"},
+        BrokenRecordCase{"PsqOf21", "/games/big.psq", "Piskvorky 21x21, 0:0, 1\r\n10,10,0\r\n",
+                         "不支持的棋盘大小 21x21,只能载入 15×15、17×17、19×19 或 20×20 的棋盘"},
         BrokenRecordCase{"PsqWithoutHeader", "/games/bare.psq", "8,8,0\r\n9,9,0\r\n",
                          "第 1 行不是 PSQ 棋谱的开头 \"Piskvorky 17x17\""},
         BrokenRecordCase{"PsqTwoStonesOnOnePoint", "/games/twice.psq", "Piskvorky 17x17, 0:0, 1\r\n8,8,0\r\n8,8,0\r\n",

@@ -97,7 +97,7 @@ TEST_F(ReplayTest, StartEmptiesTheBoardButLeavesItsImageUntilTheFirstTick)
 
     replay();
 
-    EXPECT_TRUE(stonesOn(game.board()).empty());
+    EXPECT_TRUE(stonesOn(game.position()).empty());
     EXPECT_EQ(frontend.drawnBoards.size(), drawnBefore);
     EXPECT_EQ(game.replayIndex(), 0);
     EXPECT_EQ(frontend.moveListFocused, 1);
@@ -120,7 +120,7 @@ TEST_F(ReplayTest, EachTickShowsOneMoreLineAndTheLastTickEndsTheReplay)
     for (std::size_t shown = 1; shown <= RecordLines.size(); ++shown) {
         SCOPED_TRACE(shown);
         tick();
-        EXPECT_EQ(stonesOn(game.board()), firstStones(shown));
+        EXPECT_EQ(stonesOn(game.position()), firstStones(shown));
         EXPECT_EQ(frontend.drawnBoards.size(), drawnBefore + shown);
         EXPECT_EQ(frontend.drawnBoards.back(), game.boardColor());
         expectState(shown < RecordLines.size() ? ReplayPhase::Running : ReplayPhase::Idle);
@@ -130,8 +130,8 @@ TEST_F(ReplayTest, EachTickShowsOneMoreLineAndTheLastTickEndsTheReplay)
     EXPECT_EQ(lines(), RecordLines);
     EXPECT_EQ(game.moveCount(), 5);
     EXPECT_EQ(game.sideToMove(), 1);
-    EXPECT_EQ(game.lastX(), 7);
-    EXPECT_EQ(game.lastY(), 7);
+    EXPECT_EQ(game.lastMove()->columnNumber(), 7);
+    EXPECT_EQ(game.lastMove()->rowNumber(), 7);
     press(16, 16);
     EXPECT_EQ(lastLine(), gbk("○16-16")) << "play goes on from the end of the record";
 }
@@ -195,7 +195,7 @@ TEST_F(ReplayTest, EachLinesOwnMarkDecidesItsColour)
     replay();
     tick(3);
 
-    EXPECT_EQ(stonesOn(game.board()), stones({{8, 8, Black}, {9, 9, Black}, {10, 10, White}}));
+    EXPECT_EQ(stonesOn(game.position()), stones({{8, 8, Black}, {9, 9, Black}, {10, 10, White}}));
 }
 
 TEST_F(ReplayTest, LaterLineOnTheSamePointReplacesTheEarlierStone)
@@ -204,9 +204,9 @@ TEST_F(ReplayTest, LaterLineOnTheSamePointReplacesTheEarlierStone)
     replay();
 
     tick();
-    EXPECT_EQ(stonesOn(game.board()), stones({{8, 8, Black}}));
+    EXPECT_EQ(stonesOn(game.position()), stones({{8, 8, Black}}));
     tick();
-    EXPECT_EQ(stonesOn(game.board()), stones({{8, 8, White}}));
+    EXPECT_EQ(stonesOn(game.position()), stones({{8, 8, White}}));
 }
 
 TEST_F(ReplayTest, ReplayOfAWonGameIsDrawnInTheLiveColourAndEndsOpenToPlay)
@@ -260,13 +260,13 @@ TEST_P(ReplayCancelTest, CancelGoesOnWithTheNextLine)
 
     expectState(ReplayPhase::Running);
     EXPECT_EQ(game.replayIndex(), shown);
-    EXPECT_EQ(stonesOn(game.board()), firstStones(static_cast<std::size_t>(shown)));
+    EXPECT_EQ(stonesOn(game.position()), firstStones(static_cast<std::size_t>(shown)));
 
     int ticksToEnd = 0;
     while (frontend.replayTimerOn && ticksToEnd < 10) {
         tick();
         ++ticksToEnd;
-        EXPECT_EQ(stonesOn(game.board()), firstStones(static_cast<std::size_t>(shown + ticksToEnd)));
+        EXPECT_EQ(stonesOn(game.position()), firstStones(static_cast<std::size_t>(shown + ticksToEnd)));
     }
     EXPECT_EQ(ticksToEnd, 5 - shown) << "no line is skipped or shown twice";
     expectState(ReplayPhase::Idle);
@@ -291,15 +291,15 @@ TEST_P(ReplayYesTest, YesShowsTheWholeGameWithoutAnAnswerFromTheComputer)
 
     std::vector<Stone> all = RecordStones;
     all.push_back({11, 11, White});
-    EXPECT_EQ(stonesOn(game.board()), stones(all));
+    EXPECT_EQ(stonesOn(game.position()), stones(all));
     EXPECT_EQ(game.moveCount(), 6);
     ASSERT_EQ(frontend.drawnBoards.size(), drawnBefore + 1);
     EXPECT_EQ(frontend.drawnBoards.back(), game.boardColor());
     expectState(ReplayPhase::Idle);
     EXPECT_EQ(game.moveList().count(), 6) << "the computer does not move";
     EXPECT_EQ(game.sideToMove(), 1);
-    EXPECT_EQ(game.lastX(), 7);
-    EXPECT_EQ(game.lastY(), 7);
+    EXPECT_EQ(game.lastMove()->columnNumber(), 7);
+    EXPECT_EQ(game.lastMove()->rowNumber(), 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(AfterLinesShown, ReplayYesTest, ::testing::Values(0, 1, 2, 5));
@@ -339,13 +339,13 @@ TEST_P(ReplayNoTest, NoKeepsTheLinesShownAndHandsTheTurnToTheSideAfterThem)
         ASSERT_EQ(game.moveList().count(), c.shown + 1);
         EXPECT_EQ(lastLine().substr(0, 2), SideMark[1]);
         expectedLines.push_back(lastLine());
-        expectedStones.push_back({game.lastX(), game.lastY(), White});
+        expectedStones.push_back({game.lastMove()->columnNumber(), game.lastMove()->rowNumber(), White});
     } else {
         EXPECT_EQ(frontend.drawnBoards.size(), drawnBefore) << "the answer does not redraw the board";
     }
     EXPECT_EQ(lines(), expectedLines);
     EXPECT_EQ(game.moveCount(), static_cast<int>(expectedLines.size()));
-    EXPECT_EQ(stonesOn(game.board()), stones(expectedStones));
+    EXPECT_EQ(stonesOn(game.position()), stones(expectedStones));
     EXPECT_EQ(game.sideToMove(), c.sideToMove);
     expectState(ReplayPhase::Idle);
     EXPECT_TRUE(game.controls().undoEnabled);
@@ -388,7 +388,7 @@ TEST_F(ReplayTest, AfterNoUndoWorksOnTheKeptLinesEvenAfterAWonGame)
     game.undoLastTurn();
 
     EXPECT_EQ(lines(), (std::vector<std::string>{gbk("●01-01"), gbk("○01-02")}));
-    EXPECT_EQ(stonesOn(game.board()), stones({{1, 1, Black}, {1, 2, White}}));
+    EXPECT_EQ(stonesOn(game.position()), stones({{1, 1, Black}, {1, 2, White}}));
     EXPECT_EQ(game.moveCount(), 2);
 }
 
@@ -403,7 +403,7 @@ TEST_F(ReplayTest, YesThatMeetsABadLineStopsThereAndTheQuestionComesAgain)
     EXPECT_EQ(errorOf([&] { game.toggleReplay(); }), "'zz' is not a valid integer value");
     expectState(ReplayPhase::Asking);
     EXPECT_EQ(game.moveCount(), 3);
-    EXPECT_EQ(stonesOn(game.board()), stones({{8, 8, Black}, {9, 9, White}}));
+    EXPECT_EQ(stonesOn(game.position()), stones({{8, 8, Black}, {9, 9, White}}));
 
     stopAndAnswer(MessageAnswer::No);
     EXPECT_EQ(frontend.messages.size(), 2u);
@@ -430,13 +430,13 @@ TEST_P(ReplayBadTickTest, TickThatCannotShowItsLineReportsOnceAndEndsTheReplay)
     game.setMoveListText(c.record);
     replay();
     tick(c.failingIndex);
-    const std::vector<Stone> shownBefore = stonesOn(game.board());
+    const std::vector<Stone> shownBefore = stonesOn(game.position());
     const std::size_t drawnBefore = frontend.drawnBoards.size();
 
     EXPECT_EQ(errorOf([&] { tick(); }), c.error);
 
     EXPECT_EQ(frontend.selections.size(), static_cast<std::size_t>(c.failingIndex + 1)) << "the selection has moved";
-    EXPECT_EQ(stonesOn(game.board()), shownBefore);
+    EXPECT_EQ(stonesOn(game.position()), shownBefore);
     EXPECT_EQ(frontend.drawnBoards.size(), drawnBefore);
     EXPECT_EQ(game.replayIndex(), c.failingIndex);
     expectState(ReplayPhase::Idle);
@@ -478,7 +478,7 @@ TEST_F(ReplayTest, LoadDuringAReplayEndsItBeforeApplyingTheRecord)
 
     expectState(ReplayPhase::Idle);
     EXPECT_EQ(lines(), (std::vector<std::string>{gbk("○08-08")}));
-    EXPECT_EQ(stonesOn(game.board()), stones({{8, 8, White}}));
+    EXPECT_EQ(stonesOn(game.position()), stones({{8, 8, White}}));
 }
 
 TEST_F(ReplayTest, LoadThatFailsOnALineDuringAReplayStillEndsTheReplay)
@@ -509,7 +509,7 @@ TEST_F(ReplayTest, RefusedLoadDuringAReplayLeavesItRunning)
 
     expectState(ReplayPhase::Running);
     tick();
-    EXPECT_EQ(stonesOn(game.board()), firstStones(3));
+    EXPECT_EQ(stonesOn(game.position()), firstStones(3));
 }
 
 struct TypedDuringReplayCase {
@@ -535,7 +535,7 @@ TEST_P(ReplayTypedTextTest, TextTypedDuringAReplayEndsItWhenFewerLinesRemainThan
     } else {
         expectState(ReplayPhase::Running);
         tick();
-        EXPECT_EQ(stonesOn(game.board()), firstStones(4));
+        EXPECT_EQ(stonesOn(game.position()), firstStones(4));
         expectState(ReplayPhase::Idle);
     }
 }
@@ -575,7 +575,7 @@ TEST_F(ReplayTest, ReplayOfTypedLinesDuringAutoPlayOnANewGamePlaysNoOpeningStone
 
     EXPECT_FALSE(game.options().autoPlay);
     EXPECT_EQ(lines(), RecordLines);
-    EXPECT_TRUE(stonesOn(game.board()).empty());
+    EXPECT_TRUE(stonesOn(game.position()).empty());
 }
 
 } // namespace

@@ -12,18 +12,18 @@ TEST_F(UndoTest, TakesBackTheHumanStoneAndTheReply)
 {
     start();
     press(8, 8);
-    const Board afterFirst = game.board();
+    const Position afterFirst = game.position();
     const std::string textAfterFirst = game.moveList().text();
     press(3, 3);
     ASSERT_EQ(game.moveCount(), 4);
     game.undoLastTurn();
     EXPECT_EQ(game.moveCount(), 2);
-    EXPECT_EQ(game.board(), afterFirst);
+    EXPECT_EQ(game.position(), afterFirst);
     EXPECT_EQ(game.moveList().text(), textAfterFirst);
     EXPECT_EQ(frontend.drawnBoards.back(), game.boardColor());
     game.undoLastTurn();
     EXPECT_EQ(game.moveCount(), 0);
-    EXPECT_EQ(game.board(), Board{});
+    EXPECT_EQ(game.position(), Position(ClassicBoardSize));
     EXPECT_EQ(game.moveList().text(), "");
     EXPECT_EQ(game.sideToMove(), 0);
 }
@@ -37,7 +37,7 @@ TEST_F(UndoTest, DoesNothingAtNoneOrOneStone)
     press(5, 5);
     game.undoLastTurn();
     EXPECT_EQ(game.moveCount(), 1);
-    EXPECT_EQ(game.board().at(5, 5), SideStone[0]);
+    EXPECT_EQ(valueAt(game.position(), 5, 5), SideValue[0]);
     EXPECT_EQ(frontend.drawnBoards.size(), draws + 1);
 }
 
@@ -71,8 +71,8 @@ TEST_F(UndoTest, StopsHalfWayAtALineThatDoesNotConvert)
     } catch (const GameError &error) {
         EXPECT_STREQ(error.what(), "'0?' is not a valid integer value");
     }
-    EXPECT_EQ(game.board().at(3, 3), 0);
-    EXPECT_EQ(game.board().at(2, 2), SideStone[1]);
+    EXPECT_EQ(valueAt(game.position(), 3, 3), 0);
+    EXPECT_EQ(valueAt(game.position(), 2, 2), SideValue[1]);
     EXPECT_EQ(game.moveCount(), 2);
     EXPECT_EQ(lines().size(), 2u);
     EXPECT_EQ(frontend.drawnBoards.size(), draws);
@@ -85,9 +85,9 @@ TEST_F(UndoTest, RefusesACoordinateOffTheBoardBeforeTouchingTheBoard)
     press(1, 1);
     press(2, 2);
     game.setMoveListText(gbk("●01-01\r\n○02-18\r\n"));
-    const Board before = game.board();
+    const Position before = game.position();
     EXPECT_THROW(game.undoLastTurn(), GameError);
-    EXPECT_EQ(game.board(), before);
+    EXPECT_EQ(game.position(), before);
     EXPECT_EQ(game.moveCount(), 2);
 }
 

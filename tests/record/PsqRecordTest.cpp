@@ -32,7 +32,7 @@ TEST(PsqRecord, ReadsTheMovesOfAManagersFileUpToItsTrailer)
 
     ASSERT_EQ(reading.error, std::nullopt);
     EXPECT_EQ(reading.moves, (std::vector<RecordMove>{
-                                 {Black, {9, 9}}, {White, {10, 9}}, {Black, {1, 17}}, {White, {17, 1}}}));
+                                 {Black, Point::numbered(9, 9)}, {White, Point::numbered(10, 9)}, {Black, Point::numbered(1, 17)}, {White, Point::numbered(17, 1)}}));
 }
 
 TEST(PsqRecord, TrailerBeginsAtTheFirstLineThatIsNotThreeNumbers)
@@ -42,15 +42,28 @@ TEST(PsqRecord, TrailerBeginsAtTheFirstLineThatIsNotThreeNumbers)
         SCOPED_TRACE(trailer);
         const RecordReading reading = PsqRecord::read("Piskvorky 17x17, 0:0, 1\n8,8,0\n" + trailer + "\n9,9,0\n");
         ASSERT_EQ(reading.error, std::nullopt);
-        EXPECT_EQ(reading.moves, (std::vector<RecordMove>{{Black, {8, 8}}}));
+        EXPECT_EQ(reading.moves, (std::vector<RecordMove>{{Black, Point::numbered(8, 8)}}));
     }
     const RecordReading blanks = PsqRecord::read("Piskvorky 17x17, 0:0, 1\r 8 , 8 , 0 \r");
-    EXPECT_EQ(blanks.moves, (std::vector<RecordMove>{{Black, {8, 8}}})) << "blanks around the numbers are read";
+    EXPECT_EQ(blanks.moves, (std::vector<RecordMove>{{Black, Point::numbered(8, 8)}})) << "blanks around the numbers are read";
 }
 
 TEST(PsqRecord, WritesTheHeaderAndOneLinePerMove)
 {
-    EXPECT_EQ(PsqRecord::write({{Black, {8, 8}}, {White, {17, 1}}}), "Piskvorky 17x17, 0:0, 1\r\n8,8,0\r\n17,1,0\r\n");
+    EXPECT_EQ(PsqRecord::write({{Black, Point::numbered(8, 8)}, {White, Point::numbered(17, 1)}}, 17),
+              "Piskvorky 17x17, 0:0, 1\r\n8,8,0\r\n17,1,0\r\n");
+    EXPECT_EQ(PsqRecord::write({{Black, Point::numbered(20, 20)}}, 20), "Piskvorky 20x20, 0:0, 1\r\n20,20,0\r\n");
+}
+
+TEST(PsqRecord, ReadsTheBoardSizesOfClubPlay)
+{
+    for (const int size : {15, 19, 20}) {
+        const std::string n = std::to_string(size);
+        const RecordReading reading = PsqRecord::read("Piskvorky " + n + "x" + n + ", 0:0, 1\r\n8,8,0\r\n" + n + "," + n + ",0\r\n");
+        ASSERT_EQ(reading.error, std::nullopt) << size;
+        EXPECT_EQ(reading.boardSize, size);
+        EXPECT_EQ(reading.moves, (std::vector<RecordMove>{{Black, Point::numbered(8, 8)}, {White, Point::numbered(size, size)}}));
+    }
 }
 
 struct BrokenPsq {
@@ -76,8 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenPsq{"SgfRecord", "(;GM[4]SZ[17];B[hh])", {RecordProblem::BadHeader, 1, ""}},
                       BrokenPsq{"NoSize", "Piskvorky, 0:0, 1\r\n8,8,0\r\n", {RecordProblem::BadHeader, 1, ""}},
                       BrokenPsq{"SizeNotANumber", "Piskvorky 17xq, 0:0, 1\r\n8,8,0\r\n", {RecordProblem::BadHeader, 1, ""}},
-                      BrokenPsq{"Size20", "Piskvorky 20x20, 0:0, 1\r\n8,8,0\r\n", {RecordProblem::UnsupportedSize, 1, "20x20"}},
-                      BrokenPsq{"Size15", "Piskvorky 15x15, 0:0, 1\r\n", {RecordProblem::UnsupportedSize, 1, "15x15"}},
+                      BrokenPsq{"Size13", "Piskvorky 13x13, 0:0, 1\r\n8,8,0\r\n", {RecordProblem::UnsupportedSize, 1, "13x13"}},
+                      BrokenPsq{"Size22", "Piskvorky 22x22, 0:0, 1\r\n", {RecordProblem::UnsupportedSize, 1, "22x22"}},
+                      BrokenPsq{"ColumnPastTheSmallBoard", "Piskvorky 15x15, 0:0, 1\r\n16,1,0\r\n", {RecordProblem::BadMoveLine, 2, ""}},
                       BrokenPsq{"Rectangular", "Piskvorky 17x20, 0:0, 1\r\n", {RecordProblem::UnsupportedSize, 1, "17x20"}},
                       BrokenPsq{"PointTaken", "Piskvorky 17x17, 0:0, 1\r\n8,8,0\r\n9,9,0\r\n8,8,0\r\n",
                                 {RecordProblem::PointTaken, 4, ""}},

@@ -40,7 +40,7 @@ std::string psqOf(const std::vector<RecordMove> &moves)
 {
     std::string text = "Piskvorky 17x17, 0:0, 1\n";
     for (const RecordMove &move : moves)
-        text += std::to_string(move.point.x) + ',' + std::to_string(move.point.y) + ",5\n";
+        text += std::to_string(move.point.columnNumber()) + ',' + std::to_string(move.point.rowNumber()) + ",5\n";
     return text + "-1\n";
 }
 
@@ -59,8 +59,8 @@ TEST(RecordFileReader, AGameThatEndsWithAFiveIsRead)
 TEST(RecordFileReader, AMoveAfterAFiveIsRefusedAndNamed)
 {
     std::vector<RecordMove> moves = blackFiveOnMoveNine();
-    moves.push_back({White, {12, 12}});
-    moves.push_back({Black, {13, 13}});
+    moves.push_back({White, Point::numbered(12, 12)});
+    moves.push_back({Black, Point::numbered(13, 13)});
 
     EXPECT_EQ(readRecordFile(RecordFormat::Sgf, sgfOf(moves), RuleKind::Freestyle).error,
               (RecordError{RecordProblem::MoveAfterFive, 0, "W[ll]"}));
@@ -73,10 +73,10 @@ TEST(RecordFileReader, WhatMakesAFiveIsTheRulesAnswer)
 {
     // Black fills row 8 from column 1 to 6 with its sixth stone in the middle: an overline,
     // then white's reply, then black plays on.
-    const std::vector<RecordMove> overline{{Black, {1, 8}}, {White, {1, 9}}, {Black, {2, 8}}, {White, {2, 9}},
-                                           {Black, {3, 8}}, {White, {3, 9}}, {Black, {5, 8}}, {White, {5, 9}},
-                                           {Black, {6, 8}}, {White, {6, 10}}, {Black, {4, 8}}, {White, {15, 15}},
-                                           {Black, {16, 16}}};
+    const std::vector<RecordMove> overline{{Black, Point::numbered(1, 8)}, {White, Point::numbered(1, 9)}, {Black, Point::numbered(2, 8)}, {White, Point::numbered(2, 9)},
+                                           {Black, Point::numbered(3, 8)}, {White, Point::numbered(3, 9)}, {Black, Point::numbered(5, 8)}, {White, Point::numbered(5, 9)},
+                                           {Black, Point::numbered(6, 8)}, {White, Point::numbered(6, 10)}, {Black, Point::numbered(4, 8)}, {White, Point::numbered(15, 15)},
+                                           {Black, Point::numbered(16, 16)}};
     struct Case {
         RuleKind rule;
         std::optional<std::size_t> moveAfterFive;
@@ -84,7 +84,7 @@ TEST(RecordFileReader, WhatMakesAFiveIsTheRulesAnswer)
     for (const Case c : {Case{RuleKind::Freestyle, 11}, Case{RuleKind::ExactFive, std::nullopt},
                          Case{RuleKind::Renju, std::nullopt}}) {
         SCOPED_TRACE(static_cast<int>(c.rule));
-        EXPECT_EQ(moveAfterFive(overline, c.rule), c.moveAfterFive);
+        EXPECT_EQ(moveAfterFive(overline, c.rule, ClassicBoardSize), c.moveAfterFive);
     }
 }
 

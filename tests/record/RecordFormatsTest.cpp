@@ -3,7 +3,7 @@
 
 #include "RecordMovesOutput.h"
 
-#include "core/Board.h"
+#include "core/Position.h"
 #include "core/MoveLine.h"
 #include "record/MoveListRecord.h"
 #include "record/PsqRecord.h"
@@ -13,80 +13,85 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <tuple>
+#include <utility>
 #include <string>
 #include <vector>
 
 namespace gobang {
 namespace {
 
-// Move-list lines of side's stones, the first line's side being side.
-std::string lines(int side, const std::vector<Point> &points)
+// Move-list lines of side's stones, the first line's side being side; points as column and
+// row counted from 1.
+std::string lines(int side, const std::vector<std::pair<int, int>> &points)
 {
     std::string text;
-    for (const Point &point : points) {
-        text += MoveLine::format(side, point.x, point.y) + "\r\n";
+    for (const auto &[column, row] : points) {
+        text += MoveLine::format(side, Point::numbered(column, row)) + "\r\n";
         side ^= 1;
     }
     return text;
 }
 
-// A game that fills the whole board, column by column, black first.
+// A game that fills the whole classic board, column by column, black first.
 std::string fullBoard()
 {
-    std::vector<Point> points;
-    for (int x = 1; x <= BoardSize; ++x)
-        for (int y = 1; y <= BoardSize; ++y)
+    std::vector<std::pair<int, int>> points;
+    for (int x = 1; x <= ClassicBoardSize; ++x)
+        for (int y = 1; y <= ClassicBoardSize; ++y)
             points.push_back({x, y});
     return lines(0, points);
 }
 
 TEST(MoveListRecord, ReadsTheSidesInTurnFromTheFirstMarkAndTheLinesAsALoadReadsThem)
 {
-    const RecordReading reading = MoveListRecord::read("\xA1\xF0" "08-08\r\n\xA1\xF0" " 9-$a extra\n\xA1\xF1" "17-01");
+    const RecordReading reading
+        = MoveListRecord::read("\xA1\xF0" "08-08\r\n\xA1\xF0" " 9-$a extra\n\xA1\xF1" "17-01", ClassicBoardSize);
 
     ASSERT_EQ(reading.error, std::nullopt);
-    EXPECT_EQ(reading.moves, (std::vector<RecordMove>{{1, {8, 8}}, {0, {9, 10}}, {1, {17, 1}}}));
+    EXPECT_EQ(reading.moves, (std::vector<RecordMove>{{1, Point::numbered(8, 8)}, {0, Point::numbered(9, 10)},
+                                                      {1, Point::numbered(17, 1)}}));
 }
 
 TEST(MoveListRecord, RefusesLinesThatAreNoMovesAndPointsNamedTwice)
 {
-    const std::pair<std::string, RecordError> cases[] = {
-        {lines(0, {{8, 8}}) + "\r\n", {RecordProblem::BadMoveLine, 2, ""}},
-        {lines(0, {{8, 8}, {9, 9}}) + "typed", {RecordProblem::BadMoveLine, 3, ""}},
-        {lines(0, {{8, 8}}) + "\xA1\xF0" "18-01", {RecordProblem::BadMoveLine, 2, ""}},
-        {lines(0, {{8, 8}, {9, 9}, {8, 8}}), {RecordProblem::PointTaken, 3, ""}},
-        {"", {RecordProblem::NoMoves, 0, ""}},
+    const std::tuple<std::string, int, RecordError> cases[] = {
+        {lines(0, {{8, 8}}) + "\r\n", 17, {RecordProblem::BadMoveLine, 2, ""}},
+        {lines(0, {{8, 8}, {9, 9}}) + "typed", 17, {RecordProblem::BadMoveLine, 3, ""}},
+        {lines(0, {{8, 8}}) + "\xA1\xF0" "18-01", 17, {RecordProblem::BadMoveLine, 2, ""}},
+        {lines(0, {{8, 8}}) + "\xA1\xF0" "16-01", 15, {RecordProblem::BadMoveLine, 2, ""}},
+        {lines(0, {{8, 8}, {9, 9}, {8, 8}}), 17, {RecordProblem::PointTaken, 3, ""}},
+        {"", 17, {RecordProblem::NoMoves, 0, ""}},
     };
-    for (const auto &[text, error] : cases) {
+    for (const auto &[text, size, error] : cases) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(MoveListRecord::read(text).error, error);
+        EXPECT_EQ(MoveListRecord::read(text, size).error, error);
     }
 }
 
 struct RoundTrip {
     std::string name;
-    std::string (*write)(const std::vector<RecordMove> &);
+    std::string (*write)(const std::vector<RecordMove> &, int);
     RecordReading (*read)(std::string_view);
     friend void PrintTo(const RoundTrip &c, std::ostream *out) { *out << c.name; }
 };
 
 class RecordRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
 
-TEST_P(RecordRoundTrip, MoveListComesBackAsItWasSaved)
+TEST_P(RecordRoundTrip, MoveListComesBackAsItWasSavedOnEveryBoardSize)
 {
-    const std::vector<std::string> games{
-        lines(0, {{8, 8}}),
-        lines(0, {{1, 1}, {17, 17}, {1, 17}, {17, 1}, {9, 9}}),
-        fullBoard(),
-    };
-    for (const std::string &game : games) {
-        SCOPED_TRACE(game.substr(0, 40));
-        const RecordReading moves = MoveListRecord::read(game);
+    std::vector<std::pair<int, std::string>> games{{17, lines(0, {{8, 8}})}, {17, fullBoard()}};
+    for (const int n : PlayableBoardSizes)
+        games.push_back({n, lines(0, {{1, 1}, {n, n}, {1, n}, {n, 1}, {9, 9}})});
+    for (const auto &[size, game] : games) {
+        SCOPED_TRACE(std::to_string(size) + ": " + game.substr(0, 40));
+        const RecordReading moves = MoveListRecord::read(game, size);
         ASSERT_EQ(moves.error, std::nullopt);
 
-        const RecordReading again = GetParam().read(GetParam().write(moves.moves));
+        const RecordReading again = GetParam().read(GetParam().write(moves.moves, size));
 
         ASSERT_EQ(again.error, std::nullopt);
+        EXPECT_EQ(again.boardSize, size);
         EXPECT_EQ(MoveListRecord::write(again.moves), game);
     }
 }
@@ -97,9 +102,9 @@ INSTANTIATE_TEST_SUITE_P(Formats, RecordRoundTrip,
                                            // From one format to the other: written as SGF, read
                                            // back, written as PSQ and read back.
                                            RoundTrip{"SgfThenPsq",
-                                                     [](const std::vector<RecordMove> &moves) {
-                                                         return PsqRecord::write(
-                                                             SgfRecord::read(SgfRecord::write(moves)).moves);
+                                                     [](const std::vector<RecordMove> &moves, int size) {
+                                                         const RecordReading sgf = SgfRecord::read(SgfRecord::write(moves, size));
+                                                         return PsqRecord::write(sgf.moves, sgf.boardSize);
                                                      },
                                                      PsqRecord::read}),
                          [](const auto &info) { return info.param.name; });
@@ -107,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, RecordRoundTrip,
 TEST(RecordRoundTrip, SgfKeepsAGameThatWhiteOpened)
 {
     const std::string game = lines(1, {{8, 8}, {9, 9}, {10, 10}});
-    const RecordReading again = SgfRecord::read(SgfRecord::write(MoveListRecord::read(game).moves));
+    const RecordReading again = SgfRecord::read(SgfRecord::write(MoveListRecord::read(game, 17).moves, 17));
 
     ASSERT_EQ(again.error, std::nullopt);
     EXPECT_EQ(MoveListRecord::write(again.moves), game);

@@ -32,7 +32,7 @@ TEST(SgfRecord, ReadsTheMainLineOfATournamentFile)
 
     ASSERT_EQ(reading.error, std::nullopt);
     EXPECT_EQ(reading.moves, (std::vector<RecordMove>{
-                                 {Black, {8, 8}}, {White, {9, 8}}, {Black, {9, 9}}, {White, {7, 7}}, {Black, {10, 10}}}));
+                                 {Black, Point::numbered(8, 8)}, {White, Point::numbered(9, 8)}, {Black, Point::numbered(9, 9)}, {White, Point::numbered(7, 7)}, {Black, Point::numbered(10, 10)}}));
 }
 
 TEST(SgfRecord, ReadsTheCornersAndOlderLowerCaseIdentifiersAndTheFirstTreeOfACollection)
@@ -42,7 +42,7 @@ TEST(SgfRecord, ReadsTheCornersAndOlderLowerCaseIdentifiersAndTheFirstTreeOfACol
 
     ASSERT_EQ(reading.error, std::nullopt);
     EXPECT_EQ(reading.moves,
-              (std::vector<RecordMove>{{White, {1, 1}}, {Black, {17, 1}}, {White, {1, 17}}, {Black, {17, 17}}}));
+              (std::vector<RecordMove>{{White, Point::numbered(1, 1)}, {Black, Point::numbered(17, 1)}, {White, Point::numbered(1, 17)}, {Black, Point::numbered(17, 17)}}));
 }
 
 TEST(SgfRecord, ReadsCommentsInTheChineseCharacterSetTheFileNames)
@@ -53,16 +53,38 @@ TEST(SgfRecord, ReadsCommentsInTheChineseCharacterSetTheFileNames)
         const RecordReading reading
             = SgfRecord::read(std::string("(;GM[4]SZ[17]CA[") + set + "]" + comment + ";B[hh]" + comment + ";W[ii])");
         ASSERT_EQ(reading.error, std::nullopt) << set;
-        EXPECT_EQ(reading.moves, (std::vector<RecordMove>{{Black, {8, 8}}, {White, {9, 9}}})) << set;
+        EXPECT_EQ(reading.moves, (std::vector<RecordMove>{{Black, Point::numbered(8, 8)}, {White, Point::numbered(9, 9)}})) << set;
     }
     // Without such a set the same bytes are read as the format's default set, where "]" ends
     // the comment and what follows is no property.
     EXPECT_NE(SgfRecord::read("(;GM[4]SZ[17]" + comment + ";B[hh];W[ii])").error, std::nullopt);
 }
 
+TEST(SgfRecord, ReadsTheBoardSizesOfClubPlay)
+{
+    struct Case {
+        std::string bytes;
+        int size;
+        Point corner;
+    };
+    const Case cases[] = {
+        {"(;GM[4]SZ[15];B[hh];W[oo])", 15, Point::numbered(15, 15)},
+        {"(;GM[4]SZ[ 19 : 19 ];B[hh];W[sa])", 19, Point::numbered(19, 1)},
+        {"(;GM[4]SZ[20:20];B[hh];W[tt])", 20, Point::numbered(20, 20)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.bytes);
+        const RecordReading reading = SgfRecord::read(c.bytes);
+        ASSERT_EQ(reading.error, std::nullopt);
+        EXPECT_EQ(reading.boardSize, c.size);
+        EXPECT_EQ(reading.moves, (std::vector<RecordMove>{{Black, Point::numbered(8, 8)}, {White, c.corner}}));
+        EXPECT_TRUE(SgfRecord::write(reading.moves, c.size).starts_with("(;FF[4]GM[4]SZ[" + std::to_string(c.size) + "]"));
+    }
+}
+
 TEST(SgfRecord, WritesRootPropertiesAndOneNodePerMove)
 {
-    EXPECT_EQ(SgfRecord::write({{Black, {8, 8}}, {White, {9, 8}}, {Black, {17, 1}}}),
+    EXPECT_EQ(SgfRecord::write({{Black, Point::numbered(8, 8)}, {White, Point::numbered(9, 8)}, {Black, Point::numbered(17, 1)}}, 17),
               "(;FF[4]GM[4]SZ[17]AP[gobang]\r\n;B[hh];W[ih];B[qa]\r\n)\r\n");
 }
 
@@ -88,10 +110,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenSgf{"Empty", "", {RecordProblem::NoGameTree, 0, ""}},
         BrokenSgf{"GbwRecord", "\xA1\xF1" "08-08\r\n", {RecordProblem::NoGameTree, 0, ""}},
-        BrokenSgf{"Size15", "(;FF[4]GM[4]SZ[15];B[hh])", {RecordProblem::UnsupportedSize, 0, "SZ[15]"}},
-        BrokenSgf{"Size19", "(;GM[4]SZ[19];B[hh])", {RecordProblem::UnsupportedSize, 0, "SZ[19]"}},
+        BrokenSgf{"Size13", "(;FF[4]GM[4]SZ[13];B[hh])", {RecordProblem::UnsupportedSize, 0, "SZ[13]"}},
+        BrokenSgf{"Size21", "(;GM[4]SZ[21];B[hh])", {RecordProblem::UnsupportedSize, 0, "SZ[21]"}},
         BrokenSgf{"Rectangular", "(;GM[4]SZ[17:15];B[hh])", {RecordProblem::UnsupportedSize, 0, "SZ[17:15]"}},
         BrokenSgf{"NoSize", "(;GM[4];B[hh])", {RecordProblem::MissingSize, 0, ""}},
+        BrokenSgf{"MoveBeforeSize", "(;GM[4]B[hh]SZ[17])", {RecordProblem::MissingSize, 0, ""}},
+        BrokenSgf{"ColumnOffTheSmallBoard", "(;GM[4]SZ[15];B[pa])", {RecordProblem::NotAPoint, 0, "B[pa]"}},
+        BrokenSgf{"PassOn19", "(;GM[4]SZ[19];B[hh];W[tt])", {RecordProblem::Pass, 0, "W[tt]"}},
         BrokenSgf{"Go", "(;GM[1]SZ[17];B[hh])", {RecordProblem::UnsupportedGame, 0, "GM[1]"}},
         BrokenSgf{"SetupStones", "(;GM[4]SZ[17]AB[aa][bb];W[hh])", {RecordProblem::SetupStones, 0, "AB[aa][bb]"}},
         BrokenSgf{"Pass", "(;GM[4]SZ[17];B[hh];W[])", {RecordProblem::Pass, 0, "W[]"}},
@@ -149,7 +174,7 @@ TEST(SgfRecord, RefusesWhatLiesOnTheMainLineOnly)
     const RecordReading reading = SgfRecord::read("(;GM[4]SZ[17];B[hh](;W[ii])(;W[]AB[aa]SZ[19]))");
 
     ASSERT_EQ(reading.error, std::nullopt);
-    EXPECT_EQ(reading.moves, (std::vector<RecordMove>{{Black, {8, 8}}, {White, {9, 9}}}));
+    EXPECT_EQ(reading.moves, (std::vector<RecordMove>{{Black, Point::numbered(8, 8)}, {White, Point::numbered(9, 9)}}));
 }
 
 } // namespace

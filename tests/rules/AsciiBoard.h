@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/Position.h"
+#include "core/Position.h"
 
 #include <initializer_list>
 #include <stdexcept>
@@ -13,9 +13,9 @@ namespace gobang::testing {
 // a test asks about. Blanks are ignored; the board is as wide as the rows and must be square.
 struct AsciiBoard {
     Position position{5};
-    GridPoint marked{-1, -1};
-    std::vector<GridPoint> black;
-    std::vector<GridPoint> white;
+    Point marked{-1, -1};
+    std::vector<Point> black;
+    std::vector<Point> white;
 
     explicit AsciiBoard(std::initializer_list<std::string_view> rows)
     {

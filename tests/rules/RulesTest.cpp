@@ -1,14 +1,12 @@
 #include "AsciiBoard.h"
 
-#include "core/Board.h"
-#include "core/Sides.h"
-#include "rules/CoreBoardView.h"
 #include "rules/GameRules.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 namespace gobang {
 namespace {
@@ -243,9 +241,9 @@ TEST(Wins, FiveOrMoreForFreestyleExactlyFiveOtherwise)
     };
     for (const WinCase &c : cases) {
         Position asWhite(c.board.position.size());
-        for (const GridPoint p : c.board.black)
+        for (const Point p : c.board.black)
             asWhite.set(p, Stone::White);
-        const GridPoint p = c.board.marked;
+        const Point p = c.board.marked;
         EXPECT_EQ(gameRules(RuleKind::Freestyle).winsWith(c.board.position, p, Stone::Black), c.freestyle) << c.name;
         EXPECT_EQ(gameRules(RuleKind::Freestyle).winsWith(asWhite, p, Stone::White), c.freestyle) << c.name;
         EXPECT_EQ(gameRules(RuleKind::ExactFive).winsWith(c.board.position, p, Stone::Black), c.exactFive) << c.name;
@@ -269,29 +267,19 @@ TEST(Wins, ReadThePointAsTheMoversStoneWhateverLiesThere)
     EXPECT_FALSE(gameRules(RuleKind::Freestyle).winsWith(board.position, {5, 2}, Stone::Black));
 }
 
-TEST(CoreBoardView, MapsSidesAndPointsOfTheWindowsBoard)
+TEST(ForbiddenPoints, ListsTheEmptyPointsTheRuleRefusesAColour)
 {
-    Board board;
-    // Side 0 (black) forms a double three around the window's point (5, 5); side 1 stands aside.
-    for (const Point p : {Point{3, 5}, Point{4, 5}, Point{5, 3}, Point{5, 4}})
-        board.set(p.x, p.y, SideStone[0]);
-    board.set(17, 17, SideStone[1]);
-    const Position position = positionOf(board);
-    EXPECT_EQ(position.size(), 17);
-    EXPECT_EQ(position.at(2, 4), Stone::Black);
-    EXPECT_EQ(position.at(16, 16), Stone::White);
-    EXPECT_EQ(position.at(4, 4), Stone::Empty);
+    // Black forms a double three around (4, 4); white stands aside.
+    Position position(ClassicBoardSize);
+    for (const Point p : {Point{2, 4}, Point{3, 4}, Point{4, 2}, Point{4, 3}})
+        position.set(p, Stone::Black);
+    position.set(16, 16, Stone::White);
 
-    EXPECT_TRUE(isForbiddenOnBoard(board, 5, 5, 0, RuleKind::Renju));
-    EXPECT_FALSE(isForbiddenOnBoard(board, 5, 5, 1, RuleKind::Renju));
-    EXPECT_FALSE(isForbiddenOnBoard(board, 5, 5, 0, RuleKind::Freestyle));
-    EXPECT_FALSE(isForbiddenOnBoard(board, 0, 5, 0, RuleKind::Renju));
-
-    for (int y = 1; y <= 4; ++y)
-        board.set(1, y, SideStone[1]);
-    EXPECT_TRUE(winsOnBoard(board, 1, 5, 1, RuleKind::Freestyle));
-    EXPECT_FALSE(winsOnBoard(board, 1, 5, 0, RuleKind::Freestyle));
-    EXPECT_FALSE(winsOnBoard(board, 1, 18, 1, RuleKind::Freestyle));
+    EXPECT_EQ(forbiddenPoints(gameRules(RuleKind::Renju), position, Stone::Black), (std::vector<Point>{{4, 4}}));
+    EXPECT_TRUE(forbiddenPoints(gameRules(RuleKind::Renju), position, Stone::White).empty());
+    EXPECT_TRUE(forbiddenPoints(gameRules(RuleKind::Freestyle), position, Stone::Black).empty());
+    position.set(4, 4, Stone::White);
+    EXPECT_TRUE(forbiddenPoints(gameRules(RuleKind::Renju), position, Stone::Black).empty()) << "an occupied point";
 }
 
 } // namespace

@@ -4,9 +4,7 @@
 #include "ai/player/ClassicMove.h"
 #include "ai/player/LevelSettings.h"
 #include "ai/Random.h"
-#include "core/Board.h"
 #include "core/Sides.h"
-#include "rules/CoreBoardView.h"
 
 #include <algorithm>
 
@@ -36,23 +34,13 @@ ComputerPlayer::ComputerPlayer(std::size_t tableBytes) : m_searcher(tableBytes) 
 MoveReply ComputerPlayer::classicMove(const MoveRequest &request, const Position &position) const
 {
     MoveReply reply;
-    if (request.boardSize != BoardSize) {
-        reply.error = "the classic level plays only on a 17x17 board";
-        return reply;
-    }
-    Board board;
-    for (int x = 0; x < BoardSize; ++x)
-        for (int y = 0; y < BoardSize; ++y)
-            if (position.at(x, y) != Stone::Empty)
-                board.set(x + 1, y + 1, SideStone[position.at(x, y) == Stone::Black ? 0 : 1]);
     Evaluation evaluation{};
-    evaluateBoard(board, evaluation);
+    evaluateBoard(position, evaluation);
     Random random;
     random.seed = static_cast<std::uint32_t>(request.seed);
-    const int side = request.toMove == Stone::Black ? 0 : 1;
-    const auto point = chooseClassicMove(board, evaluation, side, static_cast<int>(request.moves.size()), random, request.rule);
-    if (point)
-        reply.point = GridPoint{point->x - 1, point->y - 1};
+    // As in the window's game, the classic player opens at random when it plays white first.
+    const bool opensGame = request.moves.empty() && request.toMove == Stone::White;
+    reply.point = chooseClassicMove(position, evaluation, sideOfStone(request.toMove), opensGame, random, request.rule);
     return reply;
 }
 
@@ -82,7 +70,7 @@ MoveReply ComputerPlayer::chooseMove(const MoveRequest &request, const std::func
     reply.nodes = outcome.nodes;
     reply.forced = outcome.forced;
     if (outcome.move >= 0) {
-        GridPoint chosen{SearchBoard::xOf(outcome.move), SearchBoard::yOf(outcome.move)};
+        Point chosen{SearchBoard::xOf(outcome.move), SearchBoard::yOf(outcome.move)};
         // Forbidden points are kept up to date near each new stone; a three that a distant stone
         // made false is checked here once more with the full rule.
         const GameRules &rules = gameRules(request.rule);
@@ -96,7 +84,7 @@ MoveReply ComputerPlayer::chooseMove(const MoveRequest &request, const std::func
                     const int worth = board.value(side, c) + board.value(1 - side, c);
                     if (position.at(x, y) == Stone::Empty && worth > best && !rules.isForbidden(position, {x, y}, request.toMove)) {
                         best = worth;
-                        reply.point = GridPoint{x, y};
+                        reply.point = Point{x, y};
                     }
                 }
         } else {

@@ -15,13 +15,13 @@
 namespace gobang::search {
 
 struct PlayedStone {
-    GridPoint point; // counted from 0
+    Point point; // counted from 0
     Stone colour;
 };
 
 // One question to the computer player.
 struct MoveRequest {
-    int boardSize = 15;                     // 5..22; the classic level plays only 17
+    int boardSize = 15;                     // 5..22
     RuleKind rule = RuleKind::Freestyle;
     std::vector<PlayedStone> moves;         // the stones on the board, in the order played
     Stone toMove = Stone::Black;            // the colour to play
@@ -33,7 +33,7 @@ struct MoveRequest {
 };
 
 struct MoveReply {
-    std::optional<GridPoint> point; // none when the board is full or the request is refused
+    std::optional<Point> point; // none when the board is full or the request is refused
     int score = 0;                  // from the mover's side, positive is good
     int depth = 0;                  // last depth searched to the end
     std::uint64_t nodes = 0;

@@ -7,7 +7,7 @@ namespace gobang::search {
 namespace {
 
 constexpr std::array<LevelInfo, 5> Levels{{
-    {Level::Classic, "classic", "one move ahead: blocks or extends the longest line (17x17 only)"},
+    {Level::Classic, "classic", "one move ahead: blocks or extends the longest line"},
     {Level::Easy, "easy", "looks two moves ahead among a few candidates, with some randomness"},
     {Level::Medium, "medium", "four moves ahead, sees wins by fours for both sides"},
     {Level::Hard, "hard", "six moves ahead, sees wins by fours at every leaf, up to 0.1 s a move"},

@@ -2,7 +2,7 @@
 
 #include "ai/search/ShapeTable.h"
 #include "rules/GameRules.h"
-#include "rules/Position.h"
+#include "core/Position.h"
 #include "rules/RuleKind.h"
 
 #include <array>

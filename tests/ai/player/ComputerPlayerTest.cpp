@@ -3,7 +3,7 @@
 #include "ai/ThreatPositions.h"
 #include "ai/player/ComputerPlayer.h"
 #include "ai/search/ThreatSearch.h"
-#include "core/Board.h"
+#include "core/Position.h"
 #include "core/Sides.h"
 #include "rules/AsciiBoard.h"
 #include "rules/GameRules.h"
@@ -71,7 +71,7 @@ struct TacticCase {
     const char *name;
     AsciiBoard drawn;
     Stone toMove;
-    std::vector<GridPoint> answers; // every good answer
+    std::vector<Point> answers; // every good answer
 };
 
 TEST(ComputerPlayer, TakesAWinAndStopsTheOpponentsAtEveryLevel)
@@ -158,11 +158,11 @@ TEST(ComputerPlayer, CountsOnlyExactlyFiveWhenTheRuleSaysSo)
     for (const Level level : SearchLevels) {
         const MoveReply freestyle = player.chooseMove(requestFor(drawn, Stone::Black, level, RuleKind::Freestyle));
         ASSERT_TRUE(freestyle.point);
-        EXPECT_TRUE((*freestyle.point == GridPoint{0, 4}) || (*freestyle.point == GridPoint{5, 4})) << levelName(level);
+        EXPECT_TRUE((*freestyle.point == Point{0, 4}) || (*freestyle.point == Point{5, 4})) << levelName(level);
         for (const RuleKind rule : {RuleKind::ExactFive, RuleKind::Renju}) {
             const MoveReply exact = player.chooseMove(requestFor(drawn, Stone::Black, level, rule));
             ASSERT_TRUE(exact.point);
-            EXPECT_EQ(*exact.point, (GridPoint{0, 4})) << levelName(level) << " under " << ruleName(rule);
+            EXPECT_EQ(*exact.point, (Point{0, 4})) << levelName(level) << " under " << ruleName(rule);
         }
     }
 }
@@ -213,7 +213,7 @@ TEST(ComputerPlayer, NeverPlaysAForbiddenPointForBlackUnderRenju)
         const MoveRequest request = requestFor(drawn, Stone::Black, level, RuleKind::Renju);
         const MoveReply reply = player.chooseMove(request);
         EXPECT_TRUE(legal(request, reply)) << levelName(level);
-        EXPECT_NE(reply.point, std::optional<GridPoint>(drawn.marked)) << levelName(level);
+        EXPECT_NE(reply.point, std::optional<Point>(drawn.marked)) << levelName(level);
     }
 
     // Whole games between two levels: no black stone may land on a forbidden point.
@@ -280,35 +280,29 @@ TEST(ComputerPlayer, RepeatsItselfForAFixedNodeLimitAndSeed)
     }
 }
 
-TEST(ComputerPlayer, ClassicLevelIsTheOneMoveRuleOnTheWindowsBoard)
+TEST(ComputerPlayer, ClassicLevelIsTheOneMoveRuleOnEveryBoardSize)
 {
     MoveRequest request;
-    request.boardSize = 17;
     request.level = Level::Classic;
     request.toMove = Stone::White;
     request.moves = {{{8, 8}, Stone::Black}, {{9, 9}, Stone::White}, {{9, 8}, Stone::Black}};
-    Board board;
-    board.set(9, 9, SideStone[0]);
-    board.set(10, 10, SideStone[1]);
-    board.set(10, 9, SideStone[0]);
-    Evaluation evaluation{};
-    evaluateBoard(board, evaluation);
-    for (const std::uint32_t seed : {0u, 1u, 12345u}) {
-        request.seed = seed;
-        Random random;
-        random.seed = seed;
-        const auto expected = gobang::chooseMove(evaluation, 1, 3, random);
-        ASSERT_TRUE(expected);
-        const MoveReply reply = ComputerPlayer(1 << 16).chooseMove(request);
-        ASSERT_TRUE(reply.point);
-        EXPECT_EQ(reply.point->x + 1, expected->x);
-        EXPECT_EQ(reply.point->y + 1, expected->y);
+    for (const int size : PlayableBoardSizes) {
+        request.boardSize = size;
+        Position position(size);
+        for (const PlayedStone &stone : request.moves)
+            position.set(stone.point, stone.colour);
+        Evaluation evaluation{};
+        evaluateBoard(position, evaluation);
+        for (const std::uint32_t seed : {0u, 1u, 12345u}) {
+            request.seed = seed;
+            Random random;
+            random.seed = seed;
+            const auto expected = gobang::chooseMove(evaluation, 1, false, random);
+            ASSERT_TRUE(expected);
+            const MoveReply reply = ComputerPlayer(1 << 16).chooseMove(request);
+            EXPECT_EQ(reply.point, expected) << "size " << size << ", seed " << seed;
+        }
     }
-
-    request.boardSize = 15;
-    const MoveReply refused = ComputerPlayer(1 << 16).chooseMove(request);
-    EXPECT_FALSE(refused.point);
-    EXPECT_FALSE(refused.error.empty());
 }
 
 TEST(ComputerPlayer, ClassicLevelStepsAroundForbiddenPointsUnderRenju)
@@ -322,22 +316,22 @@ TEST(ComputerPlayer, ClassicLevelStepsAroundForbiddenPointsUnderRenju)
     request.moves = {{{6, 8}, Stone::Black}, {{0, 0}, Stone::White}, {{7, 8}, Stone::Black},
                      {{16, 0}, Stone::White}, {{8, 6}, Stone::Black}, {{0, 16}, Stone::White},
                      {{8, 7}, Stone::Black}, {{16, 16}, Stone::White}};
-    Board board;
+    Position position(17);
     for (const PlayedStone &stone : request.moves)
-        board.set(stone.point.x + 1, stone.point.y + 1, SideStone[stone.colour == Stone::Black ? 0 : 1]);
+        position.set(stone.point, stone.colour);
     Evaluation evaluation{};
-    evaluateBoard(board, evaluation);
+    evaluateBoard(position, evaluation);
     int crossings = 0;
     for (std::uint32_t seed = 0; seed < 400; ++seed) {
         Random random;
         random.seed = seed;
-        const auto rawChoice = gobang::chooseMove(evaluation, 0, 8, random);
+        const auto rawChoice = gobang::chooseMove(evaluation, 0, false, random);
         request.seed = seed;
         const MoveReply reply = ComputerPlayer(1 << 16).chooseMove(request);
         EXPECT_TRUE(legal(request, reply)) << "seed " << seed;
-        if (rawChoice == Point{9, 9}) {
+        if (rawChoice == Point{8, 8}) {
             ++crossings;
-            EXPECT_NE(reply.point, std::optional<GridPoint>(GridPoint{8, 8})) << "seed " << seed;
+            EXPECT_NE(reply.point, std::optional<Point>(Point{8, 8})) << "seed " << seed;
         }
     }
     EXPECT_GT(crossings, 0) << "no seed led the one-move rule to the forbidden point";

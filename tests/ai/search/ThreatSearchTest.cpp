@@ -15,7 +15,7 @@ using testing::FourThreeInOneStone;
 
 // One of the eight symmetries of the square: a position and its turned or mirrored copies
 // hold the same wins, so each case is tried in every direction the lines can run.
-GridPoint transformed(GridPoint p, int size, int symmetry)
+Point transformed(Point p, int size, int symmetry)
 {
     int x = p.x;
     int y = p.y;
@@ -31,12 +31,12 @@ GridPoint transformed(GridPoint p, int size, int symmetry)
 void build(SearchBoard &board, const AsciiBoard &drawn, int symmetry)
 {
     const int size = drawn.position.size();
-    for (const GridPoint p : drawn.black) {
-        const GridPoint t = transformed(p, size, symmetry);
+    for (const Point p : drawn.black) {
+        const Point t = transformed(p, size, symmetry);
         board.place(SearchBoard::cellAt(t.x, t.y), 0);
     }
-    for (const GridPoint p : drawn.white) {
-        const GridPoint t = transformed(p, size, symmetry);
+    for (const Point p : drawn.white) {
+        const Point t = transformed(p, size, symmetry);
         board.place(SearchBoard::cellAt(t.x, t.y), 1);
     }
 }

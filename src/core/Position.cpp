@@ -1,4 +1,4 @@
-#include "rules/Position.h"
+#include "core/Position.h"
 
 #include <algorithm>
 
