@@ -1,6 +1,5 @@
 #include "ai/Evaluation.h"
 
-
 #include <array>
 
 namespace gobang {
@@ -53,40 +52,23 @@ constexpr std::array<std::array<HalfScore, 256>, 2> makeHalfScores()
 
 constexpr auto HalfScores = makeHalfScores();
 
-// The largest board with a border of Reach off-board cells on every side, so that walks need
-// no tests. A smaller board leaves the cells beyond its edge off the board too.
-constexpr int PaddedSize = Position::MaxSize + 2 * Reach;
-
-struct PaddedBoard {
-    std::array<std::uint8_t, PaddedSize * PaddedSize> cells;
-
-    static constexpr int index(int x, int y) { return (x + Reach) * PaddedSize + (y + Reach); }
-
-    explicit PaddedBoard(const Position &position)
-    {
-        cells.fill(OffBoard);
-        for (int x = 0; x < position.size(); ++x)
-            for (int y = 0; y < position.size(); ++y) {
-                const Stone stone = position.at(x, y);
-                cells[index(x, y)] = stone == Stone::Empty ? Empty : (stone == Stone::White ? StoneOfSide1 : StoneOfSide0);
-            }
-    }
-
-    int pattern(int at, int step) const
-    {
-        return cells[at + step] | cells[at + 2 * step] << 2 | cells[at + 3 * step] << 4 | cells[at + 4 * step] << 6;
-    }
-};
-
-constexpr std::array<int, 4> stepOffsets()
+// The kind of cell at (x, y) of position, off the board included.
+Cell cellAt(const Position &position, int x, int y)
 {
-    std::array<int, 4> offsets{};
-    for (std::size_t d = 0; d < Directions.size(); ++d)
-        offsets[d] = Directions[d].dx * PaddedSize + Directions[d].dy;
-    return offsets;
+    if (!position.contains(x, y))
+        return OffBoard;
+    const Stone stone = position.at(x, y);
+    return stone == Stone::Empty ? Empty : (stone == Stone::White ? StoneOfSide1 : StoneOfSide0);
 }
 
-constexpr auto StepOffsets = stepOffsets();
+// The pattern of the half line of Reach points beyond (x, y), stepping by sign along direction.
+int halfLinePattern(const Position &position, int x, int y, Direction direction, int sign)
+{
+    int pattern = 0;
+    for (int step = 1; step <= Reach; ++step)
+        pattern |= cellAt(position, x + sign * step * direction.dx, y + sign * step * direction.dy) << (2 * (step - 1));
+    return pattern;
+}
 
 // A sum above this stands for an overline-sized run and scores nothing.
 constexpr std::int32_t ScoreCap = 500;
@@ -103,7 +85,6 @@ constexpr std::int32_t directionScore(const HalfScore &negative, const HalfScore
 
 void evaluateBoard(const Position &position, Evaluation &evaluation)
 {
-    const PaddedBoard padded(position);
     evaluation.size = position.size();
     std::int32_t best[2] = {0, 0};
     std::int32_t count[2] = {0, 0};
@@ -117,8 +98,7 @@ void evaluateBoard(const Position &position, Evaluation &evaluation)
     };
     for (int x = 0; x < position.size(); ++x) {
         for (int y = 0; y < position.size(); ++y) {
-            const int at = PaddedBoard::index(x, y);
-            const std::uint8_t cell = padded.cells[at];
+            const Cell cell = cellAt(position, x, y);
             for (std::size_t d = 0; d < Directions.size(); ++d) {
                 std::int32_t &score0 = evaluation.directionScores[0][d][x][y];
                 std::int32_t &score1 = evaluation.directionScores[1][d][x][y];
@@ -127,8 +107,8 @@ void evaluateBoard(const Position &position, Evaluation &evaluation)
                     score1 = cell == StoneOfSide1 ? -2 : -1;
                     continue;
                 }
-                const int negative = padded.pattern(at, -StepOffsets[d]);
-                const int positive = padded.pattern(at, StepOffsets[d]);
+                const int negative = halfLinePattern(position, x, y, Directions[d], -1);
+                const int positive = halfLinePattern(position, x, y, Directions[d], +1);
                 score0 = directionScore(HalfScores[0][negative], HalfScores[0][positive]);
                 score1 = directionScore(HalfScores[1][negative], HalfScores[1][positive]);
                 tally(0, score0);

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "ai/player/Level.h"
-#include "core/PlayOrder.h"
 #include "core/Position.h"
 #include "game/Color.h"
-#include "rules/RuleKind.h"
+#include "game/ThinkingRequest.h"
 
 #include <cstddef>
 #include <optional>
@@ -44,23 +42,6 @@ struct FileDialog {
 };
 
 enum class FileDialogKind { Open, Save };
-
-// What the computer is asked to think about: a move to play, or a hint for the person to move.
-enum class ThinkingPurpose { Move, Hint };
-
-// A position for the computer to think about on a thread of the platform's, answered later with
-// the same id through Game::thinkingDone. The stones and the side are in the rules' colours
-// (RuleColours): black, side 0, is the side that moved first.
-struct ThinkingRequest {
-    int id = 0;
-    ThinkingPurpose purpose = ThinkingPurpose::Move;
-    search::Level level = search::Level::Classic;
-    RuleKind rule = RuleKind::Freestyle;
-    int boardSize = ClassicBoardSize;
-    std::vector<NumberedStone> stones; // in the order they were played
-    int side = 0;         // the colour to move
-    int milliseconds = 0; // the most the computer may think; the levels below the strongest keep their own pace
-};
 
 struct LocalDate {
     int year;

@@ -3,6 +3,7 @@
 
 #include "game/GameFixture.h"
 
+#include "ai/player/ComputerPlayer.h"
 #include "core/MoveLine.h"
 #include "record/PsqRecord.h"
 #include "record/SgfRecord.h"
@@ -167,6 +168,44 @@ TEST_F(GameFixture, TheComputerIsToldTheStonesInTheOrderTheyWerePlayed)
         EXPECT_EQ(request.stones[i].point, played[i]) << i;
         EXPECT_EQ(request.stones[i].number, static_cast<int>(i) + 1);
         EXPECT_EQ(request.stones[i].stone, i % 2 == 0 ? gobang::Stone::Black : gobang::Stone::White);
+    }
+}
+
+TEST(EveryLevel, PlaysRenjuOn15FreestyleOn20AndTheClassicBoard)
+{
+    struct Case {
+        int size;
+        RuleKind rule;
+    };
+    search::ComputerPlayer player(1 << 20);
+    for (const Case c : {Case{15, RuleKind::Renju}, Case{20, RuleKind::Freestyle}, Case{17, RuleKind::Freestyle}}) {
+        for (const search::LevelInfo &level : search::allLevels()) {
+            SCOPED_TRACE(std::to_string(c.size) + " " + std::string(ruleName(c.rule)) + " " + std::string(level.name));
+            FakeFrontend frontend;
+            Random random;
+            Game game{frontend, random, "/games/"};
+            game.setRule(c.rule);
+            game.setLevel(level.level);
+            game.chooseBoardSize(c.size);
+            game.startOnFirstActivation();
+            ASSERT_EQ(game.position().size(), c.size);
+            // The person takes the first free point of the middle row from the left; a level
+            // that thinks elsewhere is answered by the computer player, bounded by nodes.
+            for (int turn = 1; turn <= 6 && game.controls().boardEnabled; ++turn) {
+                for (int x = 0; x < c.size && game.moveCount() < 2 * turn - 1; ++x)
+                    game.pressPoint({x, c.size / 2}, MouseButton::Left);
+                if (game.thinking()) {
+                    const ThinkingRequest &request = frontend.thinkingRequests.back();
+                    EXPECT_EQ(request.boardSize, c.size);
+                    search::MoveRequest move = request.moveRequest(nullptr);
+                    move.milliseconds = 0;
+                    move.nodeLimit = 3000;
+                    game.thinkingDone(request.id, player.chooseMove(move).point);
+                }
+                ASSERT_EQ(game.moveCount(), 2 * turn) << "turn " << turn;
+                EXPECT_FALSE(MoveLine::hasMark(game.moveList().lastLine(), 0)) << "the computer played white";
+            }
+        }
     }
 }
 

@@ -1,29 +1,6 @@
 #include "ui/window/ComputerThinker.h"
 
 #include "ai/player/ComputerPlayer.h"
-#include "core/Board.h"
-
-namespace {
-
-gobang::search::MoveRequest moveRequestOf(const gobang::ThinkingRequest &request, const std::atomic<bool> *stop)
-{
-    using namespace gobang;
-    search::MoveRequest move;
-    move.boardSize = BoardSize;
-    move.rule = request.rule;
-    move.level = request.level;
-    move.seed = static_cast<std::uint64_t>(request.id);
-    move.milliseconds = request.milliseconds;
-    move.toMove = request.side == 0 ? Stone::Black : Stone::White;
-    move.stop = stop;
-    for (int y = 1; y <= BoardSize; ++y)
-        for (int x = 1; x <= BoardSize; ++x)
-            if (const std::int32_t stone = request.board.at(x, y); stone != 0)
-                move.moves.push_back({{x - 1, y - 1}, stone == SideStone[0] ? Stone::Black : Stone::White});
-    return move;
-}
-
-} // namespace
 
 ComputerThinker::ComputerThinker(QObject *parent) : QObject(parent), m_thread([this] { run(); }) {}
 
@@ -71,10 +48,8 @@ void ComputerThinker::run()
         }
         if (!m_player)
             m_player = std::make_unique<gobang::search::ComputerPlayer>();
-        const gobang::search::MoveReply reply = m_player->chooseMove(moveRequestOf(request, &m_stop));
-        std::optional<gobang::Point> point;
-        if (reply.point)
-            point = gobang::Point{reply.point->x + 1, reply.point->y + 1};
+        const gobang::search::MoveReply reply = m_player->chooseMove(request.moveRequest(&m_stop));
+        const std::optional<gobang::Point> point = reply.point;
         // Delivered on the window's thread; an answer to a request that was ended meanwhile is
         // told apart there by its id.
         QMetaObject::invokeMethod(

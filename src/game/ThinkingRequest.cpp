@@ -1,0 +1,20 @@
+#include "game/ThinkingRequest.h"
+
+namespace gobang {
+
+search::MoveRequest ThinkingRequest::moveRequest(const std::atomic<bool> *stop) const
+{
+    search::MoveRequest move;
+    move.boardSize = boardSize;
+    move.rule = rule;
+    move.level = level;
+    move.seed = static_cast<std::uint64_t>(id);
+    move.milliseconds = milliseconds;
+    move.toMove = side == 0 ? Stone::Black : Stone::White;
+    move.stop = stop;
+    for (const NumberedStone &stone : stones)
+        move.moves.push_back({stone.point, stone.stone});
+    return move;
+}
+
+} // namespace gobang
