@@ -39,7 +39,13 @@ public:
     static constexpr int Stride = MaxSize + 2 * Border;
     static constexpr int CellCount = Stride * Stride;
     static constexpr int MaxMoves = MaxSize * MaxSize;
-    static constexpr std::array<int, 4> Steps{1, Stride, Stride + 1, 1 - Stride};
+    // The step from a cell to the next one along each of the four Directions.
+    static constexpr std::array<int, 4> Steps = [] {
+        std::array<int, 4> steps{};
+        for (std::size_t d = 0; d < Directions.size(); ++d)
+            steps[d] = Directions[d].dx + Directions[d].dy * Stride;
+        return steps;
+    }();
 
     enum Cell : std::uint8_t { EmptyCell = 0, BlackCell = 1, WhiteCell = 2, EdgeCell = 3 };
 

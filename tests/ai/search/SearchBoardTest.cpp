@@ -11,6 +11,10 @@
 namespace gobang::search {
 namespace {
 
+// The direction of a row in the board's direction table.
+constexpr int Horizontal = 1;
+static_assert(Directions[Horizontal].dx == 1 && Directions[Horizontal].dy == 0);
+
 // Places one row of text (X black, O white, . empty, * the point asked about) across the
 // middle of a board as wide as the row, and returns the cell of *.
 int placeRow(SearchBoard &board, std::string_view row)
@@ -57,7 +61,7 @@ TEST(SearchBoardShapes, NameWhatOneMoreStoneMakesAlongTheLine)
         for (const RuleKind rule : {RuleKind::Freestyle, RuleKind::ExactFive}) {
             SearchBoard board(static_cast<int>(c.row.size()), rule);
             const int marked = placeRow(board, c.row);
-            EXPECT_EQ(board.shape(0, marked, 0), rule == RuleKind::Freestyle ? c.freestyle : c.exact)
+            EXPECT_EQ(board.shape(0, marked, Horizontal), rule == RuleKind::Freestyle ? c.freestyle : c.exact)
                 << c.row << " under " << ruleName(rule);
         }
     }
@@ -67,9 +71,9 @@ TEST(SearchBoardShapes, ReadTheOtherSidesStonesAsWalls)
 {
     SearchBoard board(11, RuleKind::Freestyle);
     const int marked = placeRow(board, "...OOO*....");
-    EXPECT_EQ(board.shape(1, marked, 0), Flex4);
+    EXPECT_EQ(board.shape(1, marked, Horizontal), Flex4);
     // Black's lone stone has five points to its right, too few for a straight four.
-    EXPECT_EQ(board.shape(0, marked, 0), Block1);
+    EXPECT_EQ(board.shape(0, marked, Horizontal), Block1);
 }
 
 // Everything the board keeps up to date must equal what a board built afresh from the same
