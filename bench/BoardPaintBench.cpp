@@ -1,6 +1,6 @@
-#include "core/Board.h"
+#include "core/Position.h"
+#include "ui/art/Artwork.h"
 #include "ui/board/BoardCanvas.h"
-#include "ui/board/StoneNumbers.h"
 
 #include <QColor>
 #include <QGuiApplication>
@@ -13,30 +13,31 @@
 namespace {
 
 // Every point taken, the sides alternating as in a game played to the last point.
-gobang::Board fullBoard()
+gobang::Position fullBoard()
 {
-    gobang::Board board;
-    for (int x = 1; x <= gobang::BoardSize; ++x) {
-        for (int y = 1; y <= gobang::BoardSize; ++y)
-            board.set(x, y, (x + y) % 2 == 0 ? -1 : 1);
+    gobang::Position board(gobang::ClassicBoardSize);
+    for (int x = 0; x < board.size(); ++x) {
+        for (int y = 0; y < board.size(); ++y)
+            board.set(x, y, (x + y) % 2 == 0 ? gobang::Stone::Black : gobang::Stone::White);
     }
     return board;
 }
 
 // A number on every stone of fullBoard(), in the order of its points.
-std::vector<NumberedStone> fullBoardNumbers()
+std::vector<gobang::NumberedStone> fullBoardNumbers()
 {
-    std::vector<NumberedStone> numbers;
-    for (int x = 1; x <= gobang::BoardSize; ++x) {
-        for (int y = 1; y <= gobang::BoardSize; ++y)
-            numbers.push_back({{x, y}, static_cast<int>(numbers.size()) + 1, (x + y) % 2 == 0});
+    const gobang::Position board = fullBoard();
+    std::vector<gobang::NumberedStone> numbers;
+    for (int x = 0; x < board.size(); ++x) {
+        for (int y = 0; y < board.size(); ++y)
+            numbers.push_back({{x, y}, static_cast<int>(numbers.size()) + 1, board.at(x, y)});
     }
     return numbers;
 }
 
 // Drawing the board as the window does it: the repaint into the canvas, then the image the board shows
 // at the screen's device pixel ratio (range(0) in percent), with numbers on the stones when given.
-void drawBoard(benchmark::State &state, const gobang::Board &board, const std::vector<NumberedStone> &numbers = {})
+void drawBoard(benchmark::State &state, const gobang::Position &board, const std::vector<gobang::NumberedStone> &numbers = {})
 {
     const qreal dpr = static_cast<qreal>(state.range(0)) / 100.0;
     const QColor grid(0, 0, 0);
@@ -64,7 +65,7 @@ BENCHMARK(BM_DrawBoardFullWithMoveNumbers)->Arg(100)->Arg(150)->Unit(benchmark::
 
 void BM_DrawBoardEmpty(benchmark::State &state)
 {
-    drawBoard(state, gobang::Board{});
+    drawBoard(state, gobang::Position(gobang::ClassicBoardSize));
 }
 BENCHMARK(BM_DrawBoardEmpty)->Arg(100)->Unit(benchmark::kMicrosecond);
 
@@ -75,7 +76,7 @@ void BM_BlinkStepOnFullBoard(benchmark::State &state)
     canvas.drawBoard(QColor(0, 0, 0), QColor(160, 160, 160), fullBoard());
     int index = 0;
     for (auto _ : state) {
-        canvas.drawImage(8 * 25, 8 * 25, index == 0 ? 1 : 10);
+        canvas.drawStone({8, 8}, index == 0 ? Artwork::BlackStone : Artwork::BlackStoneDimmed);
         index ^= 1;
         const QImage image = canvas.render(1.0);
         benchmark::DoNotOptimize(image.constBits());

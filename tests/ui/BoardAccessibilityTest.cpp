@@ -10,7 +10,7 @@ namespace {
 // The accessible name of the board's cell for point (x, y).
 QString cellName(QAccessibleInterface *board, int x, int y)
 {
-    QAccessibleInterface *cell = board->child((y - 1) * gobang::BoardSize + (x - 1));
+    QAccessibleInterface *cell = board->child((y - 1) * gobang::ClassicBoardSize + (x - 1));
     return cell != nullptr ? cell->text(QAccessible::Name) : QStringLiteral("<no cell>");
 }
 

@@ -35,11 +35,14 @@ QList<QColor> deviceColours(const QImage &image, int x, int y, qreal dpr)
     return colours;
 }
 
-gobang::Board boardWith(std::initializer_list<std::tuple<int, int, int>> stones)
+using gobang::Stone;
+
+// A classic board with stones on the points in column and row, counted from 1.
+gobang::Position boardWith(std::initializer_list<std::tuple<int, int, Stone>> stones)
 {
-    gobang::Board board;
-    for (const auto &[x, y, value] : stones)
-        board.set(x, y, value);
+    gobang::Position board(gobang::ClassicBoardSize);
+    for (const auto &[column, row, stone] : stones)
+        board.set(gobang::Point::numbered(column, row), stone);
     return board;
 }
 
@@ -106,7 +109,7 @@ void BoardDrawingTest::theGridIsEmbossedLinesFrom11To411()
     QFETCH(QPoint, pixel);
     QFETCH(QString, expected);
     BoardCanvas canvas;
-    canvas.drawBoard(Grid, Shadow, gobang::Board());
+    canvas.drawBoard(Grid, Shadow, gobang::Position(gobang::ClassicBoardSize));
     const QImage image = canvas.render(1.0);
     QCOMPARE(image.size(), QSize(425, 425));
     if (expected == "-") {
@@ -148,7 +151,7 @@ void BoardDrawingTest::aGridColourOfPureWhiteIsSeeThroughLikeTheFill()
     QFETCH(QPoint, pixel);
     QFETCH(QString, expected);
     BoardCanvas canvas;
-    canvas.drawBoard(grid, shadow, gobang::Board());
+    canvas.drawBoard(grid, shadow, gobang::Position(gobang::ClassicBoardSize));
     const QImage image = canvas.render(1.0);
     if (expected == "-") {
         QVERIFY(transparent(image, pixel.x(), pixel.y()));
@@ -161,21 +164,21 @@ void BoardDrawingTest::stonesSitOnTheirCrossings_data()
 {
     QTest::addColumn<int>("x");
     QTest::addColumn<int>("y");
-    QTest::addColumn<int>("value");
-    QTest::newRow("black at (1, 1)") << 1 << 1 << -1;
-    QTest::newRow("white at (17, 17)") << 17 << 17 << 1;
-    QTest::newRow("black at (9, 4)") << 9 << 4 << -1;
+    QTest::addColumn<bool>("white");
+    QTest::newRow("black at (1, 1)") << 1 << 1 << false;
+    QTest::newRow("white at (17, 17)") << 17 << 17 << true;
+    QTest::newRow("black at (9, 4)") << 9 << 4 << false;
 }
 
 void BoardDrawingTest::stonesSitOnTheirCrossings()
 {
     QFETCH(int, x);
     QFETCH(int, y);
-    QFETCH(int, value);
+    QFETCH(bool, white);
     BoardCanvas canvas;
-    canvas.drawBoard(Grid, Shadow, boardWith({{x, y, value}}));
+    canvas.drawBoard(Grid, Shadow, boardWith({{x, y, white ? Stone::White : Stone::Black}}));
     const QImage image = canvas.render(1.0);
-    const QImage stone = Artwork::listImage(value == 1 ? Artwork::WhiteStone : Artwork::BlackStone);
+    const QImage stone = Artwork::listImage(white ? Artwork::WhiteStone : Artwork::BlackStone);
     const int left = (x - 1) * 25;
     const int top = (y - 1) * 25;
     // The image lies with its top-left corner at ((x - 1) * 25, (y - 1) * 25): every pixel of
@@ -190,7 +193,7 @@ void BoardDrawingTest::stonesSitOnTheirCrossings()
     QVERIFY(Artwork::inStoneDisc(1, 11, 1.0) && Artwork::inStoneDisc(21, 11, 1.0));
     QVERIFY(!Artwork::inStoneDisc(0, 11, 1.0) && !Artwork::inStoneDisc(22, 11, 1.0));
     const QColor centre = image.pixelColor(left + 11, top + 11);
-    QVERIFY(value == 1 ? centre.lightness() > 180 : centre.lightness() < 80);
+    QVERIFY(white ? centre.lightness() > 180 : centre.lightness() < 80);
     // Just outside the disc the grid goes on, or the window shows through.
     QVERIFY(transparent(image, left + 1, top + 1) || image.pixelColor(left + 1, top + 1) == Grid
             || image.pixelColor(left + 1, top + 1) == Shadow);
@@ -251,7 +254,8 @@ void BoardDrawingTest::stonesLieWhereThePainterPutsImages()
     // The stones are copied in device pixels; they must land where a painter working in logical
     // pixels puts the same image, at every ratio, whatever its rounding.
     QFETCH(qreal, dpr);
-    const gobang::Board board = boardWith({{1, 1, -1}, {2, 2, 1}, {9, 4, -1}, {16, 17, 1}, {17, 17, -1}});
+    const gobang::Position board = boardWith(
+        {{1, 1, Stone::Black}, {2, 2, Stone::White}, {9, 4, Stone::Black}, {16, 17, Stone::White}, {17, 17, Stone::Black}});
     BoardCanvas canvas;
     canvas.drawBoard(Grid, Shadow, board);
     const QImage image = canvas.render(dpr);
@@ -260,11 +264,11 @@ void BoardDrawingTest::stonesLieWhereThePainterPutsImages()
     expected.fill(Qt::transparent);
     expected.setDevicePixelRatio(dpr);
     QPainter painter(&expected);
-    for (int x = 1; x <= gobang::BoardSize; ++x) {
-        for (int y = 1; y <= gobang::BoardSize; ++y) {
-            if (board.at(x, y) != 0)
-                painter.drawImage(QPoint((x - 1) * 25, (y - 1) * 25),
-                                  Artwork::listImage(board.at(x, y) == 1 ? Artwork::WhiteStone : Artwork::BlackStone, dpr));
+    for (int x = 0; x < board.size(); ++x) {
+        for (int y = 0; y < board.size(); ++y) {
+            if (board.at(x, y) != Stone::Empty)
+                painter.drawImage(QPoint(x * 25, y * 25),
+                                  Artwork::listImage(board.at(x, y) == Stone::White ? Artwork::WhiteStone : Artwork::BlackStone, dpr));
         }
     }
     painter.end();
@@ -292,7 +296,7 @@ void BoardDrawingTest::renderingStaysCrispAtEveryPixelRatio()
 {
     QFETCH(qreal, dpr);
     BoardCanvas canvas;
-    canvas.drawBoard(Grid, Shadow, boardWith({{4, 4, -1}}));
+    canvas.drawBoard(Grid, Shadow, boardWith({{4, 4, Stone::Black}}));
     const QImage image = canvas.render(dpr);
     QCOMPARE(image.width(), static_cast<int>(std::ceil(425 * dpr - 1e-9)));
     QCOMPARE(image.devicePixelRatio(), dpr);
@@ -317,14 +321,14 @@ void BoardDrawingTest::renderingStaysCrispAtEveryPixelRatio()
 void BoardDrawingTest::blinkImagesOnlyKeepTheLastAtAPoint()
 {
     BoardCanvas canvas;
-    canvas.drawBoard(Grid, Shadow, boardWith({{2, 2, -1}}));
+    canvas.drawBoard(Grid, Shadow, boardWith({{2, 2, Stone::Black}}));
     const QImage normal = canvas.render(1.0);
-    canvas.drawImage(25, 25, Artwork::BlackStoneDimmed);
+    canvas.drawStone(gobang::Point::numbered(2, 2), Artwork::BlackStoneDimmed);
     const QImage dimmed = canvas.render(1.0);
     QVERIFY(dimmed.pixel(36, 36) != normal.pixel(36, 36));
     QCOMPARE(dimmed.pixel(36, 36), Artwork::listImage(Artwork::BlackStoneDimmed).pixel(11, 11));
     for (int i = 0; i < 1000; ++i)
-        canvas.drawImage(25, 25, i % 2 == 0 ? Artwork::BlackStone : Artwork::BlackStoneDimmed);
+        canvas.drawStone(gobang::Point::numbered(2, 2), i % 2 == 0 ? Artwork::BlackStone : Artwork::BlackStoneDimmed);
     QCOMPARE(canvas.render(1.0), dimmed);
 }
 
@@ -340,13 +344,15 @@ void BoardDrawingTest::imagesDrawnAfterARenderingLookAsIfDrawnBeforeIt_data()
 void BoardDrawingTest::imagesDrawnAfterARenderingLookAsIfDrawnBeforeIt()
 {
     QFETCH(qreal, dpr);
-    const gobang::Board board = boardWith({{2, 2, -1}, {9, 9, 1}, {17, 17, -1}, {17, 1, 1}});
+    const gobang::Position board =
+        boardWith({{2, 2, Stone::Black}, {9, 9, Stone::White}, {17, 17, Stone::Black}, {17, 1, Stone::White}});
     const auto blinks = [](BoardCanvas &canvas) {
-        canvas.drawImage(25, 25, Artwork::BlackStoneDimmed);
-        canvas.drawImage(200, 200, Artwork::WhiteStoneDimmed);
-        canvas.drawImage(400, 400, Artwork::BlackStoneDimmed);
-        canvas.drawImage(25, 25, Artwork::BlackStone);
-        canvas.drawImage(400, 0, Artwork::WhiteStoneDimmed);
+        using gobang::Point;
+        canvas.drawStone(Point::numbered(2, 2), Artwork::BlackStoneDimmed);
+        canvas.drawStone(Point::numbered(9, 9), Artwork::WhiteStoneDimmed);
+        canvas.drawStone(Point::numbered(17, 17), Artwork::BlackStoneDimmed);
+        canvas.drawStone(Point::numbered(2, 2), Artwork::BlackStone);
+        canvas.drawStone(Point::numbered(17, 1), Artwork::WhiteStoneDimmed);
     };
 
     BoardCanvas shown;
@@ -432,10 +438,9 @@ void BoardDrawingTest::theLastStoneBlinksBetweenItsTwoLooks()
     QCOMPARE(board->grab().toImage(), before);
 
     f.clickPoint(6, 6);
-    const int whiteX = f.game().lastX();
-    const int whiteY = f.game().lastY();
-    QCOMPARE(f.game().board().at(whiteX, whiteY), 1);
-    const QPoint centre((whiteX - 1) * 25 + 11, (whiteY - 1) * 25 + 11);
+    const gobang::Point white = *f.game().lastMove();
+    QCOMPARE(f.game().position().at(white), Stone::White);
+    const QPoint centre(white.x * 25 + 11, white.y * 25 + 11);
     const QRgb normal = Artwork::listImage(Artwork::WhiteStone).pixel(11, 11);
     const QRgb dimmed = Artwork::listImage(Artwork::WhiteStoneDimmed).pixel(11, 11);
     QCOMPARE(board->grab().toImage().pixel(centre), normal);
@@ -462,14 +467,14 @@ void BoardDrawingTest::aPressTurnsIntoThePointUnderIt_data()
     QTest::addColumn<QPoint>("pixel");
     QTest::addColumn<int>("x");
     QTest::addColumn<int>("y");
-    QTest::newRow("first column") << QPoint(0, 1) << 1 << 1;
-    QTest::newRow("last pixel of the first cell") << QPoint(24, 24) << 1 << 1;
-    QTest::newRow("first pixel of the next cell") << QPoint(25, 49) << 2 << 2;
-    QTest::newRow("last pixel") << QPoint(424, 424) << 17 << 17;
-    QTest::newRow("top-right corner") << QPoint(424, 0) << 17 << 1;
-    QTest::newRow("right of the board") << QPoint(425, 10) << 0 << 0;
-    QTest::newRow("below the board") << QPoint(10, 430) << 0 << 0;
-    QTest::newRow("left of the board") << QPoint(-1, 10) << 0 << 0;
+    QTest::newRow("first column") << QPoint(0, 1) << 0 << 0;
+    QTest::newRow("last pixel of the first cell") << QPoint(24, 24) << 0 << 0;
+    QTest::newRow("first pixel of the next cell") << QPoint(25, 49) << 1 << 1;
+    QTest::newRow("last pixel") << QPoint(424, 424) << 16 << 16;
+    QTest::newRow("top-right corner") << QPoint(424, 0) << 16 << 0;
+    QTest::newRow("right of the board") << QPoint(425, 10) << -1 << -1;
+    QTest::newRow("below the board") << QPoint(10, 430) << -1 << -1;
+    QTest::newRow("left of the board") << QPoint(-1, 10) << -1 << -1;
 }
 
 void BoardDrawingTest::aPressTurnsIntoThePointUnderIt()
@@ -477,8 +482,8 @@ void BoardDrawingTest::aPressTurnsIntoThePointUnderIt()
     QFETCH(QPoint, pixel);
     QFETCH(int, x);
     QFETCH(int, y);
-    const std::optional<gobang::Point> point = BoardCanvas::pointAt(pixel);
-    QCOMPARE(point.has_value(), x != 0);
+    const std::optional<gobang::Point> point = BoardGeometry().pointAt(pixel);
+    QCOMPARE(point.has_value(), x != -1);
     if (point) {
         QCOMPARE(point->x, x);
         QCOMPARE(point->y, y);

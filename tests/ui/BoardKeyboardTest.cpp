@@ -12,6 +12,7 @@
 namespace {
 
 using gobang::Point;
+using gobang::Stone;
 
 const QColor Dark(0, 0, 0);
 const QColor Light(255, 255, 255);
@@ -19,7 +20,7 @@ const QColor Light(255, 255, 255);
 // The device pixels of point's cell in an image rendered at dpr.
 QRect deviceCell(Point point, qreal dpr)
 {
-    const QPoint origin = BoardCanvas::cellOrigin(point);
+    const QPoint origin = BoardGeometry().cellOrigin(point);
     const auto at = [dpr](int logical) { return static_cast<int>(std::floor(logical * dpr)); };
     return QRect(QPoint(at(origin.x()), at(origin.y())), QPoint(at(origin.x() + 25) - 1, at(origin.y() + 25) - 1));
 }
@@ -44,7 +45,8 @@ struct TwoPlayerFixture : WindowFixture {
         QTest::mouseClick(control("versusComputerLabel"), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     }
     BoardImage *board() const { return control<BoardImage>("board"); }
-    QPoint cursor() const { return {board()->cursorPoint().x, board()->cursorPoint().y}; }
+    // The cursor's column and row, counted from 1.
+    QPoint cursor() const { return {board()->cursorPoint().columnNumber(), board()->cursorPoint().rowNumber()}; }
     void focusByTab()
     {
         // As a person presses it: to the window, and from there to its focus.
@@ -137,7 +139,7 @@ void BoardKeyboardTest::aKeyPlaysTheCursorPointAsAClickWould()
         QTest::keyClick(board, Qt::Key_Down);
     QTest::keyClick(board, static_cast<Qt::Key>(key));
 
-    QCOMPARE(keyed.game().board().at(8, 12), gobang::SideStone[0]);
+    QCOMPARE(keyed.stoneAt(8, 12), Stone::Black);
     QCOMPARE(keyed.game().moveList().line(0), clicked.game().moveList().line(0));
     QCOMPARE(keyed.game().moveList().count(), clicked.game().moveList().count());
     QCOMPARE(keyed.control<QPlainTextEdit>("moveList")->toPlainText().split(QLatin1Char('\n')).first(),
@@ -151,14 +153,14 @@ void BoardKeyboardTest::aKeyOnAnOccupiedPointPlaysNothing()
     QTest::keyClick(f.board(), Qt::Key_Return);
     QTest::keyClick(f.board(), Qt::Key_Right);
     QTest::keyClick(f.board(), Qt::Key_Return);
-    const gobang::Board board = f.game().board();
+    const gobang::Position board = f.game().position();
     const std::string moves = f.game().moveList().text();
     QCOMPARE(f.game().moveList().count(), 2);
 
     // Black's stone and white's stone each stay as they are, and the side to move keeps its turn.
     for (const Qt::Key back : {Qt::Key_Space, Qt::Key_Left}) {
         QTest::keyClick(f.board(), Qt::Key_Return);
-        QCOMPARE(f.game().board(), board);
+        QCOMPARE(f.game().position(), board);
         QCOMPARE(f.game().moveList().text(), moves);
         QCOMPARE(f.game().sideToMove(), 0);
         if (back == Qt::Key_Left)
@@ -173,9 +175,9 @@ void BoardKeyboardTest::theCursorShowsInTwoTonesOnEveryGround_data()
     QTest::addColumn<qreal>("dpr");
     for (const qreal dpr : {1.0, 1.25, 1.5, 2.0}) {
         const QByteArray ratio = QByteArray::number(dpr);
-        QTest::newRow("empty point at " + ratio) << 0 << dpr;
-        QTest::newRow("black stone at " + ratio) << static_cast<int>(gobang::SideStone[0]) << dpr;
-        QTest::newRow("white stone at " + ratio) << static_cast<int>(gobang::SideStone[1]) << dpr;
+        QTest::newRow("empty point at " + ratio) << static_cast<int>(Stone::Empty) << dpr;
+        QTest::newRow("black stone at " + ratio) << static_cast<int>(Stone::Black) << dpr;
+        QTest::newRow("white stone at " + ratio) << static_cast<int>(Stone::White) << dpr;
     }
 }
 
@@ -183,9 +185,9 @@ void BoardKeyboardTest::theCursorShowsInTwoTonesOnEveryGround()
 {
     QFETCH(int, stone);
     QFETCH(qreal, dpr);
-    const Point point{8, 12};
-    gobang::Board board;
-    board.set(point.x, point.y, stone);
+    const Point point = Point::numbered(8, 12);
+    gobang::Position board(gobang::ClassicBoardSize);
+    board.set(point, static_cast<Stone>(stone));
     BoardCanvas canvas;
     canvas.drawBoard(QColor(0, 0, 0), QColor(128, 128, 128), board);
     const QImage plain = canvas.render(dpr).copy();
@@ -199,9 +201,9 @@ void BoardKeyboardTest::theCursorShowsInTwoTonesOnEveryGround()
         QVERIFY2(colour == Dark || colour == Light, qPrintable(colour.name(QColor::HexArgb)));
     // All of it lies in the point's cell, and the tone that the ground does not have shows.
     QCOMPARE(changedColours(plain, framed, deviceCell(point, dpr)).size(), changed.size());
-    if (stone != gobang::SideStone[0])
+    if (static_cast<Stone>(stone) != Stone::Black)
         QVERIFY(changed.contains(Dark));
-    if (stone != gobang::SideStone[1])
+    if (static_cast<Stone>(stone) != Stone::White)
         QVERIFY(changed.contains(Light));
 
     QVERIFY(canvas.setCursorMark(std::nullopt));
@@ -217,7 +219,7 @@ void BoardKeyboardTest::theCursorShowsWhileTheBoardHasTheFocusByTab()
     const QImage focused = f.board()->grab().toImage();
     const QList<QColor> changed = changedColours(unfocused, focused, unfocused.rect());
     QVERIFY(!changed.isEmpty());
-    QCOMPARE(changedColours(unfocused, focused, deviceCell({9, 9}, focused.devicePixelRatio())).size(),
+    QCOMPARE(changedColours(unfocused, focused, deviceCell(Point::numbered(9, 9), focused.devicePixelRatio())).size(),
              changed.size());
 
     // The focus going to the move list takes the cursor away.
@@ -251,7 +253,7 @@ void BoardKeyboardTest::aClickFocusShowsTheCursorOnlyAfterAKey()
     QCOMPARE(f.cursor(), QPoint(6, 6));
     QTest::keyClick(f.board(), Qt::Key_Return);
     QCOMPARE(f.game().moveList().count(), 3);
-    QCOMPARE(f.game().board().at(6, 6), gobang::SideStone[0]);
+    QCOMPARE(f.stoneAt(6, 6), Stone::Black);
 }
 
 QTEST_MAIN(BoardKeyboardTest)

@@ -1,8 +1,10 @@
 #include "WindowFixture.h"
 
 #include "ui/board/BoardImage.h"
+#include "ui/board/CoordinateNames.h"
 #include "ui/widgets/HintTiming.h"
 
+#include <QAccessible>
 #include <QToolTip>
 #include <QtTest>
 
@@ -63,6 +65,9 @@ private slots:
     void theEntriesAreKeptAcrossRuns();
     void restingOnAPointHintsItsCoordinate();
     void noCoordinateHintUnlessAskedFor();
+    void pointsAreNamedInTheStyleShown_data();
+    void pointsAreNamedInTheStyleShown();
+    void theCoordinateFrameLettersTheBoardAndNamesItsPoints();
 };
 
 void BoardViewEntriesTest::moveNumbersAreWrittenOnTheStonesOnlyWhenAskedFor()
@@ -137,6 +142,8 @@ void BoardViewEntriesTest::theEntriesAreKeptAcrossRuns_data()
     QTest::addColumn<QString>("caption");
     QTest::newRow("move numbers") << QStringLiteral("moveNumbersEntry") << QStringLiteral("显示手数");
     QTest::newRow("coordinate hints") << QStringLiteral("coordinateHintsEntry") << QStringLiteral("坐标提示");
+    QTest::newRow("coordinate frame") << QStringLiteral("coordinateFrameEntry") << QStringLiteral("显示坐标");
+    QTest::newRow("play white") << QStringLiteral("playWhiteEntry") << QStringLiteral("执白");
 }
 
 void BoardViewEntriesTest::theEntriesAreKeptAcrossRuns()
@@ -152,7 +159,13 @@ void BoardViewEntriesTest::theEntriesAreKeptAcrossRuns()
     }
     const auto shown = [&](const GobangWindow &window) {
         const auto *board = window.findChild<BoardImage *>(QStringLiteral("board"));
-        return entry == QLatin1String("moveNumbersEntry") ? board->moveNumbersShown() : board->coordinateHintsShown();
+        if (entry == QLatin1String("moveNumbersEntry"))
+            return board->moveNumbersShown();
+        if (entry == QLatin1String("coordinateHintsEntry"))
+            return board->coordinateHintsShown();
+        if (entry == QLatin1String("coordinateFrameEntry"))
+            return board->coordinateFrameShown();
+        return window.game().personSide() == 1;
     };
     {
         GobangWindow window(std::make_unique<ScriptedDialogs>());
@@ -187,6 +200,63 @@ void BoardViewEntriesTest::noCoordinateHintUnlessAskedFor()
     QTest::mouseMove(board, QPoint(7 * 25 + 12, 11 * 25 + 12));
     QTest::qWait(2 * HintTiming::RestBeforeShowing);
     QVERIFY(!QToolTip::isVisible());
+}
+
+void BoardViewEntriesTest::pointsAreNamedInTheStyleShown_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("listStyle");
+    QTest::addColumn<QString>("frameStyle");
+    QTest::newRow("the top-left corner") << 1 << 1 << "01-01" << "a1";
+    QTest::newRow("i is a column of its own") << 9 << 8 << "09-08" << "i8";
+    QTest::newRow("the last of 15") << 15 << 15 << "15-15" << "o15";
+    QTest::newRow("the last of 20") << 20 << 20 << "20-20" << "t20";
+}
+
+void BoardViewEntriesTest::pointsAreNamedInTheStyleShown()
+{
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QFETCH(QString, listStyle);
+    QFETCH(QString, frameStyle);
+    const gobang::Point point = gobang::Point::numbered(column, row);
+    QCOMPARE(CoordinateNames::pointName(point, false), listStyle);
+    QCOMPARE(CoordinateNames::pointName(point, true), frameStyle);
+}
+
+void BoardViewEntriesTest::theCoordinateFrameLettersTheBoardAndNamesItsPoints()
+{
+    TwoPlayerFixture f;
+    auto *board = f.control<BoardImage>("board");
+    const QImage plain = f.board();
+    // Above the first line the window's colour shows while the frame is off, the letters while it is on.
+    const auto bandInk = [](const QImage &image) {
+        const int rows = static_cast<int>(std::floor(10 * image.devicePixelRatio()));
+        return countPixels(image, QRect(0, 0, image.width(), rows), dark);
+    };
+    QCOMPARE(bandInk(plain), 0);
+
+    f.entry("coordinateFrameEntry")->trigger();
+    QVERIFY(board->coordinateFrameShown());
+    QVERIFY(bandInk(f.board()) > 20);
+    f.clickPoint(8, 12);
+    QCOMPARE(f.stoneAt(8, 12), gobang::Stone::Black);
+    QCOMPARE(board->coordinateText(gobang::Point::numbered(8, 12)), QStringLiteral("h12"));
+    QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(board)->child(11 * 17 + 7);
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("h12 黑 最后一手"));
+    // The grid has shrunk: a click lands on the point drawn under it.
+    f.clickPoint(17, 17);
+    QCOMPARE(f.stoneAt(17, 17), gobang::Stone::White);
+    f.entry("coordinateHintsEntry")->trigger();
+    QTest::mouseMove(board, board->canvas().geometry().cell(gobang::Point::numbered(9, 8)).center());
+    QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), QStringLiteral("i8"), 3000);
+
+    // Off again, the board and its names are as they were.
+    f.entry("coordinateFrameEntry")->trigger();
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("08-12 黑"));
+    QTest::mouseClick(f.control("undoButton"), Qt::LeftButton);
+    QCOMPARE(f.board(), plain);
 }
 
 QTEST_MAIN(BoardViewEntriesTest)

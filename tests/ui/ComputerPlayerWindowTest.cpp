@@ -26,10 +26,11 @@ QAction *entry(WindowFixture &f, const char *name)
     return f.window->findChild<QAction *>(QLatin1String(name));
 }
 
+// True when test holds for the board's pixel (dx, dy) away from point's crossing.
 bool boardPixelIs(WindowFixture &f, gobang::Point point, int dx, int dy, const std::function<bool(QColor)> &test)
 {
     const QImage board = f.control("board")->grab().toImage();
-    return test(board.pixelColor((point.x - 1) * 25 + 11 + dx, (point.y - 1) * 25 + 11 + dy));
+    return test(board.pixelColor(point.x * 25 + 11 + dx, point.y * 25 + 11 + dy));
 }
 
 } // namespace
@@ -86,12 +87,12 @@ void ComputerPlayerWindowTest::undoWhileTheComputerThinksEndsTheSearch()
     QTest::mouseClick(f.control("undoButton"), Qt::LeftButton);
     QVERIFY(!f.game().thinking());
     QCOMPARE(f.game().moveCount(), 0);
-    QCOMPARE(f.game().board(), gobang::Board());
+    QCOMPARE(f.game().position(), gobang::Position(gobang::ClassicBoardSize));
     // No late answer lands on the board.
     QTest::qWait(1500);
-    QCOMPARE(f.game().board(), gobang::Board());
+    QCOMPARE(f.game().position(), gobang::Position(gobang::ClassicBoardSize));
     f.clickPoint(9, 9);
-    QCOMPARE(f.game().board().at(9, 9), -1);
+    QCOMPARE(f.stoneAt(9, 9), gobang::Stone::Black);
 }
 
 void ComputerPlayerWindowTest::forbiddenPointsAndTheHintAreMarkedOnTheBoard()
@@ -100,20 +101,20 @@ void ComputerPlayerWindowTest::forbiddenPointsAndTheHintAreMarkedOnTheBoard()
     QTest::mouseClick(f.control("versusComputerLabel"), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
     entry(f, "renjuRule")->trigger();
     // Black threatens two open threes through (8, 8).
-    for (const gobang::Point stone : {gobang::Point{8, 6}, {1, 1}, {8, 7}, {1, 3}, {6, 8}, {1, 5}, {7, 8}, {1, 7}})
-        f.clickPoint(stone.x, stone.y);
+    for (const QPoint stone : {QPoint(8, 6), {1, 1}, {8, 7}, {1, 3}, {6, 8}, {1, 5}, {7, 8}, {1, 7}})
+        f.clickPoint(stone.x(), stone.y());
     const auto reddish = [](QColor c) { return c.red() > 150 && c.green() < 100 && c.blue() < 100; };
-    QVERIFY(boardPixelIs(f, {8, 8}, 3, 3, reddish));
-    QVERIFY(!boardPixelIs(f, {9, 9}, 3, 3, reddish));
+    QVERIFY(boardPixelIs(f, gobang::Point::numbered(8, 8), 3, 3, reddish));
+    QVERIFY(!boardPixelIs(f, gobang::Point::numbered(9, 9), 3, 3, reddish));
     f.clickPoint(8, 8);
-    QCOMPARE(f.game().board().at(8, 8), 0);
+    QCOMPARE(f.stoneAt(8, 8), gobang::Stone::Empty);
 
     // The hint: the strongest level's point for black, ringed, and no stone placed.
     entry(f, "hintEntry")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!f.game().thinking(), 10000);
     QVERIFY(f.game().hint().has_value());
     const gobang::Point hint = *f.game().hint();
-    QCOMPARE(f.game().board().at(hint.x, hint.y), 0);
+    QCOMPARE(f.game().position().at(hint), gobang::Stone::Empty);
     QCOMPARE(f.game().moveCount(), 8);
     const auto greenish = [](QColor c) { return c.green() > 100 && c.red() < 100; };
     QVERIFY(boardPixelIs(f, hint, 7, 0, greenish) || boardPixelIs(f, hint, 0, 7, greenish));

@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "game/Game.h"
+#include "ui/art/Artwork.h"
 #include "ui/board/BoardCanvas.h"
 
 #include <QPushButton>
@@ -16,6 +17,8 @@ class CrispFramesTest : public QObject {
 private slots:
     void framesAreWholeAndLinesKeepOneWeight();
     void gridLinesKeepOneWeight();
+    void everyBoardSizeFillsTheBoardInWholePixels_data();
+    void everyBoardSizeFillsTheBoardInWholePixels();
 };
 
 namespace {
@@ -86,13 +89,70 @@ void CrispFramesTest::gridLinesKeepOneWeight()
     BoardCanvas canvas;
     const QColor grid(0, 0, 0);
     const QColor shadow(128, 128, 128);
-    canvas.drawBoard(grid, shadow, gobang::Board());
+    canvas.drawBoard(grid, shadow, gobang::Position(gobang::ClassicBoardSize));
     const QImage image = canvas.render(dpr);
     const int row = static_cast<int>(std::floor(200.5 * dpr));
     // Seventeen lines across, each as wide as every other, each with its shadow beside it.
     QCOMPARE(runsOf(image, false, row, 0, image.width(), grid.rgb()), QList<int>(17, weightAt(dpr)));
     QCOMPARE(runsOf(image, false, row, 0, image.width(), shadow.rgb()), QList<int>(17, weightAt(dpr)));
     QCOMPARE(runsOf(image, true, row, 0, image.height(), grid.rgb()), QList<int>(17, weightAt(dpr)));
+}
+
+void CrispFramesTest::everyBoardSizeFillsTheBoardInWholePixels_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("framed");
+    for (const int size : gobang::PlayableBoardSizes) {
+        for (const bool framed : {false, true})
+            QTest::addRow("%d x %d%s", size, size, framed ? " framed" : "") << size << framed;
+    }
+}
+
+void CrispFramesTest::everyBoardSizeFillsTheBoardInWholePixels()
+{
+    QFETCH(int, size);
+    QFETCH(bool, framed);
+    const qreal dpr = qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble();
+    gobang::Position position(size);
+    const gobang::Point corner{0, size - 1};
+    position.set(corner, gobang::Stone::Black);
+    BoardCanvas canvas;
+    canvas.setCoordinateFrame(framed);
+    const QColor grid(0, 0, 0);
+    const QColor shadow(128, 128, 128);
+    canvas.drawBoard(grid, shadow, position);
+    const QImage image = canvas.render(dpr);
+    const BoardGeometry &geometry = canvas.geometry();
+    QCOMPARE(geometry.boardSize(), size);
+    QCOMPARE(image.width(), static_cast<int>(std::ceil(BoardGeometry::LogicalSize * dpr - 1e-9)));
+
+    // The grid reaches from the frame's band, or the image's edge, to within a cell of the far edge.
+    const int band = framed ? BoardGeometry::FrameBand : 0;
+    QVERIFY(geometry.gridLine(0) >= band && geometry.gridLine(0) < band + geometry.cellSize());
+    QVERIFY(geometry.gridLine(size - 1) > BoardGeometry::LogicalSize - geometry.cellSize());
+    // A row and a column halfway between two lines cross every line once, each line as wide as
+    // every other and with its shadow beside it.
+    const int between = static_cast<int>(std::floor((geometry.gridLine(size / 2) + geometry.cellSize() / 2.0) * dpr));
+    QCOMPARE(runsOf(image, false, between, 0, image.width(), grid.rgb()), QList<int>(size, weightAt(dpr)));
+    QCOMPARE(runsOf(image, false, between, 0, image.width(), shadow.rgb()), QList<int>(size, weightAt(dpr)));
+    QCOMPARE(runsOf(image, true, between, 0, image.height(), grid.rgb()), QList<int>(size, weightAt(dpr)));
+
+    // The stone is the stone image at the board's stone size, copied whole into its cell's corner.
+    const QImage stone = Artwork::listImage(Artwork::BlackStone, dpr * geometry.scale());
+    QCOMPARE(stone.width(), static_cast<int>(std::ceil(geometry.stoneSize() * dpr - 1e-9)));
+    QVERIFY(geometry.stoneSize() < geometry.cellSize());
+    const QPoint origin(static_cast<int>(std::floor(geometry.cellOrigin(corner).x() * dpr + 0.5)),
+                        static_cast<int>(std::floor(geometry.cellOrigin(corner).y() * dpr + 0.5)));
+    int discPixels = 0;
+    for (int y = 0; y < stone.height(); ++y) {
+        for (int x = 0; x < stone.width(); ++x) {
+            if (qAlpha(stone.pixel(x, y)) == 255) {
+                ++discPixels;
+                QCOMPARE(image.pixel(origin + QPoint(x, y)), stone.pixel(x, y));
+            }
+        }
+    }
+    QVERIFY(discPixels > 0.6 * stone.width() * stone.height());
 }
 
 QTEST_MAIN(CrispFramesTest)

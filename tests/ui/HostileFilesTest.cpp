@@ -345,7 +345,7 @@ void HostileFilesTest::aFileThatIsNoRecordOrPictureEndsInAMessage()
 
     WindowFixture f;
     f.clickPoint(8, 8);
-    const gobang::Board before = f.game().board();
+    const gobang::Position before = f.game().position();
     f.dialogs->chosenFiles = {path};
     QElapsedTimer elapsed;
     elapsed.start();
@@ -359,10 +359,10 @@ void HostileFilesTest::aFileThatIsNoRecordOrPictureEndsInAMessage()
     QTRY_COMPARE_WITH_TIMEOUT(f.dialogs->messages.size(), 1, 15000);
     QVERIFY2(f.dialogs->messages[0].text.endsWith(message), qPrintable(f.dialogs->messages[0].text));
     if (picture)
-        QCOMPARE(f.game().board(), before);
+        QCOMPARE(f.game().position(), before);
     // The window still answers: a stone can be placed.
     f.clickPoint(1, 17);
-    QVERIFY(f.game().board().at(1, 17) != 0 || !f.game().controls().boardEnabled);
+    QVERIFY(f.stoneAt(1, 17) != gobang::Stone::Empty || !f.game().controls().boardEnabled);
 }
 
 void HostileFilesTest::aRecordThatCannotBeLoadedIsNamedInItsMessage_data()
@@ -401,12 +401,12 @@ void HostileFilesTest::aRecordThatCannotBeLoadedIsNamedInItsMessage()
     writeBytes(path, record);
     WindowFixture f;
     f.clickPoint(8, 8);
-    const gobang::Board before = f.game().board();
+    const gobang::Position before = f.game().position();
     f.dialogs->chosenFiles = {path};
     QTest::mouseClick(f.control("loadButton"), Qt::LeftButton);
     QCOMPARE(f.dialogs->messages.size(), 1);
     QCOMPARE(f.dialogs->messages[0].text, message);
-    QCOMPARE(f.game().board(), before);
+    QCOMPARE(f.game().position(), before);
 }
 
 QTEST_MAIN(HostileFilesTest)

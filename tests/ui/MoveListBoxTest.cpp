@@ -30,7 +30,7 @@ std::vector<gobang::Point> stonesWithoutFive(int count)
     std::vector<gobang::Point> white;
     for (int y = 1; y <= 17; ++y) {
         for (int x = 1; x <= 17; ++x)
-            (((x - 1) / 2 + y) % 2 == 0 ? black : white).push_back({x, y});
+            (((x - 1) / 2 + y) % 2 == 0 ? black : white).push_back(gobang::Point::numbered(x, y));
     }
     std::vector<gobang::Point> stones;
     for (int i = 0; i < count; ++i)
@@ -42,7 +42,7 @@ std::string recordOf(const std::vector<gobang::Point> &stones)
 {
     std::string text;
     for (std::size_t i = 0; i < stones.size(); ++i)
-        text += moveLine(static_cast<int>(i % 2), stones[i].x, stones[i].y) + "\r\n";
+        text += moveLine(static_cast<int>(i % 2), stones[i].columnNumber(), stones[i].rowNumber()) + "\r\n";
     return text;
 }
 
@@ -178,7 +178,7 @@ void MoveListBoxTest::theNewestLineStaysInView()
         QTest::mouseClick(f.control("versusComputerLabel"), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
         QVERIFY(!f.game().options().versusComputer);
         for (const gobang::Point &stone : stonesWithoutFive(30))
-            f.clickPoint(stone.x, stone.y);
+            f.clickPoint(stone.columnNumber(), stone.rowNumber());
         QCOMPARE(f.game().moveList().count(), 30);
     }
     // The user scrolls the list to its start; the next change brings the newest line back.

@@ -115,7 +115,7 @@ void WindowControlsTest::aFirstClickOnTheBoardStartsTheGameAndPlaces()
                       Qt::NoModifier);
     QApplication::sendEvent(board, &press);
     QCOMPARE(f.control<QPushButton>("startButton")->text(), QStringLiteral("重来"));
-    QCOMPARE(f.game().board().at(8, 8), -1);
+    QCOMPARE(f.stoneAt(8, 8), gobang::Stone::Black);
     QCOMPARE(f.game().moveCount(), 2);
 
     // Later activations start nothing.
@@ -129,7 +129,7 @@ void WindowControlsTest::aPressOnTheBoardPlacesAStoneAndTheComputerAnswers()
     WindowFixture f;
     // Pixels 0..24 are point 1, 400..424 point 17.
     QTest::mouseClick(f.control("board"), Qt::LeftButton, Qt::NoModifier, QPoint(424, 424));
-    QCOMPARE(f.game().board().at(17, 17), -1);
+    QCOMPARE(f.stoneAt(17, 17), gobang::Stone::Black);
     QCOMPARE(f.game().moveCount(), 2);
     QVERIFY(f.control<QPlainTextEdit>("moveList")->toPlainText().startsWith(QStringLiteral("●17-17\n○")));
 
@@ -316,7 +316,7 @@ void WindowControlsTest::undoReachesTheGameFromButtonMenuAndKeys()
     const Operate way = Operate(how);
     operate(f, way == Operate::Click ? "undoButton" : "undoEntry", way, QKeySequence(Qt::CTRL | Qt::Key_Z));
     QCOMPARE(f.game().moveCount(), 2);
-    QCOMPARE(f.game().board().at(2, 2), 0);
+    QCOMPARE(f.stoneAt(2, 2), gobang::Stone::Empty);
     QCOMPARE(f.control<QPlainTextEdit>("moveList")->toPlainText().count(QLatin1Char('\n')), 2);
 }
 
@@ -469,7 +469,7 @@ void WindowControlsTest::aGameTravelsAsSgfThroughTheChosenFilter()
     WindowFixture f;
     QTemporaryDir dir;
     f.clickPoint(8, 8);
-    const gobang::Board played = f.game().board();
+    const gobang::Position played = f.game().position();
     f.dialogs->chosenFiles = {dir.filePath(QStringLiteral("game"))};
     f.dialogs->chosenFilters = {1};
     QTest::mouseClick(f.control("saveButton"), Qt::LeftButton);
@@ -482,17 +482,17 @@ void WindowControlsTest::aGameTravelsAsSgfThroughTheChosenFilter()
     f.clickPoint(1, 1);
     f.dialogs->chosenFiles = {saved};
     QTest::mouseClick(f.control("loadButton"), Qt::LeftButton);
-    QCOMPARE(f.game().board(), played);
+    QCOMPARE(f.game().position(), played);
 
     // A refused file names its reason in the error box.
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("(;GM[4]SZ[19];B[jj])");
+    file.write("(;GM[4]SZ[18];B[jj])");
     file.close();
     f.dialogs->chosenFiles = {saved};
     QTest::mouseClick(f.control("loadButton"), Qt::LeftButton);
     QCOMPARE(f.dialogs->messages.size(), 1);
-    QCOMPARE(f.dialogs->messages[0].text, QStringLiteral("不支持的棋盘大小 SZ[19],只能载入 17×17 的棋盘."));
-    QCOMPARE(f.game().board(), played);
+    QCOMPARE(f.dialogs->messages[0].text, QStringLiteral("不支持的棋盘大小 SZ[18],只能载入 15×15、17×17、19×19 或 20×20 的棋盘."));
+    QCOMPARE(f.game().position(), played);
 }
 
 void WindowControlsTest::typedLinesReachTheMoveList()
@@ -511,7 +511,7 @@ void WindowControlsTest::typedLinesReachTheMoveList()
     // The replay walks the typed lines.
     typeText(memo, QStringLiteral("-09"));
     f.window->findChild<QAction *>("replayEntry")->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(f.game().board().at(8, 8), -1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.stoneAt(8, 8), gobang::Stone::Black, 2000);
     QCOMPARE(memo->textCursor().selectedText(), QStringLiteral("08-08"));
 }
 
@@ -529,7 +529,7 @@ void WindowControlsTest::theReplayTimerRunsWhileAReplayRuns()
     QCOMPARE(ticks, 2);
     QCOMPARE(f.control<QPushButton>("replayButton")->text(), QStringLiteral("回放"));
     QVERIFY(f.control("board")->isEnabled());
-    QCOMPARE(f.game().board().at(9, 9), -1);
+    QCOMPARE(f.stoneAt(9, 9), gobang::Stone::Black);
 }
 
 void WindowControlsTest::theRightButtonReleaseOpensTheMenu()

@@ -3,6 +3,7 @@
 #include "ScriptedDialogs.h"
 #include "core/GameError.h"
 #include "game/Game.h"
+#include "ui/board/BoardImage.h"
 #include "ui/platform/ErrorText.h"
 #include "ui/window/GobangWindow.h"
 
@@ -71,10 +72,15 @@ struct WindowFixture {
         return window->findChild<T *>(QLatin1String(name));
     }
 
-    // A left click at the middle of point (x, y) of the board.
-    void clickPoint(int x, int y)
+    // A left click at the middle of the point in column and row, counted from 1, of the board as
+    // it is drawn.
+    void clickPoint(int column, int row)
     {
-        QTest::mouseClick(control("board"), Qt::LeftButton, Qt::NoModifier,
-                          QPoint((x - 1) * 25 + 12, (y - 1) * 25 + 12));
+        auto *board = control<BoardImage>("board");
+        const QRect cell = board->canvas().geometry().cell(gobang::Point::numbered(column, row));
+        QTest::mouseClick(board, Qt::LeftButton, Qt::NoModifier, cell.center());
     }
+
+    // The stone of the game's position in column and row, counted from 1.
+    gobang::Stone stoneAt(int column, int row) { return game().position().at(gobang::Point::numbered(column, row)); }
 };

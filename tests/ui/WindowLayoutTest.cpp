@@ -255,9 +255,12 @@ void WindowLayoutTest::theMenuListsItsEntriesInOrder_data()
         {"hintEntry", "提示", false, QKeySequence(Qt::CTRL | Qt::Key_H), false, false},
         {"levelMenuEntry", "难度", false, QKeySequence(), false, false},
         {"ruleMenuEntry", "规则", false, QKeySequence(), false, false},
+        {"boardSizeMenuEntry", "棋盘", false, QKeySequence(), false, false},
+        {"playWhiteEntry", "执白", false, QKeySequence(), true, false},
         {"viewSeparator", "", false, QKeySequence(), false, false},
         {"moveNumbersEntry", "显示手数", false, QKeySequence(), true, false},
         {"coordinateHintsEntry", "坐标提示", false, QKeySequence(), true, false},
+        {"coordinateFrameEntry", "显示坐标", false, QKeySequence(), true, false},
         {"languageMenuEntry", "语言", false, QKeySequence(), false, false},
     };
     int position = 0;
@@ -279,7 +282,7 @@ void WindowLayoutTest::theMenuListsItsEntriesInOrder()
 
     WindowFixture f;
     const QList<QAction *> actions = f.window->menu()->actions();
-    QCOMPARE(actions.size(), 22);
+    QCOMPARE(actions.size(), 25);
     QAction *action = actions.at(position);
     QCOMPARE(action->objectName(), name);
     QCOMPARE(action->isSeparator(), caption.isEmpty());

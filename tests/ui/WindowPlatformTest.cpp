@@ -579,7 +579,7 @@ void WindowPlatformTest::aPictureIsDecodedWhileTheWindowGoesOn()
     // The command is over while the picture is still being played, and the window plays on.
     QVERIFY(backgroundOf(f)->picture().isNull());
     f.clickPoint(8, 8);
-    QCOMPARE(f.game().board().at(8, 8), gobang::SideStone[0]);
+    QCOMPARE(f.stoneAt(8, 8), gobang::Stone::Black);
 
     writtenFile(dir, QStringLiteral("go"), QByteArray());
     QTRY_VERIFY_WITH_TIMEOUT(!backgroundOf(f)->picture().isNull(), 15000);

@@ -23,14 +23,14 @@ QAccessibleInterface *BoardAccessible::create(const QString &, QObject *object)
     return nullptr;
 }
 
-int BoardAccessible::indexOf(gobang::Point point)
+int BoardAccessible::indexOf(gobang::Point point, int boardSize)
 {
-    return (point.y - 1) * gobang::BoardSize + (point.x - 1);
+    return point.y * boardSize + point.x;
 }
 
-gobang::Point BoardAccessible::pointAt(int index)
+gobang::Point BoardAccessible::pointAt(int index, int boardSize)
 {
-    return {index % gobang::BoardSize + 1, index / gobang::BoardSize + 1};
+    return {index % boardSize, index / boardSize};
 }
 
 BoardImage *BoardAccessible::board() const
@@ -38,18 +38,24 @@ BoardImage *BoardAccessible::board() const
     return static_cast<BoardImage *>(widget());
 }
 
+int BoardAccessible::boardSize() const
+{
+    return board()->canvas().geometry().boardSize();
+}
+
 int BoardAccessible::childCount() const
 {
-    return CellCount;
+    return boardSize() * boardSize();
 }
 
 QAccessibleInterface *BoardAccessible::child(int index) const
 {
-    if (index < 0 || index >= CellCount)
+    if (index < 0 || index >= childCount())
         return nullptr;
-    QAccessible::Id &id = m_cells[static_cast<std::size_t>(index)];
+    const gobang::Point point = pointAt(index, boardSize());
+    QAccessible::Id &id = m_cells[static_cast<std::size_t>(indexOf(point, gobang::Position::MaxSize))];
     if (id == 0)
-        id = QAccessible::registerAccessibleInterface(new BoardCellAccessible(this, pointAt(index)));
+        id = QAccessible::registerAccessibleInterface(new BoardCellAccessible(this, point));
     return QAccessible::accessibleInterface(id);
 }
 
@@ -57,16 +63,17 @@ int BoardAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
     if (child == nullptr || child->parent() != this)
         return -1;
-    return indexOf(static_cast<const BoardCellAccessible *>(child)->point());
+    const gobang::Point point = static_cast<const BoardCellAccessible *>(child)->point();
+    return point.x < boardSize() && point.y < boardSize() ? indexOf(point, boardSize()) : -1;
 }
 
 QAccessibleInterface *BoardAccessible::childAt(int x, int y) const
 {
-    const auto point = BoardCanvas::pointAt(widget()->mapFromGlobal(QPoint(x, y)));
-    return point ? child(indexOf(*point)) : nullptr;
+    const auto point = board()->canvas().geometry().pointAt(widget()->mapFromGlobal(QPoint(x, y)));
+    return point ? child(indexOf(*point, boardSize())) : nullptr;
 }
 
 QAccessibleInterface *BoardAccessible::focusChild() const
 {
-    return widget()->hasFocus() ? child(indexOf(board()->cursorPoint())) : nullptr;
+    return widget()->hasFocus() ? child(indexOf(board()->cursorPoint(), boardSize())) : nullptr;
 }

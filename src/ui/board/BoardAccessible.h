@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/Board.h"
-#include "core/Sides.h"
+#include "core/Position.h"
 
 #include <QAccessibleWidget>
 
@@ -10,19 +9,18 @@
 class BoardCellAccessible;
 class BoardImage;
 
-// The board as screen readers see it: a list of its 17 x 17 points, row by row from the top
-// left, each named by its coordinate and what lies there; the cursor's point has the focus.
+// The board as screen readers see it: a list of its points, row by row from the top left, each
+// named by its coordinate and what lies there; the cursor's point has the focus.
 class BoardAccessible : public QAccessibleWidget {
 public:
-    static constexpr int CellCount = gobang::BoardSize * gobang::BoardSize;
-
     explicit BoardAccessible(BoardImage *board);
     ~BoardAccessible() override;
 
     // The accessible factory: this interface for a BoardImage, none for any other object.
     static QAccessibleInterface *create(const QString &className, QObject *object);
-    static int indexOf(gobang::Point point);
-    static gobang::Point pointAt(int index);
+    // The child index of point on a board of boardSize points a side, and back.
+    static int indexOf(gobang::Point point, int boardSize);
+    static gobang::Point pointAt(int index, int boardSize);
 
     BoardImage *board() const;
 
@@ -33,6 +31,10 @@ public:
     QAccessibleInterface *focusChild() const override;
 
 private:
-    // Made and registered when first asked for, released with the board's interface.
-    mutable std::array<QAccessible::Id, CellCount> m_cells{};
+    // The points of the board drawn, n x n.
+    int boardSize() const;
+
+    // Made and registered when first asked for, released with the board's interface; one per
+    // point of the largest board, row by row, so that a point keeps its cell whatever the size.
+    mutable std::array<QAccessible::Id, gobang::Position::MaxSize * gobang::Position::MaxSize> m_cells{};
 };

@@ -1,6 +1,7 @@
 #include "ui/board/BoardCanvas.h"
 
 #include "ui/art/Artwork.h"
+#include "ui/board/CoordinateNames.h"
 
 #include <QFont>
 #include <QPainter>
@@ -11,10 +12,6 @@
 #include <utility>
 
 namespace {
-
-constexpr int Cell = BoardCanvas::CellSize;
-// The grid line of a point lies this many pixels into its cell.
-constexpr int GridOffset = 11;
 
 // The see-through colour: what the white fill of the board image is painted in.
 constexpr QRgb KeyWhite = qRgb(255, 255, 255);
@@ -29,9 +26,20 @@ constexpr int MoveNumberPixels = 11;
 constexpr int MoveNumberSmallPixels = 9;
 const QColor LastMoveNumberColour(235, 20, 20);
 
+// The coordinate frame's letters and numbers, in pixels.
+constexpr int FrameLabelPixels = 10;
+
+// The font of what is written on the board: move numbers and the coordinate frame.
+QFont labelFont()
+{
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
 int deviceSize(qreal dpr)
 {
-    return static_cast<int>(std::ceil(BoardCanvas::LogicalSize * dpr - 1e-9));
+    return static_cast<int>(std::ceil(BoardGeometry::LogicalSize * dpr - 1e-9));
 }
 
 // Where a painter puts a logical coordinate on an image of ratio dpr: it scales by the ratio in
@@ -106,9 +114,10 @@ private:
 //
 // Only the stone images are ever drawn onto the board: their discs are opaque and hold no
 // pure white, so drawn straight onto the see-through image they show as they would on white.
+// They are rendered at scale times their own size, at the image's ratio.
 class ListImagePainter {
 public:
-    explicit ListImagePainter(QImage &image) : m_image(image), m_dpr(image.devicePixelRatio())
+    ListImagePainter(QImage &image, double scale) : m_image(image), m_dpr(image.devicePixelRatio()), m_scale(scale)
     {
         m_image.setDevicePixelRatio(1.0);
         m_painter.begin(&m_image);
@@ -121,42 +130,43 @@ public:
     ListImagePainter(const ListImagePainter &) = delete;
     ListImagePainter &operator=(const ListImagePainter &) = delete;
 
-    void draw(int left, int top, int index)
+    void draw(QPoint topLeft, int index)
     {
         if (index < 0 || index >= Artwork::ImageCount)
             return;
         QImage &picture = m_pictures[static_cast<std::size_t>(index)];
         if (picture.isNull())
-            picture = Artwork::listImage(index, m_dpr);
-        const QRect target(devicePixel(left, m_dpr), devicePixel(top, m_dpr), picture.width(), picture.height());
+            picture = Artwork::listImage(index, m_dpr * m_scale);
+        const QRect target(devicePixel(topLeft.x(), m_dpr), devicePixel(topLeft.y(), m_dpr), picture.width(),
+                           picture.height());
         m_painter.drawImage(target, picture, picture.rect());
     }
 
 private:
     QImage &m_image;
     const qreal m_dpr;
+    const double m_scale;
     QPainter m_painter;
     std::array<QImage, Artwork::ImageCount> m_pictures;
 };
 
 } // namespace
 
-std::optional<gobang::Point> BoardCanvas::pointAt(QPoint pixel)
+void BoardCanvas::setCoordinateFrame(bool shown)
 {
-    if (pixel.x() < 0 || pixel.y() < 0)
-        return std::nullopt;
-    const gobang::Point point{pixel.x() / CellSize + 1, pixel.y() / CellSize + 1};
-    if (!gobang::Board::contains(point.x, point.y))
-        return std::nullopt;
-    return point;
+    if (shown == m_geometry.framed())
+        return;
+    m_geometry = BoardGeometry(m_board.size(), shown);
+    m_rendered = false;
 }
 
-void BoardCanvas::drawBoard(const QColor &grid, const QColor &shadow, const gobang::Board &board)
+void BoardCanvas::drawBoard(const QColor &grid, const QColor &shadow, const gobang::Position &position)
 {
     m_drawn = true;
     m_grid = grid;
     m_shadow = shadow;
-    m_board = board;
+    m_board = position;
+    m_geometry = BoardGeometry(position.size(), m_geometry.framed());
     m_images.clear();
     m_rendered = false;
 }
@@ -180,7 +190,7 @@ bool BoardCanvas::setCursorMark(std::optional<gobang::Point> point)
     return true;
 }
 
-bool BoardCanvas::setMoveNumbers(const std::vector<NumberedStone> &stones)
+bool BoardCanvas::setMoveNumbers(const std::vector<gobang::NumberedStone> &stones)
 {
     if (stones == m_numbers)
         return false;
@@ -189,24 +199,22 @@ bool BoardCanvas::setMoveNumbers(const std::vector<NumberedStone> &stones)
     return true;
 }
 
-void BoardCanvas::drawImage(int left, int top, int index)
+void BoardCanvas::drawStone(gobang::Point point, int index)
 {
     const bool wasDrawn = m_drawn;
     m_drawn = true;
     if (Artwork::isStone(index)) {
-        std::erase_if(m_images, [&](const ImageOp &op) {
-            return op.left == left && op.top == top && Artwork::isStone(op.index);
-        });
+        std::erase_if(m_images, [&](const ImageOp &op) { return op.point == point && Artwork::isStone(op.index); });
     }
-    m_images.push_back({left, top, index});
+    m_images.push_back({point, index});
     // A stone image would hide the number or the cursor written over it: all is rendered anew.
     if (!wasDrawn || !m_rendered || m_cursor || !m_numbers.empty()) {
         m_rendered = false;
         return;
     }
     // Drawn over everything else, as the last entry of the list: the kept image needs only it.
-    ListImagePainter images(m_image);
-    images.draw(left, top, index);
+    ListImagePainter images(m_image, m_geometry.scale());
+    images.draw(m_geometry.cellOrigin(point), index);
 }
 
 QImage BoardCanvas::render(qreal dpr) const
@@ -229,36 +237,59 @@ void BoardCanvas::renderInto(QImage &image) const
 {
     {
         LinePainter lines(image);
-        // The lines run through the middle of the cells, from the first point's to the last one's.
-        const int first = GridOffset;
-        const int last = GridOffset + (gobang::BoardSize - 1) * Cell;
-        for (int line = 1; line < gobang::BoardSize - 1; ++line) {
-            lines.vertical(first + Cell * line, 0, first, last, m_grid);
-            lines.vertical(first + Cell * line, 1, first, last, m_shadow);
+        // The lines run through the points' stones, from the first point's to the last one's.
+        const int first = m_geometry.gridLine(0);
+        const int last = m_geometry.gridLine(m_board.size() - 1);
+        for (int line = 1; line < m_board.size() - 1; ++line) {
+            lines.vertical(m_geometry.gridLine(line), 0, first, last, m_grid);
+            lines.vertical(m_geometry.gridLine(line), 1, first, last, m_shadow);
         }
-        for (int line = 1; line < gobang::BoardSize - 1; ++line) {
-            lines.horizontal(first + Cell * line, 0, first, last, m_grid);
-            lines.horizontal(first + Cell * line, 1, first, last, m_shadow);
+        for (int line = 1; line < m_board.size() - 1; ++line) {
+            lines.horizontal(m_geometry.gridLine(line), 0, first, last, m_grid);
+            lines.horizontal(m_geometry.gridLine(line), 1, first, last, m_shadow);
         }
         lines.outline(first, last, 0, m_grid);
         lines.outline(first, last, 1, m_shadow);
     }
 
     {
-        ListImagePainter images(image);
-        for (int x = 1; x <= gobang::BoardSize; ++x) {
-            for (int y = 1; y <= gobang::BoardSize; ++y) {
-                const int value = m_board.at(x, y);
-                if (value != 0)
-                    images.draw((x - 1) * Cell, (y - 1) * Cell, value == 1 ? Artwork::WhiteStone : Artwork::BlackStone);
+        ListImagePainter images(image, m_geometry.scale());
+        for (int x = 0; x < m_board.size(); ++x) {
+            for (int y = 0; y < m_board.size(); ++y) {
+                const gobang::Stone stone = m_board.at(x, y);
+                if (stone != gobang::Stone::Empty)
+                    images.draw(m_geometry.cellOrigin({x, y}),
+                                stone == gobang::Stone::White ? Artwork::WhiteStone : Artwork::BlackStone);
             }
         }
         for (const ImageOp &op : m_images)
-            images.draw(op.left, op.top, op.index);
+            images.draw(m_geometry.cellOrigin(op.point), op.index);
     }
+    paintFrame(image);
     paintMarks(image);
     paintMoveNumbers(image);
     paintCursor(image);
+}
+
+void BoardCanvas::paintFrame(QImage &image) const
+{
+    if (!m_geometry.framed())
+        return;
+    // Letters from a over the columns, numbers from 1 beside the rows, in the grid's colour.
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont font = labelFont();
+    font.setPixelSize(FrameLabelPixels);
+    p.setFont(font);
+    p.setPen(m_grid);
+    const int half = m_geometry.cellSize() / 2;
+    const int band = BoardGeometry::FrameBand;
+    for (int index = 0; index < m_board.size(); ++index) {
+        const int line = m_geometry.gridLine(index);
+        p.drawText(QRect(line - half, 0, 2 * half + 1, band), Qt::AlignCenter, CoordinateNames::columnLetter(index));
+        p.drawText(QRect(0, line - half, band - 2, 2 * half + 1), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::number(index + 1));
+    }
 }
 
 void BoardCanvas::paintMarks(QImage &image) const
@@ -267,19 +298,21 @@ void BoardCanvas::paintMarks(QImage &image) const
         return;
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    // A red cross on each forbidden point, a green ring on the hint's point, both on the grid's
-    // crossing in the middle of the point's cell.
-    constexpr qreal Middle = GridOffset + 0.5;
-    p.setPen(QPen(QColor(220, 30, 30), 2.0, Qt::SolidLine, Qt::RoundCap));
+    // A red cross on each forbidden point, a green ring on the hint's point, both on the point's
+    // crossing of the grid, sized to the stones.
+    const qreal middle = m_geometry.lineOffset() + 0.5;
+    const qreal scale = m_geometry.scale();
+    const qreal arm = 4 * scale;
+    p.setPen(QPen(QColor(220, 30, 30), 2.0 * scale, Qt::SolidLine, Qt::RoundCap));
     for (const gobang::Point &point : m_forbidden) {
-        const QPointF centre = QPointF(cellOrigin(point)) + QPointF(Middle, Middle);
-        p.drawLine(centre + QPointF(-4, -4), centre + QPointF(4, 4));
-        p.drawLine(centre + QPointF(-4, 4), centre + QPointF(4, -4));
+        const QPointF centre = QPointF(m_geometry.cellOrigin(point)) + QPointF(middle, middle);
+        p.drawLine(centre + QPointF(-arm, -arm), centre + QPointF(arm, arm));
+        p.drawLine(centre + QPointF(-arm, arm), centre + QPointF(arm, -arm));
     }
     if (m_hint) {
-        p.setPen(QPen(QColor(0, 150, 60), 2.5));
+        p.setPen(QPen(QColor(0, 150, 60), 2.5 * scale));
         p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QPointF(cellOrigin(*m_hint)) + QPointF(Middle, Middle), 7.5, 7.5);
+        p.drawEllipse(QPointF(m_geometry.cellOrigin(*m_hint)) + QPointF(middle, middle), 7.5 * scale, 7.5 * scale);
     }
 }
 
@@ -290,20 +323,19 @@ void BoardCanvas::paintMoveNumbers(QImage &image) const
     // Drawn in logical pixels, so that the glyphs are rendered at the image's own ratio.
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing);
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
+    QFont font = labelFont();
     font.setBold(true);
     const int last = m_numbers.back().number;
-    for (const NumberedStone &stone : m_numbers) {
+    for (const gobang::NumberedStone &stone : m_numbers) {
         // Three digits take a smaller size to stay on the disc.
-        font.setPixelSize(stone.number >= 100 ? MoveNumberSmallPixels : MoveNumberPixels);
+        const int pixels = stone.number >= 100 ? MoveNumberSmallPixels : MoveNumberPixels;
+        font.setPixelSize(static_cast<int>(std::lround(pixels * m_geometry.scale())));
         p.setFont(font);
         if (stone.number == last)
             p.setPen(LastMoveNumberColour);
         else
-            p.setPen(stone.black ? QColor(Qt::white) : QColor(Qt::black));
-        const QRect disc(cellOrigin(stone.point), QSize(Artwork::ImageSize, Artwork::ImageSize));
-        p.drawText(disc, Qt::AlignCenter, QString::number(stone.number));
+            p.setPen(stone.stone == gobang::Stone::Black ? QColor(Qt::white) : QColor(Qt::black));
+        p.drawText(m_geometry.stone(stone.point), Qt::AlignCenter, QString::number(stone.number));
     }
 }
 
@@ -316,12 +348,12 @@ void BoardCanvas::paintCursor(QImage &image) const
     // pixels like the grid, each line as wide as the ratio rounded.
     const qreal dpr = image.devicePixelRatio();
     const int weight = std::max(1, static_cast<int>(std::lround(dpr)));
-    const QPoint origin = cellOrigin(*m_cursor);
-    const int left = devicePixel(origin.x(), dpr);
-    const int top = devicePixel(origin.y(), dpr);
-    const int right = devicePixel(origin.x() + Artwork::ImageSize - 1, dpr);
-    const int bottom = devicePixel(origin.y() + Artwork::ImageSize - 1, dpr);
-    const int arm = devicePixel(CursorArm, dpr);
+    const QRect stone = m_geometry.stone(*m_cursor);
+    const int left = devicePixel(stone.left(), dpr);
+    const int top = devicePixel(stone.top(), dpr);
+    const int right = devicePixel(stone.right(), dpr);
+    const int bottom = devicePixel(stone.bottom(), dpr);
+    const int arm = devicePixel(static_cast<int>(std::lround(CursorArm * m_geometry.scale())), dpr);
 
     image.setDevicePixelRatio(1.0);
     {

@@ -68,7 +68,7 @@ void BoardCellAccessible::setText(QAccessible::Text, const QString &)
 QRect BoardCellAccessible::rect() const
 {
     const BoardImage *board = m_board->board();
-    const QRect cell(BoardCanvas::cellOrigin(m_point), QSize(BoardCanvas::CellSize, BoardCanvas::CellSize));
+    const QRect cell = board->canvas().geometry().cell(m_point);
     return QRect(board->mapToGlobal(cell.topLeft()), cell.size());
 }
 

@@ -1,6 +1,7 @@
 #include "ui/board/BoardImage.h"
 
 #include "ui/board/BoardAccessible.h"
+#include "ui/board/CoordinateNames.h"
 #include "ui/widgets/HintTiming.h"
 
 #include <QAccessible>
@@ -15,15 +16,16 @@
 
 namespace {
 
-std::optional<gobang::Point> pointUnder(const QPointF &at)
+std::optional<gobang::Point> pointUnder(const BoardGeometry &geometry, const QPointF &at)
 {
-    return BoardCanvas::pointAt(QPoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))));
+    return geometry.pointAt(QPoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))));
 }
 
 // Where key takes the cursor from point; none for a key that does not move it.
-std::optional<gobang::Point> cursorStep(gobang::Point point, int key)
+std::optional<gobang::Point> cursorStep(gobang::Point point, int key, int boardSize)
 {
-    const auto clamped = [](int value) { return std::clamp(value, 1, gobang::BoardSize); };
+    const int last = boardSize - 1;
+    const auto clamped = [last](int value) { return std::clamp(value, 0, last); };
     switch (key) {
     case Qt::Key_Left:
         return gobang::Point{clamped(point.x - 1), point.y};
@@ -34,13 +36,13 @@ std::optional<gobang::Point> cursorStep(gobang::Point point, int key)
     case Qt::Key_Down:
         return gobang::Point{point.x, clamped(point.y + 1)};
     case Qt::Key_Home:
-        return gobang::Point{1, point.y};
+        return gobang::Point{0, point.y};
     case Qt::Key_End:
-        return gobang::Point{gobang::BoardSize, point.y};
+        return gobang::Point{last, point.y};
     case Qt::Key_PageUp:
-        return gobang::Point{point.x, 1};
+        return gobang::Point{point.x, 0};
     case Qt::Key_PageDown:
-        return gobang::Point{point.x, gobang::BoardSize};
+        return gobang::Point{point.x, last};
     default:
         return std::nullopt;
     }
@@ -53,7 +55,7 @@ BoardImage::BoardImage(QWidget *parent) : QWidget(parent)
     static const bool accessibleBoard = (QAccessible::installFactory(&BoardAccessible::create), true);
     Q_UNUSED(accessibleBoard);
 
-    setFixedSize(BoardCanvas::LogicalSize, BoardCanvas::LogicalSize);
+    setFixedSize(BoardGeometry::LogicalSize, BoardGeometry::LogicalSize);
     setCursor(Qt::ArrowCursor);
     setFocusPolicy(Qt::StrongFocus);
     m_hintTimer.setSingleShot(true);
@@ -67,20 +69,39 @@ void BoardImage::canvasChanged(const QRect &area)
         update();
     else
         update(area);
+    keepCursorOnBoard();
 }
 
-void BoardImage::showPosition(const gobang::Board &board, const gobang::MoveList &moves)
+void BoardImage::keepCursorOnBoard()
 {
-    if (board == m_stones && moves.text() == m_moves.text())
+    const int last = m_canvas.geometry().boardSize() - 1;
+    const gobang::Point kept{std::min(m_cursor.x, last), std::min(m_cursor.y, last)};
+    if (kept == m_cursor)
         return;
-    m_stones = board;
+    m_cursor = kept;
+    showCursor();
+}
+
+void BoardImage::setCoordinateFrameShown(bool shown)
+{
+    m_canvas.setCoordinateFrame(shown);
+    hideCoordinateHint();
+    if (!m_canvas.isBlank())
+        update();
+}
+
+void BoardImage::showPosition(const gobang::Position &position, const gobang::MoveList &moves)
+{
+    if (position == m_stones && moves.text() == m_moves.text())
+        return;
+    m_stones = position;
     m_moves = moves;
     m_numbersStale = true;
-    if (m_moveNumbersShown && m_canvas.setMoveNumbers(numbers().stones()) && !m_canvas.isBlank())
+    if (m_moveNumbersShown && m_canvas.setMoveNumbers(numbers()) && !m_canvas.isBlank())
         update();
     if (m_focused && QAccessible::isActive()) {
         QAccessibleEvent named(this, QAccessible::NameChanged);
-        named.setChild(BoardAccessible::indexOf(m_cursor));
+        named.setChild(BoardAccessible::indexOf(m_cursor, m_canvas.geometry().boardSize()));
         QAccessible::updateAccessibility(&named);
     }
 }
@@ -88,14 +109,15 @@ void BoardImage::showPosition(const gobang::Board &board, const gobang::MoveList
 void BoardImage::setMoveNumbersShown(bool shown)
 {
     m_moveNumbersShown = shown;
-    if (m_canvas.setMoveNumbers(shown ? numbers().stones() : std::vector<NumberedStone>()) && !m_canvas.isBlank())
+    if (m_canvas.setMoveNumbers(shown ? numbers() : std::vector<gobang::NumberedStone>()) && !m_canvas.isBlank())
         update();
 }
 
-const StoneNumbers &BoardImage::numbers() const
+const std::vector<gobang::NumberedStone> &BoardImage::numbers() const
 {
     if (m_numbersStale) {
-        m_numbers.update(m_stones, m_moves);
+        m_numbers = gobang::stonesInPlayOrder(m_stones, m_moves);
+        std::erase_if(m_numbers, [](const gobang::NumberedStone &stone) { return stone.number == 0; });
         m_numbersStale = false;
     }
     return m_numbers;
@@ -114,22 +136,22 @@ bool BoardImage::cursorShown() const
     return m_focused && m_keyboardInUse;
 }
 
-QString BoardImage::coordinateText(gobang::Point point)
+QString BoardImage::coordinateText(gobang::Point point) const
 {
-    return QStringLiteral("%1-%2").arg(point.x, 2, 10, QLatin1Char('0')).arg(point.y, 2, 10, QLatin1Char('0'));
+    return CoordinateNames::pointName(point, m_canvas.geometry().framed());
 }
 
 QString BoardImage::pointDescription(gobang::Point point) const
 {
     QStringList parts{coordinateText(point)};
-    const std::int32_t stone = m_stones.at(point.x, point.y);
-    if (stone == gobang::SideStone[0])
+    const gobang::Stone stone = m_stones.at(point);
+    if (stone == gobang::Stone::Black)
         parts.append(tr("黑"));
-    else if (stone == gobang::SideStone[1])
+    else if (stone == gobang::Stone::White)
         parts.append(tr("白"));
     else
         parts.append(tr("空"));
-    if (stone != 0 && numbers().last() == point)
+    if (stone != gobang::Stone::Empty && !numbers().empty() && numbers().back().point == point)
         parts.append(tr("最后一手"));
     if (std::ranges::find(m_canvas.forbidden(), point) != m_canvas.forbidden().end())
         parts.append(tr("禁手"));
@@ -151,7 +173,7 @@ void BoardImage::mousePressEvent(QMouseEvent *event)
     event->accept();
     if (m_coordinateHintsShown)
         hideCoordinateHint();
-    const auto point = pointUnder(event->position());
+    const auto point = pointUnder(m_canvas.geometry(), event->position());
     if (!point)
         return;
     m_cursor = *point;
@@ -171,7 +193,7 @@ void BoardImage::mouseReleaseEvent(QMouseEvent *event)
 void BoardImage::mouseMoveEvent(QMouseEvent *event)
 {
     if (m_coordinateHintsShown && event->buttons() == Qt::NoButton) {
-        const auto point = pointUnder(event->position());
+        const auto point = pointUnder(m_canvas.geometry(), event->position());
         if (point != m_hintPoint) {
             hideCoordinateHint();
             m_hintPoint = point;
@@ -206,7 +228,7 @@ void BoardImage::keyPressEvent(QKeyEvent *event)
             emit pressed(Qt::LeftButton, m_cursor);
         return;
     }
-    const auto step = cursorStep(m_cursor, key);
+    const auto step = cursorStep(m_cursor, key, m_canvas.geometry().boardSize());
     if (!step) {
         QWidget::keyPressEvent(event);
         return;
@@ -263,7 +285,7 @@ void BoardImage::showCursor()
         update();
     if (m_focused && QAccessible::isActive()) {
         QAccessibleEvent focus(this, QAccessible::Focus);
-        focus.setChild(BoardAccessible::indexOf(m_cursor));
+        focus.setChild(BoardAccessible::indexOf(m_cursor, m_canvas.geometry().boardSize()));
         QAccessible::updateAccessibility(&focus);
     }
 }
@@ -272,8 +294,8 @@ void BoardImage::showCoordinateHint()
 {
     if (!m_hintPoint)
         return;
-    const QRect cell(BoardCanvas::cellOrigin(*m_hintPoint), QSize(BoardCanvas::CellSize, BoardCanvas::CellSize));
-    QToolTip::showText(QCursor::pos() + QPoint(0, 20), coordinateText(*m_hintPoint), this, cell,
+    QToolTip::showText(QCursor::pos() + QPoint(0, 20), coordinateText(*m_hintPoint), this,
+                       m_canvas.geometry().cell(*m_hintPoint),
                        HintTiming::ShownFor);
 }
 

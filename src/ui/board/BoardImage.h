@@ -2,7 +2,8 @@
 
 #include "core/MoveList.h"
 #include "ui/board/BoardCanvas.h"
-#include "ui/board/StoneNumbers.h"
+#include "core/PlayOrder.h"
+#include "core/Position.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -25,21 +26,27 @@ public:
     BoardCanvas &canvas() { return m_canvas; }
     const BoardCanvas &canvas() const { return m_canvas; }
     // Call after drawing into the canvas, with the area drawn when it is not the whole image.
+    // The cursor stays on the board drawn.
     void canvasChanged(const QRect &area = QRect());
 
     // The stones of the game and the move list that played them, for the move numbers and for
     // what screen readers say of each point.
-    void showPosition(const gobang::Board &board, const gobang::MoveList &moves);
+    void showPosition(const gobang::Position &position, const gobang::MoveList &moves);
     void setMoveNumbersShown(bool shown);
     bool moveNumbersShown() const { return m_moveNumbersShown; }
+    // Letters and numbers around the grid; the coordinates of the hints and of what screen
+    // readers say follow their style while they are shown.
+    void setCoordinateFrameShown(bool shown);
+    bool coordinateFrameShown() const { return m_canvas.geometry().framed(); }
     // Resting the pointer on a point shows its coordinate as a hint.
     void setCoordinateHintsShown(bool shown);
     bool coordinateHintsShown() const { return m_coordinateHintsShown; }
 
     gobang::Point cursorPoint() const { return m_cursor; }
     bool cursorShown() const;
-    // A point as the move list writes it, column and row: "08-12".
-    static QString coordinateText(gobang::Point point);
+    // A point as the move list writes it, column and row, "08-12", or with the coordinate frame
+    // shown as the frame writes it, "h12".
+    QString coordinateText(gobang::Point point) const;
     // What lies on point, as a screen reader says it: "08-12 黑 最后一手".
     QString pointDescription(gobang::Point point) const;
 
@@ -61,19 +68,21 @@ protected:
 private:
     // Frames the cursor point while the board has the focus and the keyboard is in use.
     void showCursor();
-    // The move numbers of the position shown, worked out again only after it changed.
-    const StoneNumbers &numbers() const;
+    // Brings the cursor onto a board drawn smaller than the one it was on.
+    void keepCursorOnBoard();
+    // The numbered stones of the position shown, by number, worked out again only after it changed.
+    const std::vector<gobang::NumberedStone> &numbers() const;
     void showCoordinateHint();
     void hideCoordinateHint();
 
     BoardCanvas m_canvas;
-    gobang::Board m_stones;
+    gobang::Position m_stones;
     gobang::MoveList m_moves;
-    mutable StoneNumbers m_numbers;
+    mutable std::vector<gobang::NumberedStone> m_numbers;
     mutable bool m_numbersStale = false;
     bool m_moveNumbersShown = false;
 
-    gobang::Point m_cursor{(gobang::BoardSize + 1) / 2, (gobang::BoardSize + 1) / 2};
+    gobang::Point m_cursor{gobang::ClassicBoardSize / 2, gobang::ClassicBoardSize / 2};
     bool m_focused = false;
     // A key has been used since the board took the focus, or the focus came by the keyboard.
     bool m_keyboardInUse = false;

@@ -359,5 +359,13 @@
         <source>%1：未选</source>
         <translation>%1: off</translation>
     </message>
+    <message>
+        <source>显示坐标</source>
+        <translation>Coordinate frame</translation>
+    </message>
+    <message>
+        <source>执白</source>
+        <translation>Play white</translation>
+    </message>
 </context>
 </TS>

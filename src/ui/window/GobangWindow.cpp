@@ -314,50 +314,47 @@ void GobangWindow::createPlayMenus()
     addSeparator("playSeparator");
     m_hintEntry = addMenuEntry("hintEntry", -1, QKeySequence(Qt::CTRL | Qt::Key_H));
 
-    const auto submenu = [this](const char *name, QActionGroup *&group) {
-        auto *menu = new StyledMenu(this);
-        menu->setObjectName(QLatin1String(name));
-        m_menu->addMenu(menu)->setObjectName(QLatin1String(name) + QStringLiteral("Entry"));
-        group = new QActionGroup(this);
-        group->setExclusive(true);
-        return menu;
-    };
-    m_levelMenu = submenu("levelMenu", m_levels);
-    for (const LevelEntry &entry : LevelEntries) {
-        QAction *action = m_levelMenu->addAction(QString());
-        action->setObjectName(latin1(gobang::search::levelName(entry.level)) + QStringLiteral("Level"));
-        action->setCheckable(true);
-        action->setData(static_cast<int>(entry.level));
-        m_levels->addAction(action);
-    }
+    m_levelMenu = addSubmenu("levelMenu", m_levels);
+    for (const LevelEntry &entry : LevelEntries)
+        addChoice(m_levelMenu, m_levels, latin1(gobang::search::levelName(entry.level)) + QStringLiteral("Level"),
+                  static_cast<int>(entry.level));
     m_levelMenu->addSeparator()->setObjectName(QStringLiteral("thinkingTimeSeparator"));
     m_thinkingTimes = new QActionGroup(this);
     m_thinkingTimes->setExclusive(true);
-    for (const ThinkingTimeEntry &entry : ThinkingTimeEntries) {
-        QAction *action = m_levelMenu->addAction(QString());
-        action->setObjectName(QLatin1String(entry.name));
-        action->setCheckable(true);
-        action->setData(entry.milliseconds);
-        m_thinkingTimes->addAction(action);
-    }
-    m_ruleMenu = submenu("ruleMenu", m_rules);
-    for (const RuleEntry &entry : RuleEntries) {
-        QAction *action = m_ruleMenu->addAction(QString());
-        action->setObjectName(latin1(gobang::ruleName(entry.rule)) + QStringLiteral("Rule"));
-        action->setCheckable(true);
-        action->setData(static_cast<int>(entry.rule));
-        m_rules->addAction(action);
-    }
+    for (const ThinkingTimeEntry &entry : ThinkingTimeEntries)
+        addChoice(m_levelMenu, m_thinkingTimes, QLatin1String(entry.name), entry.milliseconds);
+    m_ruleMenu = addSubmenu("ruleMenu", m_rules);
+    for (const RuleEntry &entry : RuleEntries)
+        addChoice(m_ruleMenu, m_rules, latin1(gobang::ruleName(entry.rule)) + QStringLiteral("Rule"),
+                  static_cast<int>(entry.rule));
+    createGameChoiceEntries();
     createBoardViewEntries();
-    m_languageMenu = submenu("languageMenu", m_languages);
+    m_languageMenu = addSubmenu("languageMenu", m_languages);
     for (const LanguageEntry &entry : LanguageEntries) {
-        QAction *action = m_languageMenu->addAction(QString::fromUtf8(entry.caption));
-        action->setObjectName(QLatin1String(entry.name));
-        action->setCheckable(true);
+        QAction *action = addChoice(m_languageMenu, m_languages, QLatin1String(entry.name), static_cast<int>(entry.language));
+        action->setText(QString::fromUtf8(entry.caption));
         action->setChecked(entry.language == WindowLanguage::current());
-        action->setData(static_cast<int>(entry.language));
-        m_languages->addAction(action);
     }
+}
+
+StyledMenu *GobangWindow::addSubmenu(const char *name, QActionGroup *&group)
+{
+    auto *menu = new StyledMenu(this);
+    menu->setObjectName(QLatin1String(name));
+    m_menu->addMenu(menu)->setObjectName(QLatin1String(name) + QStringLiteral("Entry"));
+    group = new QActionGroup(this);
+    group->setExclusive(true);
+    return menu;
+}
+
+QAction *GobangWindow::addChoice(StyledMenu *menu, QActionGroup *group, const QString &name, int data)
+{
+    QAction *action = menu->addAction(QString());
+    action->setObjectName(name);
+    action->setCheckable(true);
+    action->setData(data);
+    group->addAction(action);
+    return action;
 }
 
 QString GobangWindow::applicationTitle()
@@ -401,6 +398,7 @@ void GobangWindow::showTexts()
     for (const RuleEntry &entry : RuleEntries)
         actionWithData(m_rules, static_cast<int>(entry.rule))->setText(tr(entry.caption));
     m_languageMenu->setTitle(tr("语言"));
+    setGameChoiceTexts();
     setBoardViewTexts();
 }
 
@@ -441,6 +439,7 @@ void GobangWindow::applySavedChoices()
                                      [&](const ThinkingTimeEntry &entry) { return entry.milliseconds == thinkingTime; });
     m_game->setThinkingTime(offered ? thinkingTime : gobang::DefaultThinkingMilliseconds);
     m_game->setRule(rule.value_or(gobang::RuleKind::Freestyle));
+    applySavedGameChoices();
     applySavedBoardView();
 }
 
@@ -509,18 +508,8 @@ void GobangWindow::connectControls()
 
     wire(m_secondTimer, &QTimer::timeout, &Game::secondTick);
     wire(m_replayTimer, &QTimer::timeout, &Game::replayStep);
+    connectGameChoiceEntries();
     connectBoardViewEntries();
-}
-
-template <typename Handler>
-void GobangWindow::guarded(Handler &&handler)
-{
-    try {
-        handler();
-    } catch (const std::exception &error) {
-        showError(error);
-    }
-    syncFromGame();
 }
 
 void GobangWindow::showError(const std::exception &error)
@@ -585,6 +574,7 @@ void GobangWindow::syncFromGame()
         action->setChecked(action->data().toInt() == m_game->thinkingTime());
     for (QAction *action : m_rules->actions())
         action->setChecked(action->data().toInt() == static_cast<int>(m_game->rule()));
+    showGameChoices();
     // While the computer thinks the board takes no stone, and its pointer says so.
     m_board->setCursor(m_game->thinking() ? Qt::BusyCursor : Qt::ArrowCursor);
     if (m_board->canvas().setMarks(m_game->forbiddenPoints(), m_game->hint()) && !m_board->canvas().isBlank())

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <exception>
 #include <memory>
 
 class BackgroundImage;
@@ -79,6 +80,10 @@ private:
     void connectControls();
     QAction *addMenuEntry(const char *name, int image, const QKeySequence &shortcut);
     void addSeparator(const char *name);
+    // A submenu of the menu whose entries are the choices of the exclusive group.
+    StyledMenu *addSubmenu(const char *name, QActionGroup *&group);
+    // A checked entry of menu, one choice of group, data telling it from the others.
+    QAction *addChoice(StyledMenu *menu, QActionGroup *group, const QString &name, int data);
     void createPlayMenus();
     void applySavedChoices();
     // Every caption, hint and title in the chosen language.
@@ -86,6 +91,12 @@ private:
     // The captions that change with the game's state: start or restart, replay or pause.
     void showStateCaptions();
     void chooseLanguage(Language language);
+    // The choices of the games to come: the board's size and the colour the person plays.
+    void createGameChoiceEntries();
+    void setGameChoiceTexts();
+    void applySavedGameChoices();
+    void connectGameChoiceEntries();
+    void showGameChoices();
     // The entries that change how the board is shown, and what screen readers call controls.
     void createBoardViewEntries();
     void setBoardViewTexts();
@@ -142,10 +153,14 @@ private:
     QActionGroup *m_levels = nullptr;
     QActionGroup *m_thinkingTimes = nullptr;
     QActionGroup *m_rules = nullptr;
+    StyledMenu *m_boardSizeMenu = nullptr;
+    QActionGroup *m_boardSizes = nullptr;
+    QAction *m_playWhiteEntry = nullptr;
     StyledMenu *m_languageMenu = nullptr;
     QActionGroup *m_languages = nullptr;
     QAction *m_moveNumbersEntry = nullptr;
     QAction *m_coordinateHintsEntry = nullptr;
+    QAction *m_coordinateFrameEntry = nullptr;
     std::unique_ptr<SettingsFile> m_settings;
     std::unique_ptr<DialogFolder> m_dialogFolder;
     ComputerThinker *m_thinker = nullptr;
@@ -154,3 +169,14 @@ private:
     QTimer *m_secondTimer = nullptr;
     QTimer *m_replayTimer = nullptr;
 };
+
+template <typename Handler>
+void GobangWindow::guarded(Handler &&handler)
+{
+    try {
+        handler();
+    } catch (const std::exception &error) {
+        showError(error);
+    }
+    syncFromGame();
+}

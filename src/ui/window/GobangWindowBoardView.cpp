@@ -10,13 +10,14 @@
 
 #include <QAction>
 
-// The window's aids to reading the board: move numbers, coordinate hints, the keyboard's
-// cursor and the names screen readers give the controls.
+// The window's aids to reading the board: move numbers, coordinate hints, the coordinate frame,
+// the keyboard's cursor and the names screen readers give the controls.
 
 namespace {
 
 const QString MoveNumbersSetting = QStringLiteral("view/moveNumbers");
 const QString CoordinateHintsSetting = QStringLiteral("view/coordinateHints");
+const QString CoordinateFrameSetting = QStringLiteral("view/coordinateFrame");
 
 } // namespace
 
@@ -25,14 +26,16 @@ void GobangWindow::createBoardViewEntries()
     addSeparator("viewSeparator");
     m_moveNumbersEntry = addMenuEntry("moveNumbersEntry", -1, QKeySequence());
     m_coordinateHintsEntry = addMenuEntry("coordinateHintsEntry", -1, QKeySequence());
-    m_moveNumbersEntry->setCheckable(true);
-    m_coordinateHintsEntry->setCheckable(true);
+    m_coordinateFrameEntry = addMenuEntry("coordinateFrameEntry", -1, QKeySequence());
+    for (QAction *entry : {m_moveNumbersEntry, m_coordinateHintsEntry, m_coordinateFrameEntry})
+        entry->setCheckable(true);
 }
 
 void GobangWindow::setBoardViewTexts()
 {
     m_moveNumbersEntry->setText(tr("显示手数"));
     m_coordinateHintsEntry->setText(tr("坐标提示"));
+    m_coordinateFrameEntry->setText(tr("显示坐标"));
 
     m_board->setAccessibleName(tr("棋盘"));
     m_moveList->setAccessibleName(tr("棋谱"));
@@ -49,10 +52,13 @@ void GobangWindow::applySavedBoardView()
 {
     const bool numbers = m_settings->flag(MoveNumbersSetting, false);
     const bool hints = m_settings->flag(CoordinateHintsSetting, false);
+    const bool frame = m_settings->flag(CoordinateFrameSetting, false);
     m_moveNumbersEntry->setChecked(numbers);
     m_coordinateHintsEntry->setChecked(hints);
+    m_coordinateFrameEntry->setChecked(frame);
     m_board->setMoveNumbersShown(numbers);
     m_board->setCoordinateHintsShown(hints);
+    m_board->setCoordinateFrameShown(frame);
 }
 
 void GobangWindow::connectBoardViewEntries()
@@ -65,9 +71,13 @@ void GobangWindow::connectBoardViewEntries()
         m_settings->setValue(CoordinateHintsSetting, on);
         m_board->setCoordinateHintsShown(on);
     });
+    connect(m_coordinateFrameEntry, &QAction::toggled, this, [this](bool on) {
+        m_settings->setValue(CoordinateFrameSetting, on);
+        m_board->setCoordinateFrameShown(on);
+    });
 }
 
 void GobangWindow::showBoardPosition()
 {
-    m_board->showPosition(m_game->board(), m_game->moveList());
+    m_board->showPosition(m_game->position(), m_game->moveList());
 }

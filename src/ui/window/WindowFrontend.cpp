@@ -43,7 +43,7 @@ WindowFrontend::WindowFrontend(Parts parts) : m_parts(std::move(parts))
 void WindowFrontend::drawBoard(Color grid)
 {
     const QColor shadow = toQColor(Color::system(SystemColor::ButtonShadow));
-    m_parts.board.canvas().drawBoard(toQColor(grid), shadow, m_game->board());
+    m_parts.board.canvas().drawBoard(toQColor(grid), shadow, m_game->position());
     m_parts.board.canvasChanged();
 }
 
@@ -51,9 +51,8 @@ void WindowFrontend::drawBlinkingStone(gobang::Point point, int side, bool dimme
 {
     const int image = side == 1 ? (dimmed ? Artwork::WhiteStoneDimmed : Artwork::WhiteStone)
                                 : (dimmed ? Artwork::BlackStoneDimmed : Artwork::BlackStone);
-    const QPoint origin = BoardCanvas::cellOrigin(point);
-    m_parts.board.canvas().drawImage(origin.x(), origin.y(), image);
-    m_parts.board.canvasChanged(QRect(origin, QSize(Artwork::ImageSize, Artwork::ImageSize)));
+    m_parts.board.canvas().drawStone(point, image);
+    m_parts.board.canvasChanged(m_parts.board.canvas().geometry().stone(point));
 }
 
 void WindowFrontend::beep()

@@ -1,0 +1,126 @@
+#include "ui/engine/OutsideEngine.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// A chosen Gomocup engine as the window runs it, played by small engines that the tests write
+// as shell scripts: one that plays, and others that fail in each way an engine can.
+class OutsideEngineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void playsTheEnginesAnswerAndStartsItAgainForAnotherSize();
+    void reportsAnEngineThatGivesNoMove_data();
+    void reportsAnEngineThatGivesNoMove();
+
+private:
+    // Writes an engine that answers START by onStart, ABOUT with its name and the position by
+    // onPosition (shell code; $size holds the size of the last START).
+    QString engine(const QString &name, const QString &onPosition, const QString &onStart = QStringLiteral("echo OK"),
+                   bool executable = true);
+    static gobang::ThinkingRequest request(int id, int size);
+
+    QTemporaryDir m_folder;
+};
+
+QString OutsideEngineTest::engine(const QString &name, const QString &onPosition, const QString &onStart, bool executable)
+{
+    const QString path = m_folder.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write the engine %s", qPrintable(path));
+    file.write(QStringLiteral("#!/bin/sh\n"
+                              "size=0\n"
+                              "while read -r line; do\n"
+                              "  case \"$line\" in\n"
+                              "    START*) size=$(echo \"$line\" | tr -dc 0-9); %2 ;;\n"
+                              "    ABOUT*) echo 'name=\"Fake engine\", version=\"1.0\"' ;;\n"
+                              "    DONE*) %1 ;;\n"
+                              "  esac\n"
+                              "done\n")
+                   .arg(onPosition, onStart)
+                   .toUtf8());
+    file.close();
+    if (executable)
+        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    return path;
+}
+
+gobang::ThinkingRequest OutsideEngineTest::request(int id, int size)
+{
+    gobang::ThinkingRequest request;
+    request.id = id;
+    request.level = gobang::search::Level::Master;
+    request.boardSize = size;
+    request.stones = {{{7, 7}, 1, gobang::Stone::Black}};
+    request.side = 1;
+    request.milliseconds = 100;
+    return request;
+}
+
+void OutsideEngineTest::playsTheEnginesAnswerAndStartsItAgainForAnotherSize()
+{
+    // It answers the last column of the board, so that the answer tells which size it started.
+    OutsideEngine player(engine(QStringLiteral("plays"), QStringLiteral("echo MESSAGE depth 3; echo \"$((size - 1)),0\"")));
+    QSignalSpy found(&player, &OutsideEngine::found);
+    QSignalSpy failed(&player, &OutsideEngine::failed);
+    QSignalSpy messages(&player, &OutsideEngine::messageReceived);
+
+    for (const auto &[id, size] : {std::pair{1, 15}, std::pair{2, 15}, std::pair{3, 20}}) {
+        player.start(request(id, size));
+        QVERIFY2(found.wait(5000), qPrintable(failed.isEmpty() ? QString() : failed.last().at(1).toString()));
+        QCOMPARE(found.last().at(0).toInt(), id);
+        QCOMPARE(found.last().at(1).value<std::optional<gobang::Point>>(), std::optional(gobang::Point{size - 1, 0}));
+    }
+    QCOMPARE(player.name(), QStringLiteral("Fake engine"));
+    QCOMPARE(messages.first().at(0).toString(), QStringLiteral("depth 3"));
+
+    // A request given up ends the engine; the next one starts it again.
+    player.start(request(4, 17));
+    player.stop();
+    player.start(request(5, 17));
+    QVERIFY(found.wait(5000));
+    QCOMPARE(found.last().at(0).toInt(), 5);
+    QVERIFY(failed.isEmpty());
+}
+
+void OutsideEngineTest::reportsAnEngineThatGivesNoMove_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << m_folder.filePath(QStringLiteral("none")) << QStringLiteral("找不到可以运行的引擎程序");
+    QTest::newRow("not executable") << engine(QStringLiteral("plain"), QStringLiteral("echo 1,1"), QStringLiteral("echo OK"), false)
+                                    << QStringLiteral("找不到可以运行的引擎程序");
+    QTest::newRow("refuses the size") << engine(QStringLiteral("small"), QStringLiteral("echo 1,1"),
+                                                QStringLiteral("echo ERROR unsupported size"))
+                                      << QStringLiteral("ERROR unsupported size");
+    QTest::newRow("stops") << engine(QStringLiteral("stops"), QStringLiteral("exit 3")) << QStringLiteral("意外退出");
+    QTest::newRow("keeps silent") << engine(QStringLiteral("silent"), QStringLiteral("sleep 30")) << QStringLiteral("没有及时应答");
+    QTest::newRow("answers garbage") << engine(QStringLiteral("garbage"), QStringLiteral("echo hello")) << QStringLiteral("不能下的点");
+    QTest::newRow("plays off the board") << engine(QStringLiteral("off"), QStringLiteral("echo 99,3")) << QStringLiteral("不能下的点");
+    QTest::newRow("plays on a stone") << engine(QStringLiteral("taken"), QStringLiteral("echo 7,7")) << QStringLiteral("不能下的点");
+    QTest::newRow("writes without end") << engine(QStringLiteral("floods"), QStringLiteral("yes MESSAGE more")) << QStringLiteral("输出过多");
+    QTest::newRow("writes one endless line") << engine(QStringLiteral("endless"), QStringLiteral("yes | tr -d '\\\\n'"))
+                                             << QStringLiteral("无法识别");
+}
+
+void OutsideEngineTest::reportsAnEngineThatGivesNoMove()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, reason);
+    OutsideEngine player(program);
+    QSignalSpy found(&player, &OutsideEngine::found);
+    QSignalSpy failed(&player, &OutsideEngine::failed);
+
+    player.start(request(7, 15));
+    QVERIFY(failed.wait(10000) || !failed.isEmpty());
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed.first().at(0).toInt(), 7);
+    QVERIFY2(failed.first().at(1).toString().contains(reason), qPrintable(failed.first().at(1).toString()));
+    QVERIFY(found.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(OutsideEngineTest)
+#include "OutsideEngineTest.moc"
