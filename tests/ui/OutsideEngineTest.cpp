@@ -102,7 +102,7 @@ void OutsideEngineTest::reportsAnEngineThatGivesNoMove_data()
     QTest::newRow("plays off the board") << engine(QStringLiteral("off"), QStringLiteral("echo 99,3")) << QStringLiteral("不能下的点");
     QTest::newRow("plays on a stone") << engine(QStringLiteral("taken"), QStringLiteral("echo 7,7")) << QStringLiteral("不能下的点");
     QTest::newRow("writes without end") << engine(QStringLiteral("floods"), QStringLiteral("yes MESSAGE more")) << QStringLiteral("输出过多");
-    QTest::newRow("writes one endless line") << engine(QStringLiteral("endless"), QStringLiteral("yes | tr -d '\\\\n'"))
+    QTest::newRow("writes one endless line") << engine(QStringLiteral("endless"), QStringLiteral("yes | tr -d '\\n'"))
                                              << QStringLiteral("无法识别");
 }
 

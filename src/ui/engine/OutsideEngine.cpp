@@ -1,0 +1,231 @@
+#include "ui/engine/OutsideEngine.h"
+
+#include "rules/GameRules.h"
+
+#include <QFileInfo>
+
+#include <charconv>
+
+namespace {
+
+// The rule as INFO rule names it: 0 freestyle, 1 exactly five, 4 renju.
+int ruleNumber(gobang::RuleKind rule)
+{
+    switch (rule) {
+    case gobang::RuleKind::ExactFive:
+        return 1;
+    case gobang::RuleKind::Renju:
+        return 4;
+    case gobang::RuleKind::Freestyle:
+        break;
+    }
+    return 0;
+}
+
+// A whole number with blanks around it; none for anything else.
+std::optional<int> numberOf(QByteArray text)
+{
+    text = text.trimmed();
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.isEmpty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+QByteArray number(qint64 value)
+{
+    return QByteArray::number(value);
+}
+
+} // namespace
+
+OutsideEngine::OutsideEngine(const QString &program, QObject *parent) : QObject(parent), m_program(program)
+{
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, [this] {
+        fail(tr("引擎 %1 没有及时应答,已被停止").arg(name()));
+    });
+}
+
+OutsideEngine::~OutsideEngine()
+{
+    if (m_process != nullptr && m_process->state() == QProcess::Running) {
+        m_process->disconnect(this);
+        send("END");
+        if (!m_process->waitForFinished(500))
+            m_process->kill();
+        m_process->waitForFinished(1000);
+    }
+}
+
+QString OutsideEngine::name() const
+{
+    return m_name.isEmpty() ? QFileInfo(m_program).fileName() : m_name;
+}
+
+void OutsideEngine::start(const gobang::ThinkingRequest &request)
+{
+    stop();
+    m_request = request;
+    m_linesRead = 0;
+    if (m_process == nullptr && !launch())
+        return;
+    m_deadline.start(request.milliseconds + GraceMilliseconds);
+    if (m_startedSize != request.boardSize) {
+        send("START " + number(request.boardSize));
+        m_waiting = Waiting::StartAnswer;
+    } else {
+        sendPosition();
+    }
+}
+
+void OutsideEngine::stop()
+{
+    // The protocol has no way to interrupt a search: the engine is stopped and started again.
+    if (m_request && m_waiting != Waiting::Nothing)
+        shutDown();
+    m_request.reset();
+}
+
+bool OutsideEngine::launch()
+{
+    const QFileInfo file(m_program);
+    if (!file.isFile() || !file.isExecutable()) {
+        fail(tr("找不到可以运行的引擎程序 %1").arg(m_program));
+        return false;
+    }
+    m_process = new QProcess(this);
+    m_process->setProgram(file.absoluteFilePath());
+    m_process->setWorkingDirectory(file.absolutePath());
+    m_process->setStandardErrorFile(QProcess::nullDevice());
+    connect(m_process, &QProcess::readyReadStandardOutput, this, &OutsideEngine::readLines);
+    connect(m_process, &QProcess::finished, this, [this] { fail(tr("引擎 %1 意外退出").arg(name())); });
+    m_process->start(QIODevice::ReadWrite);
+    if (!m_process->waitForStarted(GraceMilliseconds)) {
+        fail(tr("无法运行引擎程序 %1").arg(m_program));
+        return false;
+    }
+    send("ABOUT");
+    return true;
+}
+
+void OutsideEngine::send(const QByteArray &line)
+{
+    m_process->write(line + "\r\n");
+}
+
+void OutsideEngine::sendPosition()
+{
+    const gobang::ThinkingRequest &request = *m_request;
+    send("INFO timeout_turn " + number(request.milliseconds));
+    send("INFO timeout_match 0");
+    send("INFO max_memory " + number(MemoryBytes));
+    send("INFO rule " + number(ruleNumber(request.rule)));
+    send("BOARD");
+    // 1 marks the stones of the side to move, 2 those of the other side.
+    const gobang::Stone own = request.side == 0 ? gobang::Stone::Black : gobang::Stone::White;
+    for (const gobang::NumberedStone &stone : request.stones)
+        send(number(stone.point.x) + ',' + number(stone.point.y) + ',' + (stone.stone == own ? "1" : "2"));
+    send("DONE");
+    m_waiting = Waiting::Move;
+}
+
+void OutsideEngine::readLines()
+{
+    while (m_process != nullptr) {
+        m_pending += m_process->readAllStandardOutput();
+        const qsizetype end = m_pending.indexOf('\n');
+        if (end < 0) {
+            if (m_pending.size() > MaxLineBytes)
+                fail(tr("引擎 %1 的输出无法识别,已被停止").arg(name()));
+            return;
+        }
+        const QByteArray line = m_pending.left(end);
+        m_pending.remove(0, end + 1);
+        if (++m_linesRead > MaxLinesPerRequest || line.size() > MaxLineBytes) {
+            fail(tr("引擎 %1 的输出过多,已被停止").arg(name()));
+            return;
+        }
+        takeLine(line.trimmed());
+    }
+}
+
+void OutsideEngine::takeLine(const QByteArray &line)
+{
+    if (line.startsWith("MESSAGE")) {
+        emit messageReceived(QString::fromUtf8(line.mid(7).trimmed()));
+        return;
+    }
+    if (line.isEmpty() || line.startsWith("DEBUG"))
+        return;
+    if (line.startsWith("name=")) {
+        const qsizetype open = line.indexOf('"');
+        const qsizetype close = line.indexOf('"', open + 1);
+        if (open >= 0 && close > open)
+            m_name = QString::fromUtf8(line.mid(open + 1, close - open - 1)).left(64);
+        return;
+    }
+    if (m_waiting == Waiting::Nothing)
+        return;
+    if (line.startsWith("ERROR") || line.startsWith("UNKNOWN")) {
+        fail(tr("引擎 %1 拒绝了这盘棋:%2").arg(name(), QString::fromUtf8(line.left(200))));
+        return;
+    }
+    if (m_waiting == Waiting::StartAnswer) {
+        if (line != "OK") {
+            fail(tr("引擎 %1 的输出无法识别,已被停止").arg(name()));
+            return;
+        }
+        m_startedSize = m_request->boardSize;
+        sendPosition();
+        return;
+    }
+    takeMove(line);
+}
+
+void OutsideEngine::takeMove(const QByteArray &line)
+{
+    const gobang::ThinkingRequest request = *m_request;
+    const QList<QByteArray> fields = line.split(',');
+    const std::optional<int> x = fields.size() == 2 ? numberOf(fields[0]) : std::nullopt;
+    const std::optional<int> y = fields.size() == 2 ? numberOf(fields[1]) : std::nullopt;
+    gobang::Position position(request.boardSize);
+    for (const gobang::NumberedStone &stone : request.stones)
+        position.set(stone.point, stone.stone);
+    const gobang::Stone colour = request.side == 0 ? gobang::Stone::Black : gobang::Stone::White;
+    if (!x || !y || !position.contains(*x, *y) || !position.isEmpty({*x, *y})
+        || gobang::gameRules(request.rule).isForbidden(position, {*x, *y}, colour)) {
+        fail(tr("引擎 %1 给出了不能下的点 %2,已被停止").arg(name(), QString::fromUtf8(line.left(40))));
+        return;
+    }
+    m_deadline.stop();
+    m_waiting = Waiting::Nothing;
+    m_request.reset();
+    emit found(request.id, gobang::Point{*x, *y});
+}
+
+void OutsideEngine::fail(const QString &reason)
+{
+    const std::optional<int> id = m_request ? std::optional<int>(m_request->id) : std::nullopt;
+    shutDown();
+    m_request.reset();
+    if (id)
+        emit failed(*id, reason);
+}
+
+void OutsideEngine::shutDown()
+{
+    m_deadline.stop();
+    m_waiting = Waiting::Nothing;
+    m_startedSize = 0;
+    m_pending.clear();
+    if (m_process == nullptr)
+        return;
+    QProcess *process = m_process;
+    m_process = nullptr;
+    process->disconnect(this);
+    process->kill();
+    process->waitForFinished(1000);
+    process->deleteLater();
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "game/ThinkingRequest.h"
+
+#include <QObject>
+#include <QProcess>
+#include <QString>
+#include <QTimer>
+
+#include <optional>
+
+// A Gomocup engine the player chose, run as a child process and spoken to in the Gomocup
+// manager's protocol: START (again whenever the board size changes), INFO with the time a move,
+// the memory and the rule, then BOARD with every stone and DONE, answered by "x,y".
+//
+// Whatever the engine does, the window stays in charge: a program that does not start, refuses
+// the board or the rule, stops, answers garbage or a point it may not play, writes without end
+// or keeps silent past its time is stopped and reported through failed(), never answered as a
+// move. One request at a time; stop() or a new request drops the one under way, and the engine
+// is started again for the next one.
+class OutsideEngine : public QObject {
+    Q_OBJECT
+
+public:
+    // Time granted beyond the move's own for starting the program and reading its answer.
+    static constexpr int GraceMilliseconds = 2000;
+    // The longest line and the most lines for one request that an engine may write.
+    static constexpr int MaxLineBytes = 4096;
+    static constexpr int MaxLinesPerRequest = 2000;
+    // The memory offered to the engine.
+    static constexpr qint64 MemoryBytes = qint64{256} << 20;
+
+    explicit OutsideEngine(const QString &program, QObject *parent = nullptr);
+    ~OutsideEngine() override;
+
+    const QString &program() const { return m_program; }
+    // The name the engine gives in its ABOUT answer; the program's file name until it has.
+    QString name() const;
+
+    void start(const gobang::ThinkingRequest &request);
+    void stop();
+
+signals:
+    void found(int id, std::optional<gobang::Point> point);
+    // Why the engine gave no move for request id, in the player's language.
+    void failed(int id, const QString &reason);
+    // A MESSAGE line of the engine, without its keyword.
+    void messageReceived(const QString &text);
+
+private:
+    enum class Waiting { Nothing, StartAnswer, Move };
+
+    bool launch();
+    void send(const QByteArray &line);
+    void sendPosition();
+    void readLines();
+    void takeLine(const QByteArray &line);
+    void takeMove(const QByteArray &line);
+    void fail(const QString &reason);
+    void shutDown();
+
+    QString m_program;
+    QProcess *m_process = nullptr;
+    QTimer m_deadline;
+    QByteArray m_pending;
+    QString m_name;
+    int m_startedSize = 0;
+    std::optional<gobang::ThinkingRequest> m_request;
+    Waiting m_waiting = Waiting::Nothing;
+    int m_linesRead = 0;
+};
