@@ -118,10 +118,6 @@
         <translation>%s is another game: only five in a row, GM[4], can be loaded</translation>
     </message>
     <message>
-        <source>不支持的棋盘大小 %s,只能载入 17×17 的棋盘</source>
-        <translation>Board size %s is not supported: only 17 x 17 boards can be loaded</translation>
-    </message>
-    <message>
         <source>SGF 棋谱没有注明棋盘大小 SZ[17]</source>
         <translation>The SGF record does not give its board size SZ[17]</translation>
     </message>
@@ -168,6 +164,18 @@
     <message>
         <source>棋谱中没有着法</source>
         <translation>The record holds no moves</translation>
+    </message>
+    <message>
+        <source>新的棋盘大小从下一局开始。</source>
+        <translation>The new board size applies from the next game.</translation>
+    </message>
+    <message>
+        <source>GBW 棋局数据只能保存 17×17 的棋局,请保存为 SGF 或 PSQ 棋谱</source>
+        <translation>A .GBW record holds only 17 x 17 games: save this one as SGF or PSQ</translation>
+    </message>
+    <message>
+        <source>不支持的棋盘大小 %s,只能载入 15×15、17×17、19×19 或 20×20 的棋盘</source>
+        <translation>Board size %s is not supported: only 15 x 15, 17 x 17, 19 x 19 and 20 x 20 boards can be loaded</translation>
     </message>
 </context>
 <context>
@@ -366,6 +374,41 @@
     <message>
         <source>执白</source>
         <translation>Play white</translation>
+    </message>
+</context>
+<context>
+    <name>OutsideEngine</name>
+    <message>
+        <source>引擎 %1 没有及时应答,已被停止</source>
+        <translation>The engine %1 did not answer in time and was stopped</translation>
+    </message>
+    <message>
+        <source>找不到可以运行的引擎程序 %1</source>
+        <translation>There is no engine program that can be run at %1</translation>
+    </message>
+    <message>
+        <source>引擎 %1 意外退出</source>
+        <translation>The engine %1 stopped unexpectedly</translation>
+    </message>
+    <message>
+        <source>无法运行引擎程序 %1</source>
+        <translation>The engine program %1 could not be started</translation>
+    </message>
+    <message>
+        <source>引擎 %1 的输出无法识别,已被停止</source>
+        <translation>The engine %1 wrote something that is no answer and was stopped</translation>
+    </message>
+    <message>
+        <source>引擎 %1 的输出过多,已被停止</source>
+        <translation>The engine %1 wrote too much and was stopped</translation>
+    </message>
+    <message>
+        <source>引擎 %1 拒绝了这盘棋:%2</source>
+        <translation>The engine %1 refused this game: %2</translation>
+    </message>
+    <message>
+        <source>引擎 %1 给出了不能下的点 %2,已被停止</source>
+        <translation>The engine %1 played %2, a point it may not play, and was stopped</translation>
     </message>
 </context>
 </TS>
