@@ -72,6 +72,8 @@ private slots:
     void aWinDrawsTheGridInTheEndColour();
     void theLastStoneBlinksBetweenItsTwoLooks();
     void nothingIsDrawnBeforeTheFirstActivation();
+    void marksStayOnTheirPointsAtEverySize_data();
+    void marksStayOnTheirPointsAtEverySize();
 };
 
 void BoardDrawingTest::theGridIsEmbossedLinesFrom11To411_data()
@@ -460,6 +462,47 @@ void BoardDrawingTest::nothingIsDrawnBeforeTheFirstActivation()
     QVERIFY(board->canvas().isBlank());
     const QImage image = board->canvas().render(1.0);
     QVERIFY(transparent(image, 36, 100));
+}
+
+void BoardDrawingTest::marksStayOnTheirPointsAtEverySize_data()
+{
+    QTest::addColumn<int>("size");
+    for (const int size : gobang::PlayableBoardSizes)
+        QTest::addRow("%d x %d", size, size) << size;
+}
+
+void BoardDrawingTest::marksStayOnTheirPointsAtEverySize()
+{
+    QFETCH(int, size);
+    BoardCanvas canvas;
+    canvas.drawBoard(Grid, Shadow, gobang::Position(size));
+    const QImage plain = canvas.render(1.0).copy();
+    const BoardGeometry &geometry = canvas.geometry();
+    const gobang::Point forbidden{size - 1, size - 1};
+    const gobang::Point hint{0, 0};
+    const gobang::Point cursor{size - 1, 0};
+    QVERIFY(canvas.setMarks({forbidden}, hint));
+    QVERIFY(canvas.setCursorMark(cursor));
+    const QImage marked = canvas.render(1.0);
+
+    // Each mark changes pixels of its own point's cell and of no other.
+    QHash<int, int> changedInCell; // by the index of the point's row and column
+    for (int y = 0; y < marked.height(); ++y) {
+        for (int x = 0; x < marked.width(); ++x) {
+            if (marked.pixel(x, y) == plain.pixel(x, y))
+                continue;
+            const std::optional<gobang::Point> point = geometry.pointAt({x, y});
+            QVERIFY2(point == forbidden || point == hint || point == cursor, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+            ++changedInCell[point->y * size + point->x];
+        }
+    }
+    for (const gobang::Point point : {forbidden, hint, cursor})
+        QVERIFY(changedInCell.value(point.y * size + point.x) > 10);
+    // The cross lies on the forbidden point's crossing, the ring around the hint's.
+    const QColor cross = marked.pixelColor(geometry.gridLine(forbidden.x), geometry.gridLine(forbidden.y));
+    QVERIFY(cross.red() > 150 && cross.green() < 100);
+    QCOMPARE(marked.pixel(geometry.gridLine(hint.x), geometry.gridLine(hint.y)),
+             plain.pixel(geometry.gridLine(hint.x), geometry.gridLine(hint.y)));
 }
 
 void BoardDrawingTest::aPressTurnsIntoThePointUnderIt_data()
