@@ -1,6 +1,7 @@
 #include "ui/window/GobangWindow.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 
 #include <fontconfig/fontconfig.h>
 
@@ -21,8 +22,20 @@ int main(int argc, char *argv[])
     // The id of the desktop entry, so that a Wayland desktop matches the window to it.
     QGuiApplication::setDesktopFileName(QStringLiteral(GOBANG_APP_ID));
 
+    QCommandLineParser options;
+    options.setApplicationDescription(QStringLiteral("Five in a row against the computer or a friend."));
+    options.addHelpOption();
+    options.addVersionOption();
+    const QCommandLineOption engine(QStringLiteral("engine"),
+                                    QStringLiteral("Let the Gomocup engine program answer the computer's moves."),
+                                    QStringLiteral("program"));
+    options.addOption(engine);
+    options.process(application);
+
     fontConfiguration.join();
     GobangWindow window;
+    if (options.isSet(engine))
+        window.useOutsideEngine(options.value(engine));
     window.show();
     // The dialogs take the window's icon. Set only now, it is handed to the window system once,
     // with the window, instead of once for the application and once more for the window.

@@ -129,7 +129,7 @@ void Game::undoLastTurn()
 
 void Game::computerMove()
 {
-    if (m_level != search::Level::Classic) {
+    if (m_level != search::Level::Classic || m_outsideEngine) {
         if (!m_thinking)
             startThinking(ThinkingPurpose::Move, m_level);
         return;
@@ -182,6 +182,24 @@ void Game::thinkingDone(int id, std::optional<Point> point)
         return;
     }
     placeStone(*point);
+}
+
+bool Game::thinkingFailed(int id)
+{
+    if (!m_thinking || id != m_thinkingId)
+        return false;
+    m_thinking.reset();
+    switchAutoPlayOff();
+    return true;
+}
+
+void Game::setOutsideEngine(bool on)
+{
+    stopThinking();
+    m_outsideEngine = on;
+    // The player who answers now takes the turn the other one had, or had given up.
+    if (m_started && m_controls.boardEnabled && replayIdle() && computerToMove())
+        computerMove();
 }
 
 void Game::askForHint()

@@ -126,6 +126,13 @@ public:
     // The answer to the thinking request id: a point, or none when the computer found none.
     // An answer to a request that was ended or replaced is ignored.
     void thinkingDone(int id, std::optional<Point> point);
+    // The thinking request id came to nothing: the game stays as it is, and auto-play stops
+    // rather than ask again at the next tick. False for a request that was ended or replaced.
+    bool thinkingFailed(int id);
+    // Moves come from an engine outside the program: every level thinks on the platform's side.
+    // The computer's turn, if it is one, passes to the player chosen.
+    void setOutsideEngine(bool on);
+    bool outsideEngine() const { return m_outsideEngine; }
 
     const Position &position() const { return m_position; }
     const MoveList &moveList() const { return m_moveList; }
@@ -216,6 +223,7 @@ private:
     bool m_blinkOn = false;
 
     search::Level m_level = search::Level::Classic;
+    bool m_outsideEngine = false;
     int m_thinkingMilliseconds = DefaultThinkingMilliseconds;
     RuleKind m_rule = RuleKind::Freestyle;
     std::optional<ThinkingPurpose> m_thinking;

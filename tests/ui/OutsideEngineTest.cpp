@@ -1,4 +1,7 @@
+#include "WindowFixture.h"
+
 #include "ui/engine/OutsideEngine.h"
+#include "ui/window/GobangWindow.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -14,6 +17,7 @@ private slots:
     void playsTheEnginesAnswerAndStartsItAgainForAnotherSize();
     void reportsAnEngineThatGivesNoMove_data();
     void reportsAnEngineThatGivesNoMove();
+    void theWindowPlaysTheChosenEnginesMovesAndSaysWhyOneFails();
 
 private:
     // Writes an engine that answers START by onStart, ABOUT with its name and the position by
@@ -122,5 +126,38 @@ void OutsideEngineTest::reportsAnEngineThatGivesNoMove()
     QVERIFY(found.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(OutsideEngineTest)
+void OutsideEngineTest::theWindowPlaysTheChosenEnginesMovesAndSaysWhyOneFails()
+{
+    WindowFixture f;
+    QAction *outside = f.window->findChild<QAction *>(QStringLiteral("outsideEngine"));
+    QAction *builtIn = f.window->findChild<QAction *>(QStringLiteral("builtInEngine"));
+    QVERIFY(builtIn->isChecked());
+
+    // Chosen through the menu's dialog; it answers the top right point even at the classic level.
+    f.dialogs->chosenFiles.push_back(engine(QStringLiteral("window"), QStringLiteral("echo \"$((size - 1)),0\"")));
+    outside->trigger();
+    QVERIFY(outside->isChecked());
+    f.clickPoint(8, 8);
+    QTRY_COMPARE_WITH_TIMEOUT(f.stoneAt(17, 1), gobang::Stone::White, 5000);
+    QCOMPARE(f.game().moveCount(), 2);
+    QVERIFY(outside->text().contains(QStringLiteral("Fake engine")));
+    QVERIFY(f.dialogs->messages.isEmpty());
+
+    // An engine that stops leaves the game as it was and says why.
+    f.window->useOutsideEngine(engine(QStringLiteral("stopping"), QStringLiteral("exit 3")));
+    f.clickPoint(9, 9);
+    QTRY_COMPARE_WITH_TIMEOUT(f.dialogs->messages.size(), 1, 5000);
+    QVERIFY2(f.dialogs->messages[0].text.contains(QStringLiteral("意外退出")), qPrintable(f.dialogs->messages[0].text));
+    QCOMPARE(f.game().moveCount(), 3);
+    QVERIFY(!f.game().thinking());
+    QCOMPARE(f.stoneAt(9, 9), gobang::Stone::Black);
+
+    // Back to the built-in player, which takes the turn at once at the classic level.
+    builtIn->trigger();
+    QVERIFY(builtIn->isChecked());
+    QCOMPARE(f.game().moveCount(), 4);
+    QVERIFY(f.dialogs->messages.size() == 1);
+}
+
+QTEST_MAIN(OutsideEngineTest)
 #include "OutsideEngineTest.moc"

@@ -257,6 +257,7 @@ void WindowLayoutTest::theMenuListsItsEntriesInOrder_data()
         {"ruleMenuEntry", "规则", false, QKeySequence(), false, false},
         {"boardSizeMenuEntry", "棋盘", false, QKeySequence(), false, false},
         {"playWhiteEntry", "执白", false, QKeySequence(), true, false},
+        {"engineMenuEntry", "引擎", false, QKeySequence(), false, false},
         {"viewSeparator", "", false, QKeySequence(), false, false},
         {"moveNumbersEntry", "显示手数", false, QKeySequence(), true, false},
         {"coordinateHintsEntry", "坐标提示", false, QKeySequence(), true, false},
@@ -282,7 +283,7 @@ void WindowLayoutTest::theMenuListsItsEntriesInOrder()
 
     WindowFixture f;
     const QList<QAction *> actions = f.window->menu()->actions();
-    QCOMPARE(actions.size(), 25);
+    QCOMPARE(actions.size(), 26);
     QAction *action = actions.at(position);
     QCOMPARE(action->objectName(), name);
     QCOMPARE(action->isSeparator(), caption.isEmpty());

@@ -375,6 +375,30 @@
         <source>执白</source>
         <translation>Play white</translation>
     </message>
+    <message>
+        <source>引擎</source>
+        <translation>Engine</translation>
+    </message>
+    <message>
+        <source>内置引擎</source>
+        <translation>Built-in engine</translation>
+    </message>
+    <message>
+        <source>外部引擎: %1...</source>
+        <translation>Gomocup engine: %1...</translation>
+    </message>
+    <message>
+        <source>外部引擎...</source>
+        <translation>Gomocup engine...</translation>
+    </message>
+    <message>
+        <source>选择 Gomocup 引擎</source>
+        <translation>Choose a Gomocup engine</translation>
+    </message>
+    <message>
+        <source>引擎程序 (*)</source>
+        <translation>Engine programs (*)</translation>
+    </message>
 </context>
 <context>
     <name>OutsideEngine</name>

@@ -4,6 +4,7 @@
 #include "core/GameError.h"
 #include "game/Game.h"
 #include "ui/art/Artwork.h"
+#include "ui/engine/OutsideEngine.h"
 #include "ui/widgets/BackgroundImage.h"
 #include "ui/board/BoardImage.h"
 #include "ui/widgets/OptionLabel.h"
@@ -328,6 +329,7 @@ void GobangWindow::createPlayMenus()
         addChoice(m_ruleMenu, m_rules, latin1(gobang::ruleName(entry.rule)) + QStringLiteral("Rule"),
                   static_cast<int>(entry.rule));
     createGameChoiceEntries();
+    createEngineEntries();
     createBoardViewEntries();
     m_languageMenu = addSubmenu("languageMenu", m_languages);
     for (const LanguageEntry &entry : LanguageEntries) {
@@ -399,6 +401,7 @@ void GobangWindow::showTexts()
         actionWithData(m_rules, static_cast<int>(entry.rule))->setText(tr(entry.caption));
     m_languageMenu->setTitle(tr("语言"));
     setGameChoiceTexts();
+    setEngineTexts();
     setBoardViewTexts();
 }
 
@@ -440,6 +443,7 @@ void GobangWindow::applySavedChoices()
     m_game->setThinkingTime(offered ? thinkingTime : gobang::DefaultThinkingMilliseconds);
     m_game->setRule(rule.value_or(gobang::RuleKind::Freestyle));
     applySavedGameChoices();
+    applySavedEngine();
     applySavedBoardView();
 }
 
@@ -509,6 +513,7 @@ void GobangWindow::connectControls()
     wire(m_secondTimer, &QTimer::timeout, &Game::secondTick);
     wire(m_replayTimer, &QTimer::timeout, &Game::replayStep);
     connectGameChoiceEntries();
+    connectEngineEntries();
     connectBoardViewEntries();
 }
 
@@ -575,6 +580,7 @@ void GobangWindow::syncFromGame()
     for (QAction *action : m_rules->actions())
         action->setChecked(action->data().toInt() == static_cast<int>(m_game->rule()));
     showGameChoices();
+    showEngineChoice();
     // While the computer thinks the board takes no stone, and its pointer says so.
     m_board->setCursor(m_game->thinking() ? Qt::BusyCursor : Qt::ArrowCursor);
     if (m_board->canvas().setMarks(m_game->forbiddenPoints(), m_game->hint()) && !m_board->canvas().isBlank())

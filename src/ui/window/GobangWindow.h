@@ -18,6 +18,7 @@ class FlatButton;
 class FlatTextBox;
 class MoveListMirror;
 class OptionBox;
+class OutsideEngine;
 class OptionLabel;
 class PictureDecoder;
 class QAction;
@@ -50,6 +51,10 @@ public:
     StyledMenu *menu() const { return m_menu; }
     // The window's title in the chosen language, also the caption of its error boxes.
     static QString applicationTitle();
+    // The computer's moves come from the Gomocup engine program from now on, or again from the
+    // built-in player. Neither is kept: the engine entry of the menu keeps the player's choice.
+    void useOutsideEngine(const QString &program);
+    void useBuiltInEngine();
 
 protected:
     bool event(QEvent *event) override;
@@ -97,6 +102,13 @@ private:
     void applySavedGameChoices();
     void connectGameChoiceEntries();
     void showGameChoices();
+    // Who answers the computer's moves: the built-in player or a chosen Gomocup engine.
+    void createEngineEntries();
+    void setEngineTexts();
+    void applySavedEngine();
+    void connectEngineEntries();
+    void showEngineChoice();
+    void chooseOutsideEngine();
     // The entries that change how the board is shown, and what screen readers call controls.
     void createBoardViewEntries();
     void setBoardViewTexts();
@@ -113,6 +125,8 @@ private:
     void syncMoveList();
     void moveListEdited();
 
+    // Declared first of the parts the game reaches, so that it is the last to go.
+    std::unique_ptr<OutsideEngine> m_outsideEngine;
     std::unique_ptr<DialogProvider> m_dialogs;
     std::unique_ptr<WindowFrontend> m_frontend; // outlives the game, which holds it
     std::unique_ptr<gobang::Game> m_game;
@@ -156,6 +170,10 @@ private:
     StyledMenu *m_boardSizeMenu = nullptr;
     QActionGroup *m_boardSizes = nullptr;
     QAction *m_playWhiteEntry = nullptr;
+    StyledMenu *m_engineMenu = nullptr;
+    QActionGroup *m_engines = nullptr;
+    QAction *m_builtInEngineEntry = nullptr;
+    QAction *m_outsideEngineEntry = nullptr;
     StyledMenu *m_languageMenu = nullptr;
     QActionGroup *m_languages = nullptr;
     QAction *m_moveNumbersEntry = nullptr;

@@ -5,6 +5,7 @@
 #include "ui/platform/AnsiCodec.h"
 #include "ui/art/Artwork.h"
 #include "ui/board/BoardImage.h"
+#include "ui/engine/OutsideEngine.h"
 #include "ui/art/ColorResolver.h"
 #include "ui/platform/FileAccess.h"
 #include "ui/widgets/FlatTextBox.h"
@@ -147,14 +148,26 @@ gobang::LocalDate WindowFrontend::today()
     return {date.year(), date.month(), date.day()};
 }
 
+void WindowFrontend::setOutsideEngine(OutsideEngine *engine)
+{
+    stopThinking();
+    m_outsideEngine = engine;
+}
+
 void WindowFrontend::startThinking(const gobang::ThinkingRequest &request)
 {
-    m_parts.thinker.start(request);
+    stopThinking();
+    if (m_outsideEngine != nullptr && request.purpose == gobang::ThinkingPurpose::Move)
+        m_outsideEngine->start(request);
+    else
+        m_parts.thinker.start(request);
 }
 
 void WindowFrontend::stopThinking()
 {
     m_parts.thinker.stop();
+    if (m_outsideEngine != nullptr)
+        m_outsideEngine->stop();
 }
 
 void WindowFrontend::setReplayTimer(bool on)

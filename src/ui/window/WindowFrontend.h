@@ -10,6 +10,7 @@ class BoardImage;
 class ComputerThinker;
 class DialogProvider;
 class FlatTextBox;
+class OutsideEngine;
 class PictureDecoder;
 class QTimer;
 class QWidget;
@@ -41,6 +42,9 @@ public:
 
     // The game whose board and move list it draws and selects in; given once the game exists.
     void setGame(const gobang::Game &game) { m_game = &game; }
+    // The engine that answers the computer's moves from now on; none for the built-in player,
+    // which then answers moves as it always answers hints.
+    void setOutsideEngine(OutsideEngine *engine);
 
     // Qt's name filter for a filter of the form "description|pattern|description|pattern".
     static QString nameFilter(const std::string &filter);
@@ -68,4 +72,5 @@ public:
 private:
     Parts m_parts;
     const gobang::Game *m_game = nullptr;
+    OutsideEngine *m_outsideEngine = nullptr;
 };
