@@ -119,7 +119,9 @@ void OutsideEngine::sendPosition()
 {
     const gobang::ThinkingRequest &request = *m_request;
     send("INFO timeout_turn " + number(request.milliseconds));
+    // No limit for the match: its remaining time is the protocol's "unlimited".
     send("INFO timeout_match 0");
+    send("INFO time_left 2147483647");
     send("INFO max_memory " + number(MemoryBytes));
     send("INFO rule " + number(ruleNumber(request.rule)));
     send("BOARD");
