@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -116,6 +117,8 @@ enum Operation : std::uint8_t {
     TypeBytes,
     ReplaceText,
     WindowCommand,
+    ChooseBoardSize,
+    ChoosePersonSide,
     OperationCount,
 };
 
@@ -220,6 +223,19 @@ private:
             break;
         case WindowCommand:
             windowCommand(m_input.byte());
+            break;
+        case ChooseBoardSize: {
+            // The sizes offered, and one that is not.
+            const int sizes[] = {15, 17, 19, 20, 16};
+            const int size = sizes[m_input.byte() % std::size(sizes)];
+            const int chosenBefore = m_game.chosenBoardSize();
+            attempt([&] { m_game.chooseBoardSize(size); });
+            if (m_game.chosenBoardSize() != (isPlayableBoardSize(size) ? size : chosenBefore))
+                broken();
+            break;
+        }
+        case ChoosePersonSide:
+            attempt([&] { m_game.setPersonSide(m_input.byte() % 2); });
             break;
         case OperationCount:
             break;
