@@ -18,6 +18,7 @@ private slots:
     void reportsAnEngineThatGivesNoMove_data();
     void reportsAnEngineThatGivesNoMove();
     void theWindowPlaysTheChosenEnginesMovesAndSaysWhyOneFails();
+    void twoEnginesPlayEachOtherInAutoPlay();
 
 private:
     // Writes an engine that answers START by onStart, ABOUT with its name and the position by
@@ -157,6 +158,45 @@ void OutsideEngineTest::theWindowPlaysTheChosenEnginesMovesAndSaysWhyOneFails()
     QVERIFY(builtIn->isChecked());
     QCOMPARE(f.game().moveCount(), 4);
     QVERIFY(f.dialogs->messages.size() == 1);
+}
+
+void OutsideEngineTest::twoEnginesPlayEachOtherInAutoPlay()
+{
+    WindowFixture f;
+    // Each engine walks along a row of its own: the chosen one row 1, the other side's row 3.
+    const QString walk = QStringLiteral("n=$((${n:-0} + 1)); echo \"$n,%1\"");
+    f.window->useOutsideEngine(engine(QStringLiteral("first"), walk.arg(0)));
+    QAction *otherSide = f.window->findChild<QAction *>(QStringLiteral("otherSideEngine"));
+    QVERIFY(otherSide->isEnabled());
+    f.dialogs->chosenFiles.push_back(engine(QStringLiteral("second"), walk.arg(2)));
+    otherSide->trigger();
+    QVERIFY(otherSide->isChecked());
+
+    QAction *autoPlay = f.window->findChild<QAction *>(QStringLiteral("autoPlayEntry"));
+    autoPlay->trigger();
+    // The ticks that ask the side to move; an answer may bring the next request at once.
+    QTRY_VERIFY_WITH_TIMEOUT((f.game().secondTick(), f.game().moveCount() >= 5), 10000);
+    autoPlay->trigger();
+    QVERIFY(!f.game().options().autoPlay);
+
+    // The person's side opened at random on the middle lines; from there the engines took
+    // turns, the chosen one with the computer's white stones on row 1, the other one with the
+    // person's black stones on row 3.
+    int onRow1 = 0;
+    int onRow3 = 0;
+    for (int x = 1; x <= 17; ++x) {
+        if (f.stoneAt(x, 1) != gobang::Stone::Empty) {
+            QCOMPARE(f.stoneAt(x, 1), gobang::Stone::White);
+            ++onRow1;
+        }
+        if (f.stoneAt(x, 3) != gobang::Stone::Empty) {
+            QCOMPARE(f.stoneAt(x, 3), gobang::Stone::Black);
+            ++onRow3;
+        }
+    }
+    QCOMPARE(onRow1 + onRow3, f.game().moveCount() - 1);
+    QVERIFY(onRow1 >= 2 && onRow3 >= 2);
+    QVERIFY(f.dialogs->messages.isEmpty());
 }
 
 QTEST_MAIN(OutsideEngineTest)

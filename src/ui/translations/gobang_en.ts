@@ -399,6 +399,14 @@
         <source>引擎程序 (*)</source>
         <translation>Engine programs (*)</translation>
     </message>
+    <message>
+        <source>另一方的引擎: %1...</source>
+        <translation>Engine for the other side: %1...</translation>
+    </message>
+    <message>
+        <source>另一方的引擎...</source>
+        <translation>Engine for the other side...</translation>
+    </message>
 </context>
 <context>
     <name>OutsideEngine</name>

@@ -8,6 +8,7 @@
 #include <array>
 #include <exception>
 #include <memory>
+#include <optional>
 
 class BackgroundImage;
 class BoardImage;
@@ -55,6 +56,9 @@ public:
     // built-in player. Neither is kept: the engine entry of the menu keeps the player's choice.
     void useOutsideEngine(const QString &program);
     void useBuiltInEngine();
+    // In auto-play the person's side is played by this engine program, the other side by the
+    // chosen one; an empty program gives both sides to the chosen engine again.
+    void useOtherSideEngine(const QString &program);
 
 protected:
     bool event(QEvent *event) override;
@@ -109,6 +113,10 @@ private:
     void connectEngineEntries();
     void showEngineChoice();
     void chooseOutsideEngine();
+    // The engine program the player picks in a file dialog; none when cancelled.
+    std::optional<QString> askForEngine();
+    // An engine whose answers and failures go to the game.
+    std::unique_ptr<OutsideEngine> makeEngine(const QString &program);
     // The entries that change how the board is shown, and what screen readers call controls.
     void createBoardViewEntries();
     void setBoardViewTexts();
@@ -127,6 +135,7 @@ private:
 
     // Declared first of the parts the game reaches, so that it is the last to go.
     std::unique_ptr<OutsideEngine> m_outsideEngine;
+    std::unique_ptr<OutsideEngine> m_otherSideEngine;
     std::unique_ptr<DialogProvider> m_dialogs;
     std::unique_ptr<WindowFrontend> m_frontend; // outlives the game, which holds it
     std::unique_ptr<gobang::Game> m_game;
@@ -174,6 +183,7 @@ private:
     QActionGroup *m_engines = nullptr;
     QAction *m_builtInEngineEntry = nullptr;
     QAction *m_outsideEngineEntry = nullptr;
+    QAction *m_otherSideEngineEntry = nullptr;
     StyledMenu *m_languageMenu = nullptr;
     QActionGroup *m_languages = nullptr;
     QAction *m_moveNumbersEntry = nullptr;

@@ -13,11 +13,13 @@
 #include <QFileInfo>
 
 // Who answers the computer's moves: the built-in player at the chosen level, or a Gomocup
-// engine the player picked, kept with the other choices.
+// engine the player picked, kept with the other choices; and in auto-play, a second engine for
+// the person's side, so that two engines play each other.
 
 namespace {
 
 const QString EngineSetting = QStringLiteral("engine/program");
+const QString OtherSideEngineSetting = QStringLiteral("engine/otherSideProgram");
 constexpr int BuiltInEngine = 0;
 constexpr int ChosenEngine = 1;
 
@@ -28,6 +30,10 @@ void GobangWindow::createEngineEntries()
     m_engineMenu = addSubmenu("engineMenu", m_engines);
     m_builtInEngineEntry = addChoice(m_engineMenu, m_engines, QStringLiteral("builtInEngine"), BuiltInEngine);
     m_outsideEngineEntry = addChoice(m_engineMenu, m_engines, QStringLiteral("outsideEngine"), ChosenEngine);
+    m_engineMenu->addSeparator()->setObjectName(QStringLiteral("otherSideEngineSeparator"));
+    m_otherSideEngineEntry = m_engineMenu->addAction(QString());
+    m_otherSideEngineEntry->setObjectName(QStringLiteral("otherSideEngine"));
+    m_otherSideEngineEntry->setCheckable(true);
 }
 
 void GobangWindow::setEngineTexts()
@@ -35,6 +41,8 @@ void GobangWindow::setEngineTexts()
     m_engineMenu->setTitle(tr("引擎"));
     m_builtInEngineEntry->setText(tr("内置引擎"));
     m_outsideEngineEntry->setText(m_outsideEngine ? tr("外部引擎: %1...").arg(m_outsideEngine->name()) : tr("外部引擎..."));
+    m_otherSideEngineEntry->setText(m_otherSideEngine ? tr("另一方的引擎: %1...").arg(m_otherSideEngine->name())
+                                                      : tr("另一方的引擎..."));
 }
 
 void GobangWindow::applySavedEngine()
@@ -42,6 +50,9 @@ void GobangWindow::applySavedEngine()
     const QString program = m_settings->value(EngineSetting).toString();
     if (!program.isEmpty())
         useOutsideEngine(program);
+    const QString otherSide = m_settings->value(OtherSideEngineSetting).toString();
+    if (!otherSide.isEmpty())
+        useOtherSideEngine(otherSide);
 }
 
 void GobangWindow::connectEngineEntries()
@@ -55,15 +66,27 @@ void GobangWindow::connectEngineEntries()
         }
         showEngineChoice();
     });
+    connect(m_otherSideEngineEntry, &QAction::triggered, this, [this](bool on) {
+        if (!on) {
+            m_settings->setValue(OtherSideEngineSetting, QString());
+            useOtherSideEngine(QString());
+        } else if (const std::optional<QString> program = askForEngine()) {
+            m_settings->setValue(OtherSideEngineSetting, *program);
+            useOtherSideEngine(*program);
+        }
+        showEngineChoice();
+    });
 }
 
 void GobangWindow::showEngineChoice()
 {
     (m_outsideEngine ? m_outsideEngineEntry : m_builtInEngineEntry)->setChecked(true);
+    m_otherSideEngineEntry->setChecked(m_otherSideEngine != nullptr);
+    m_otherSideEngineEntry->setEnabled(m_outsideEngine != nullptr);
     setEngineTexts();
 }
 
-void GobangWindow::chooseOutsideEngine()
+std::optional<QString> GobangWindow::askForEngine()
 {
     FileDialogRequest request{gobang::FileDialogKind::Open, tr("选择 Gomocup 引擎"), tr("引擎程序 (*)"), QString(),
                               QString(), 0};
@@ -71,12 +94,19 @@ void GobangWindow::chooseOutsideEngine()
         request.folder = QFileInfo(m_outsideEngine->program()).absolutePath();
     const std::optional<FileChoice> choice = m_dialogs->fileDialog(this, request);
     if (!choice)
-        return;
-    m_settings->setValue(EngineSetting, choice->path);
-    useOutsideEngine(choice->path);
+        return std::nullopt;
+    return choice->path;
 }
 
-void GobangWindow::useOutsideEngine(const QString &program)
+void GobangWindow::chooseOutsideEngine()
+{
+    if (const std::optional<QString> program = askForEngine()) {
+        m_settings->setValue(EngineSetting, *program);
+        useOutsideEngine(*program);
+    }
+}
+
+std::unique_ptr<OutsideEngine> GobangWindow::makeEngine(const QString &program)
 {
     auto engine = std::make_unique<OutsideEngine>(program);
     connect(engine.get(), &OutsideEngine::found, this, [this](int id, std::optional<gobang::Point> point) {
@@ -88,15 +118,30 @@ void GobangWindow::useOutsideEngine(const QString &program)
                 throw gobang::GameError(reason.toStdString());
         });
     });
-    m_frontend->setOutsideEngine(engine.get());
+    return engine;
+}
+
+void GobangWindow::useOutsideEngine(const QString &program)
+{
+    std::unique_ptr<OutsideEngine> engine = makeEngine(program);
+    m_frontend->setOutsideEngines(engine.get(), m_otherSideEngine.get());
     m_outsideEngine = std::move(engine);
     m_game->setOutsideEngine(true);
     showEngineChoice();
 }
 
+void GobangWindow::useOtherSideEngine(const QString &program)
+{
+    std::unique_ptr<OutsideEngine> engine = program.isEmpty() ? nullptr : makeEngine(program);
+    m_frontend->setOutsideEngines(m_outsideEngine.get(), engine.get());
+    m_otherSideEngine = std::move(engine);
+    showEngineChoice();
+}
+
 void GobangWindow::useBuiltInEngine()
 {
-    m_frontend->setOutsideEngine(nullptr);
+    m_frontend->setOutsideEngines(nullptr, nullptr);
     m_outsideEngine.reset();
     m_game->setOutsideEngine(false);
+    showEngineChoice();
 }

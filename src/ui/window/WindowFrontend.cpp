@@ -148,17 +148,21 @@ gobang::LocalDate WindowFrontend::today()
     return {date.year(), date.month(), date.day()};
 }
 
-void WindowFrontend::setOutsideEngine(OutsideEngine *engine)
+void WindowFrontend::setOutsideEngines(OutsideEngine *engine, OutsideEngine *otherSide)
 {
     stopThinking();
     m_outsideEngine = engine;
+    m_otherSideEngine = engine != nullptr ? otherSide : nullptr;
 }
 
 void WindowFrontend::startThinking(const gobang::ThinkingRequest &request)
 {
     stopThinking();
-    if (m_outsideEngine != nullptr && request.purpose == gobang::ThinkingPurpose::Move)
-        m_outsideEngine->start(request);
+    OutsideEngine *engine = m_outsideEngine;
+    if (m_otherSideEngine != nullptr && m_game->sideToMove() == m_game->personSide())
+        engine = m_otherSideEngine;
+    if (engine != nullptr && request.purpose == gobang::ThinkingPurpose::Move)
+        engine->start(request);
     else
         m_parts.thinker.start(request);
 }
@@ -166,8 +170,9 @@ void WindowFrontend::startThinking(const gobang::ThinkingRequest &request)
 void WindowFrontend::stopThinking()
 {
     m_parts.thinker.stop();
-    if (m_outsideEngine != nullptr)
-        m_outsideEngine->stop();
+    for (OutsideEngine *engine : {m_outsideEngine, m_otherSideEngine})
+        if (engine != nullptr)
+            engine->stop();
 }
 
 void WindowFrontend::setReplayTimer(bool on)

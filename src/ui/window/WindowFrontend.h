@@ -43,8 +43,9 @@ public:
     // The game whose board and move list it draws and selects in; given once the game exists.
     void setGame(const gobang::Game &game) { m_game = &game; }
     // The engine that answers the computer's moves from now on; none for the built-in player,
-    // which then answers moves as it always answers hints.
-    void setOutsideEngine(OutsideEngine *engine);
+    // which then answers moves as it always answers hints. otherSide, when given, answers the
+    // moves of the person's side, which the computer plays in auto-play: engine against engine.
+    void setOutsideEngines(OutsideEngine *engine, OutsideEngine *otherSide);
 
     // Qt's name filter for a filter of the form "description|pattern|description|pattern".
     static QString nameFilter(const std::string &filter);
@@ -73,4 +74,5 @@ private:
     Parts m_parts;
     const gobang::Game *m_game = nullptr;
     OutsideEngine *m_outsideEngine = nullptr;
+    OutsideEngine *m_otherSideEngine = nullptr;
 };
