@@ -24,7 +24,7 @@ struct ThinkingRequest {
     RuleKind rule = RuleKind::Freestyle;
     int boardSize = ClassicBoardSize;
     std::vector<NumberedStone> stones; // in the order they were played
-    int side = 0;         // the colour to move
+    int side = 0;                      // the colour to move
     int milliseconds = 0; // the most the computer may think; the levels below the strongest keep their own pace
 
     // The question to the computer player, whose search ends early once *stop is set. The id

@@ -14,8 +14,8 @@ TEST(PlayOrder, NumbersTheStonesByTheirLinesAndPutsTheUnlistedLast)
     const Point first = Point::numbered(9, 9);
     const Point second = Point::numbered(1, 15);
     const Point third = Point::numbered(15, 1);
-    const Point typed = Point::numbered(2, 2);   // a stone no line names
-    const Point notYet = Point::numbered(3, 3);  // a line whose stone is not on the board
+    const Point typed = Point::numbered(2, 2);  // a stone no line names
+    const Point notYet = Point::numbered(3, 3); // a line whose stone is not on the board
     position.set(first, Stone::Black);
     position.set(second, Stone::White);
     position.set(third, Stone::Black);

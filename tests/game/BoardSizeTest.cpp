@@ -57,9 +57,13 @@ TEST_F(BoardSizeTest, ARecordOfAnotherSizeIsPlayedOnItsBoardAndSavedBackEqual)
         std::vector<Stone> stones;
     };
     const Case cases[] = {
-        {"/games/club.sgf", "(;FF[4]GM[4]SZ[15]CA[UTF-8]AP[Club:1.0]RU[renju]\n;B[hh]C[centre];W[oo]\n;B[ag])",
-         15, {{8, 8, Black}, {15, 15, White}, {1, 7, Black}}},
-        {"/games/match.psq", "Piskvorky 20x20, 11:11, 0\r\n10,10,150\r\n20,1,200\r\n1,20,300\r\n-1\r\npbrain-a\r\n", 20,
+        {"/games/club.sgf",
+         "(;FF[4]GM[4]SZ[15]CA[UTF-8]AP[Club:1.0]RU[renju]\n;B[hh]C[centre];W[oo]\n;B[ag])",
+         15,
+         {{8, 8, Black}, {15, 15, White}, {1, 7, Black}}},
+        {"/games/match.psq",
+         "Piskvorky 20x20, 11:11, 0\r\n10,10,150\r\n20,1,200\r\n1,20,300\r\n-1\r\npbrain-a\r\n",
+         20,
          {{10, 10, Black}, {20, 1, White}, {1, 20, Black}}},
     };
     for (const Case &c : cases) {

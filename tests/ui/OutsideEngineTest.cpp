@@ -30,7 +30,8 @@ private:
     QTemporaryDir m_folder;
 };
 
-QString OutsideEngineTest::engine(const QString &name, const QString &onPosition, const QString &onStart, bool executable)
+QString OutsideEngineTest::engine(const QString &name, const QString &onPosition, const QString &onStart,
+                                  bool executable)
 {
     const QString path = m_folder.filePath(name);
     QFile file(path);
@@ -68,7 +69,8 @@ gobang::ThinkingRequest OutsideEngineTest::request(int id, int size)
 void OutsideEngineTest::playsTheEnginesAnswerAndStartsItAgainForAnotherSize()
 {
     // It answers the last column of the board, so that the answer tells which size it started.
-    OutsideEngine player(engine(QStringLiteral("plays"), QStringLiteral("echo MESSAGE depth 3; echo \"$((size - 1)),0\"")));
+    OutsideEngine player(
+        engine(QStringLiteral("plays"), QStringLiteral("echo MESSAGE depth 3; echo \"$((size - 1)),0\"")));
     QSignalSpy found(&player, &OutsideEngine::found);
     QSignalSpy failed(&player, &OutsideEngine::failed);
     QSignalSpy messages(&player, &OutsideEngine::messageReceived);
@@ -96,19 +98,25 @@ void OutsideEngineTest::reportsAnEngineThatGivesNoMove_data()
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("reason");
     QTest::newRow("missing") << m_folder.filePath(QStringLiteral("none")) << QStringLiteral("找不到可以运行的引擎程序");
-    QTest::newRow("not executable") << engine(QStringLiteral("plain"), QStringLiteral("echo 1,1"), QStringLiteral("echo OK"), false)
+    QTest::newRow("not executable") << engine(QStringLiteral("plain"), QStringLiteral("echo 1,1"),
+                                              QStringLiteral("echo OK"), false)
                                     << QStringLiteral("找不到可以运行的引擎程序");
     QTest::newRow("refuses the size") << engine(QStringLiteral("small"), QStringLiteral("echo 1,1"),
                                                 QStringLiteral("echo ERROR unsupported size"))
                                       << QStringLiteral("ERROR unsupported size");
     QTest::newRow("stops") << engine(QStringLiteral("stops"), QStringLiteral("exit 3")) << QStringLiteral("意外退出");
-    QTest::newRow("keeps silent") << engine(QStringLiteral("silent"), QStringLiteral("sleep 30")) << QStringLiteral("没有及时应答");
-    QTest::newRow("answers garbage") << engine(QStringLiteral("garbage"), QStringLiteral("echo hello")) << QStringLiteral("不能下的点");
-    QTest::newRow("plays off the board") << engine(QStringLiteral("off"), QStringLiteral("echo 99,3")) << QStringLiteral("不能下的点");
-    QTest::newRow("plays on a stone") << engine(QStringLiteral("taken"), QStringLiteral("echo 7,7")) << QStringLiteral("不能下的点");
-    QTest::newRow("writes without end") << engine(QStringLiteral("floods"), QStringLiteral("yes MESSAGE more")) << QStringLiteral("输出过多");
-    QTest::newRow("writes one endless line") << engine(QStringLiteral("endless"), QStringLiteral("yes | tr -d '\\n'"))
-                                             << QStringLiteral("无法识别");
+    QTest::newRow("keeps silent") << engine(QStringLiteral("silent"), QStringLiteral("sleep 30"))
+                                  << QStringLiteral("没有及时应答");
+    QTest::newRow("answers garbage") << engine(QStringLiteral("garbage"), QStringLiteral("echo hello"))
+                                     << QStringLiteral("不能下的点");
+    QTest::newRow("plays off the board") << engine(QStringLiteral("off"), QStringLiteral("echo 99,3"))
+                                         << QStringLiteral("不能下的点");
+    QTest::newRow("plays on a stone") << engine(QStringLiteral("taken"), QStringLiteral("echo 7,7"))
+                                      << QStringLiteral("不能下的点");
+    QTest::newRow("writes without end") << engine(QStringLiteral("floods"), QStringLiteral("yes MESSAGE more"))
+                                        << QStringLiteral("输出过多");
+    QTest::newRow("writes one endless line")
+        << engine(QStringLiteral("endless"), QStringLiteral("yes | tr -d '\\n'")) << QStringLiteral("无法识别");
 }
 
 void OutsideEngineTest::reportsAnEngineThatGivesNoMove()

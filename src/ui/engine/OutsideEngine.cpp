@@ -43,9 +43,7 @@ QByteArray number(qint64 value)
 OutsideEngine::OutsideEngine(const QString &program, QObject *parent) : QObject(parent), m_program(program)
 {
     m_deadline.setSingleShot(true);
-    connect(&m_deadline, &QTimer::timeout, this, [this] {
-        fail(tr("引擎 %1 没有及时应答,已被停止").arg(name()));
-    });
+    connect(&m_deadline, &QTimer::timeout, this, [this] { fail(tr("引擎 %1 没有及时应答,已被停止").arg(name())); });
 }
 
 OutsideEngine::~OutsideEngine()

@@ -40,7 +40,8 @@ void GobangWindow::setEngineTexts()
 {
     m_engineMenu->setTitle(tr("引擎"));
     m_builtInEngineEntry->setText(tr("内置引擎"));
-    m_outsideEngineEntry->setText(m_outsideEngine ? tr("外部引擎: %1...").arg(m_outsideEngine->name()) : tr("外部引擎..."));
+    m_outsideEngineEntry->setText(m_outsideEngine ? tr("外部引擎: %1...").arg(m_outsideEngine->name())
+                                                  : tr("外部引擎..."));
     m_otherSideEngineEntry->setText(m_otherSideEngine ? tr("另一方的引擎: %1...").arg(m_otherSideEngine->name())
                                                       : tr("另一方的引擎..."));
 }
@@ -88,8 +89,8 @@ void GobangWindow::showEngineChoice()
 
 std::optional<QString> GobangWindow::askForEngine()
 {
-    FileDialogRequest request{gobang::FileDialogKind::Open, tr("选择 Gomocup 引擎"), tr("引擎程序 (*)"), QString(),
-                              QString(), 0};
+    FileDialogRequest request{
+        gobang::FileDialogKind::Open, tr("选择 Gomocup 引擎"), tr("引擎程序 (*)"), QString(), QString(), 0};
     if (m_outsideEngine)
         request.folder = QFileInfo(m_outsideEngine->program()).absolutePath();
     const std::optional<FileChoice> choice = m_dialogs->fileDialog(this, request);
@@ -109,9 +110,8 @@ void GobangWindow::chooseOutsideEngine()
 std::unique_ptr<OutsideEngine> GobangWindow::makeEngine(const QString &program)
 {
     auto engine = std::make_unique<OutsideEngine>(program);
-    connect(engine.get(), &OutsideEngine::found, this, [this](int id, std::optional<gobang::Point> point) {
-        guarded([&] { m_game->thinkingDone(id, point); });
-    });
+    connect(engine.get(), &OutsideEngine::found, this,
+            [this](int id, std::optional<gobang::Point> point) { guarded([&] { m_game->thinkingDone(id, point); }); });
     connect(engine.get(), &OutsideEngine::failed, this, [this](int id, const QString &reason) {
         guarded([&] {
             if (m_game->thinkingFailed(id))
