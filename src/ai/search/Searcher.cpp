@@ -414,7 +414,9 @@ void Searcher::deepen(int side, std::uint64_t seed, const std::function<void(con
         outcome.score = score;
         if (progress)
             progress({depth, score, m_root[0].cell, m_control.nodes(), m_control.elapsedMilliseconds()});
-        if (m_control.stopped() || isProvedResult(score))
+        // A loss is searched on: pruned lines may hide a defence that a deeper search finds,
+        // and a slower loss leaves the opponent more ways to go wrong.
+        if (m_control.stopped() || isProvedWin(score))
             break;
         if (m_settings.milliseconds > 0 && m_control.elapsedMilliseconds() > m_settings.milliseconds * IterationStartShare)
             break;

@@ -42,5 +42,28 @@ TEST(Searcher, RemembersNothingOfOneRuleInASearchUnderAnother)
     EXPECT_GT(alone.depth, 2);
 }
 
+// A loss that the search proves may rest on lines it pruned: it deepens on to its last depth
+// rather than give up at the first iteration that sees the loss.
+TEST(Searcher, SearchesOnToItsDepthAfterAProvedLoss)
+{
+    // Black has two open threes far apart; white, to move, has nothing to answer them with.
+    const int black[][2] = {{5, 7}, {6, 7}, {7, 7}, {11, 2}, {11, 3}, {11, 4}};
+    const int white[][2] = {{0, 0}, {14, 0}, {0, 14}, {14, 14}, {2, 11}, {9, 13}};
+    SearchBoard board(15, RuleKind::Freestyle);
+    for (std::size_t i = 0; i < std::size(black); ++i) {
+        board.place(SearchBoard::cellAt(black[i][0], black[i][1]), 0);
+        board.place(SearchBoard::cellAt(white[i][0], white[i][1]), 1);
+    }
+    SearchSettings settings = searchSettings(Level::Master, 0);
+    settings.milliseconds = 0;
+    settings.nodeLimit = std::uint64_t{1} << 40;
+    settings.maxDepth = 7;
+    Searcher searcher(std::size_t{16} << 20);
+    const SearchOutcome outcome = searcher.search(board, 1, settings, 1, nullptr);
+    EXPECT_LE(outcome.score, -WinThreshold);
+    EXPECT_EQ(outcome.depth, settings.maxDepth);
+    EXPECT_TRUE(board.isEmpty(outcome.move));
+}
+
 } // namespace
 } // namespace gobang::search
