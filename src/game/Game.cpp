@@ -198,6 +198,11 @@ void Game::setOutsideEngine(bool on)
     stopThinking();
     m_outsideEngine = on;
     // The player who answers now takes the turn the other one had, or had given up.
+    playComputerTurnIfDue();
+}
+
+void Game::playComputerTurnIfDue()
+{
     if (m_started && m_controls.boardEnabled && replayIdle() && computerToMove())
         computerMove();
 }
@@ -234,8 +239,7 @@ void Game::chooseBoardSize(int size)
         m_position = Position(size);
         clearBoard();
         m_frontend.drawBoard(m_boardColor);
-        if (computerToMove())
-            computerMove();
+        playComputerTurnIfDue();
         return;
     }
     const std::string notice = m_frontend.translate("Game", "新的棋盘大小从下一局开始。");
@@ -250,8 +254,7 @@ void Game::setPersonSide(int side)
         return;
     stopThinking();
     m_personSide = side;
-    if (m_started && m_controls.boardEnabled && replayIdle() && computerToMove())
-        computerMove();
+    playComputerTurnIfDue();
 }
 
 RuleColours Game::ruleColours() const

@@ -200,6 +200,9 @@ private:
     bool isForbidden(Point point, int side) const;
     // True when the computer is to play the side to move.
     bool computerToMove() const { return m_options.versusComputer && m_sideToMove == computerSide(); }
+    // After a choice that may hand the turn to the computer: plays it when a game under way,
+    // with its board open and no replay running, waits for the computer.
+    void playComputerTurnIfDue();
     // The stones in the order played, in the rules' colours, for the computer to think about.
     std::vector<NumberedStone> stonesForThinking() const;
     // The colour dialog, opened with the colour last confirmed in it.

@@ -2,6 +2,7 @@
 
 #include "ai/Evaluation.h"
 #include "core/Position.h"
+#include "core/Sides.h"
 
 namespace gobang {
 
@@ -16,7 +17,7 @@ public:
     // The side's colour: 0 for black, the side that moved first, 1 for white.
     int colourOf(int side) const { return side ^ m_firstSide; }
     // The colour of side's stones for the rules.
-    Stone stoneOf(int side) const { return colourOf(side) == 0 ? Stone::Black : Stone::White; }
+    Stone stoneOf(int side) const { return stoneOfSide(colourOf(side)); }
     // The position with the first side's stones as black.
     Position position(const Position &position) const;
     // The evaluation with each side's scores under its colour.

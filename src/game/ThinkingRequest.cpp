@@ -1,5 +1,7 @@
 #include "game/ThinkingRequest.h"
 
+#include "core/Sides.h"
+
 namespace gobang {
 
 search::MoveRequest ThinkingRequest::moveRequest(const std::atomic<bool> *stop) const
@@ -10,7 +12,7 @@ search::MoveRequest ThinkingRequest::moveRequest(const std::atomic<bool> *stop) 
     move.level = level;
     move.seed = static_cast<std::uint64_t>(id);
     move.milliseconds = milliseconds;
-    move.toMove = side == 0 ? Stone::Black : Stone::White;
+    move.toMove = stoneOfSide(side);
     move.stop = stop;
     for (const NumberedStone &stone : stones)
         move.moves.push_back({stone.point, stone.stone});

@@ -91,7 +91,7 @@ RecordReading read(std::string_view bytes)
         if (!fields)
             break;
         const Point point = Point::numbered(fields->x, fields->y);
-        if (!Position(boardSize).contains(point) || fields->time < 0)
+        if (!moves.onBoard(point) || fields->time < 0)
             return {{}, RecordError{RecordProblem::BadMoveLine, index + 1, {}}};
         if (!moves.add((index - 1) % 2, point))
             return {{}, RecordError{RecordProblem::PointTaken, index + 1, {}}};

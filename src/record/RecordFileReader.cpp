@@ -1,5 +1,6 @@
 #include "record/RecordFileReader.h"
 
+#include "core/Sides.h"
 #include "record/PsqRecord.h"
 #include "record/SgfRecord.h"
 #include "rules/GameRules.h"
@@ -29,7 +30,7 @@ std::optional<std::size_t> moveAfterFive(const std::vector<RecordMove> &moves, R
     Position position(boardSize);
     for (std::size_t index = 0; index + 1 < moves.size(); ++index) {
         const RecordMove &move = moves[index];
-        const Stone stone = move.side == 0 ? Stone::Black : Stone::White;
+        const Stone stone = stoneOfSide(move.side);
         position.set(move.point, stone);
         if (rules.winsWith(position, move.point, stone))
             return index + 1;

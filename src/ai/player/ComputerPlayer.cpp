@@ -56,14 +56,14 @@ MoveReply ComputerPlayer::chooseMove(const MoveRequest &request, const std::func
 
     SearchBoard board(request.boardSize, request.rule);
     for (const PlayedStone &stone : request.moves)
-        board.place(SearchBoard::cellAt(stone.point.x, stone.point.y), stone.colour == Stone::Black ? 0 : 1);
+        board.place(SearchBoard::cellAt(stone.point.x, stone.point.y), sideOfStone(stone.colour));
     SearchSettings settings = searchSettings(request.level, request.milliseconds);
     if (request.nodeLimit > 0) {
         settings.nodeLimit = request.nodeLimit;
         if (request.milliseconds <= 0)
             settings.milliseconds = 0;
     }
-    const int side = request.toMove == Stone::Black ? 0 : 1;
+    const int side = sideOfStone(request.toMove);
     const SearchOutcome outcome = m_searcher.search(board, side, settings, request.seed, request.stop, progress);
     reply.score = outcome.score;
     reply.depth = outcome.depth;

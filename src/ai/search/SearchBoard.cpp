@@ -2,6 +2,7 @@
 
 #include "ai/search/BitMixing.h"
 #include "ai/search/SearchParameters.h"
+#include "core/Sides.h"
 #include "rules/GameRules.h"
 
 #include <algorithm>
@@ -99,7 +100,7 @@ Threat SearchBoard::classify(int side, int c) const
     if (fives > 0)
         return MakesFive;
     if (m_restricted[static_cast<std::size_t>(side)] && (overline || fourFours > 0 || flexFours + fours >= 2 || threes >= 2)
-        && m_rules->isForbidden(m_position, {xOf(c), yOf(c)}, side == 0 ? Stone::Black : Stone::White))
+        && m_rules->isForbidden(m_position, {xOf(c), yOf(c)}, stoneOfSide(side)))
         return Forbidden;
     if (flexFours > 0 || fourFours > 0 || fours >= 2)
         return MakesFlexFour;
@@ -188,7 +189,7 @@ void SearchBoard::place(int c, int side)
 {
     const auto i = static_cast<std::size_t>(c);
     m_cells[i] = static_cast<Cell>(side + 1);
-    m_position.set(xOf(c), yOf(c), side == 0 ? Stone::Black : Stone::White);
+    m_position.set(xOf(c), yOf(c), stoneOfSide(side));
     m_hash ^= zobristKey(side, c);
     m_history[static_cast<std::size_t>(m_count++)] = c;
     setThreat(c, 0, NoThreat, 0);

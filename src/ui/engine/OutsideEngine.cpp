@@ -1,5 +1,6 @@
 #include "ui/engine/OutsideEngine.h"
 
+#include "core/Sides.h"
 #include "rules/GameRules.h"
 
 #include <QFileInfo>
@@ -31,11 +32,6 @@ std::optional<int> numberOf(QByteArray text)
     if (text.isEmpty() || error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     return value;
-}
-
-QByteArray number(qint64 value)
-{
-    return QByteArray::number(value);
 }
 
 } // namespace
@@ -71,7 +67,7 @@ void OutsideEngine::start(const gobang::ThinkingRequest &request)
         return;
     m_deadline.start(request.milliseconds + GraceMilliseconds);
     if (m_startedSize != request.boardSize) {
-        send("START " + number(request.boardSize));
+        send("START " + QByteArray::number(request.boardSize));
         m_waiting = Waiting::StartAnswer;
     } else {
         sendPosition();
@@ -116,17 +112,18 @@ void OutsideEngine::send(const QByteArray &line)
 void OutsideEngine::sendPosition()
 {
     const gobang::ThinkingRequest &request = *m_request;
-    send("INFO timeout_turn " + number(request.milliseconds));
+    send("INFO timeout_turn " + QByteArray::number(request.milliseconds));
     // No limit for the match: its remaining time is the protocol's "unlimited".
     send("INFO timeout_match 0");
     send("INFO time_left 2147483647");
-    send("INFO max_memory " + number(MemoryBytes));
-    send("INFO rule " + number(ruleNumber(request.rule)));
+    send("INFO max_memory " + QByteArray::number(MemoryBytes));
+    send("INFO rule " + QByteArray::number(ruleNumber(request.rule)));
     send("BOARD");
     // 1 marks the stones of the side to move, 2 those of the other side.
-    const gobang::Stone own = request.side == 0 ? gobang::Stone::Black : gobang::Stone::White;
+    const gobang::Stone own = gobang::stoneOfSide(request.side);
     for (const gobang::NumberedStone &stone : request.stones)
-        send(number(stone.point.x) + ',' + number(stone.point.y) + ',' + (stone.stone == own ? "1" : "2"));
+        send(QByteArray::number(stone.point.x) + ',' + QByteArray::number(stone.point.y) + ','
+             + (stone.stone == own ? "1" : "2"));
     send("DONE");
     m_waiting = Waiting::Move;
 }
@@ -193,7 +190,7 @@ void OutsideEngine::takeMove(const QByteArray &line)
     gobang::Position position(request.boardSize);
     for (const gobang::NumberedStone &stone : request.stones)
         position.set(stone.point, stone.stone);
-    const gobang::Stone colour = request.side == 0 ? gobang::Stone::Black : gobang::Stone::White;
+    const gobang::Stone colour = gobang::stoneOfSide(request.side);
     if (!x || !y || !position.contains(*x, *y) || !position.isEmpty({*x, *y})
         || gobang::gameRules(request.rule).isForbidden(position, {*x, *y}, colour)) {
         fail(tr("引擎 %1 给出了不能下的点 %2,已被停止").arg(name(), QString::fromUtf8(line.left(40))));
