@@ -15,6 +15,7 @@ public:
     void drawBoard(Color) override {}
     void drawBlinkingStone(Point, int, bool) override {}
     void startThinking(const ThinkingRequest &) override {}
+    void startOpeningThinking(const OpeningThinkingRequest &) override {}
     void stopThinking() override {}
     void beep() override {}
     MessageAnswer showMessage(const MessageRequest &) override { return MessageAnswer::Ok; }

@@ -83,8 +83,10 @@ public:
             broken();
     }
     void beep() override {}
-    // The fuzzed game plays the classic level, which thinks on no thread of the platform's.
+    // The fuzzed game plays the classic level without an opening rule: nothing thinks on a thread
+    // of the platform's.
     void startThinking(const ThinkingRequest &) override { broken(); }
+    void startOpeningThinking(const OpeningThinkingRequest &) override { broken(); }
     void stopThinking() override {}
     // The fuzzed games are played without a time control: the clocks never run.
     std::int64_t steadyMilliseconds() override { return 0; }

@@ -85,6 +85,9 @@ public:
     // Starts thinking about request, ending any thinking still under way; the answer comes back
     // through Game::thinkingDone on the thread of the game.
     virtual void startThinking(const ThinkingRequest &request) = 0;
+    // Starts thinking about the computer's part in an opening, ending any thinking still under
+    // way; the answer comes back through Game::openingAnswered on the thread of the game.
+    virtual void startOpeningThinking(const OpeningThinkingRequest &request) = 0;
     // Ends the thinking under way at once; its answer, if it still comes, is ignored.
     virtual void stopThinking() = 0;
 

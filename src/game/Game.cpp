@@ -48,14 +48,8 @@ void Game::placeStone(Point point)
             toggleAutoPlay();
         return;
     }
-    m_lastMove = point;
-    m_hint.reset();
-    m_position.set(point, stoneOfSide(m_sideToMove));
-    ++m_moveCount;
-    m_moveList.append(MoveLine::format(m_sideToMove, point));
-    m_shownMove = m_moveTree.play(m_shownMove, {m_sideToMove, point});
     const int mover = m_sideToMove;
-    m_sideToMove = sideAfterLastLine();
+    layStone(point);
     runClockAfterMove(mover);
     if (checkWin(point, OnWin::LockBoard))
         return;
@@ -63,6 +57,17 @@ void Game::placeStone(Point point)
     evaluateBoard();
     if (computerToMove())
         computerMove();
+}
+
+void Game::layStone(Point point)
+{
+    m_lastMove = point;
+    m_hint.reset();
+    m_position.set(point, stoneOfSide(m_sideToMove));
+    ++m_moveCount;
+    m_moveList.append(MoveLine::format(m_sideToMove, point));
+    m_shownMove = m_moveTree.play(m_shownMove, {m_sideToMove, point});
+    m_sideToMove = sideAfterLastLine();
 }
 
 void Game::clearBoard()
@@ -76,6 +81,10 @@ void Game::pressPoint(Point point, MouseButton button)
 {
     if (!m_controls.boardEnabled || m_thinking || button == MouseButton::Right || !m_position.contains(point))
         return;
+    if (openingUnderWay()) {
+        pressDuringOpening(point);
+        return;
+    }
     if (!m_position.isEmpty(point) || isForbidden(point, m_sideToMove)) {
         m_frontend.beep();
         return;
@@ -114,7 +123,12 @@ void Game::endGame(const std::string &notice, OnWin effect)
 
 void Game::undoLastTurn()
 {
+    // The opening's stones are the rule's, not moves to take back.
+    if (openingUnderWay())
+        return;
     if (m_thinking == ThinkingPurpose::Move && m_moveCount >= 1) {
+        if (m_moveCount <= openingStoneCount())
+            return;
         // The stone the computer was about to answer is taken back alone: the person moves again.
         stopThinking();
         const Point point = MoveLine::point(m_moveList.line(m_moveCount - 1), m_position.size());
@@ -128,7 +142,7 @@ void Game::undoLastTurn()
         return;
     }
     stopThinking();
-    if (m_moveCount <= 1 || !m_controls.boardEnabled)
+    if (m_moveCount <= 1 || m_moveCount - 2 < openingStoneCount() || !m_controls.boardEnabled)
         return;
     m_hint.reset();
     for (int stone = 0; stone < 2; ++stone) {
@@ -187,6 +201,11 @@ bool Game::endIfFlagFell()
 
 void Game::computerMove()
 {
+    if (const opening::OpeningSequence *opening = openingUnderWay()) {
+        if (!m_thinking && computerTakesSeat(opening->step().actor))
+            startOpeningThinking();
+        return;
+    }
     if (m_level != search::Level::Classic || m_outsideEngine) {
         if (!m_thinking)
             startThinking(ThinkingPurpose::Move, m_level);
@@ -379,6 +398,7 @@ void Game::startNewGame()
     m_position = Position(m_chosenBoardSize);
     clearBoard();
     m_frontend.drawBoard(m_boardColor);
+    beginOpening();
     if (computerToMove())
         computerMove();
     m_controls.startButtonRestarts = true;
@@ -405,7 +425,8 @@ void Game::toggleComputerFirst()
 
 void Game::toggleAutoPlay()
 {
-    if (m_moveCount == 0) {
+    // Under an opening rule the computer takes both seats' steps instead.
+    if (m_moveCount == 0 && !openingUnderWay()) {
         m_sideToMove = m_options.computerFirst ? computerSide() : m_personSide;
         const Point opening = randomOpening(m_random, m_position.size());
         // Stones replayed from typed lines can lie on the board while no move is counted.

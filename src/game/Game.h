@@ -13,6 +13,7 @@
 #include "game/RuleColours.h"
 #include "record/RecordError.h"
 #include "record/RecordFormat.h"
+#include "rules/opening/OpeningSequence.h"
 
 #include <cstdint>
 #include <optional>
@@ -49,6 +50,16 @@ struct ControlStates {
     bool startButtonRestarts = false;
     bool startEntryRestarts = false;
     ReplayState replay = ReplayState::Idle;
+};
+
+// One step of an opening as it was taken, for the player to follow: a decision, or the points
+// placed in a row by one player at steps of one kind (stones, offered fifth moves or the pick).
+struct OpeningEvent {
+    opening::Seat seat = opening::Seat::First;
+    opening::StepKind step = opening::StepKind::PlaceStone;
+    std::optional<opening::Decision> decision;
+    std::vector<Point> points;
+    bool operator==(const OpeningEvent &) const = default;
 };
 
 // Whether a win found by checkWin locks the board against further stones.
@@ -167,6 +178,31 @@ public:
     // Whether the game on the board is played on the clocks.
     bool timedGame() const { return m_clock.control().timed(); }
 
+    // The opening rule of the games to come; none begins with a free first stone, as always. It
+    // applies at once while no stone has been played, else from the next game. Under a rule the
+    // game's first stones and the colours come from its steps: the first seat is the side that
+    // moves first by the computer-first option. A person places on the board and decides through
+    // decideOpening; the computer takes its steps on the platform's thread. Undo, navigation and
+    // the clocks wait until the opening is over, and undo never takes back its stones.
+    void setOpeningRule(opening::OpeningRule rule);
+    opening::OpeningRule openingRule() const { return m_openingRule; }
+    // The opening of the game on the board while its steps go on; none once it is over, and for
+    // a game without one.
+    const opening::OpeningSequence *openingUnderWay() const;
+    // The opening the game on the board began with, under way or over; none for a game without
+    // one and for a loaded game.
+    const opening::OpeningSequence *gameOpening() const { return m_opening ? &*m_opening : nullptr; }
+    // The steps taken in the opening of the game on the board, in order.
+    const std::vector<OpeningEvent> &openingEvents() const { return m_openingEvents; }
+    // True when the computer takes the seat's steps: its seat against a person, both in auto-play.
+    bool computerTakesSeat(opening::Seat seat) const;
+    // A person's answer to the decision step due. Ignored unless a person's decision is due.
+    void decideOpening(opening::Decision decision);
+    // The computer's answer to the opening request id. An answer to a request that was ended or
+    // replaced is ignored; one that does not fit the step leaves the opening as it was and
+    // throws OpeningError.
+    void openingAnswered(int id, const search::OpeningAnswer &answer);
+
     const Position &position() const { return m_position; }
     const MoveList &moveList() const { return m_moveList; }
     const Evaluation &evaluation() const { return m_evaluation; }
@@ -229,6 +265,24 @@ private:
     void answerReplayWithShownPosition();
     void putReplayLine(std::string_view line);
     void startThinking(ThinkingPurpose purpose, search::Level level);
+    // Lays a stone of the side to move on point, notes it in the move list and the move tree,
+    // and passes the turn.
+    void layStone(Point point);
+    // Begins the opening of a new game under the chosen rule, or none.
+    void beginOpening();
+    // An opening under way ends where it stands: the stones stay, the rest is played freely.
+    void abandonOpening();
+    // Asks the computer for its part in the opening step due.
+    void startOpeningThinking();
+    // After a step of the opening: its stones on the board, and the next step asked for, or the
+    // colours dealt and the game going on.
+    void continueOpening();
+    void noteOpeningEvent(opening::Seat seat, opening::StepKind step, std::optional<opening::Decision> decision,
+                          std::optional<Point> point);
+    // A person's press on the board while the opening goes on.
+    void pressDuringOpening(Point point);
+    // How many stones of the game on the board its opening laid.
+    int openingStoneCount() const;
     void stopThinking();
     // The most the computer may think for a move: the chosen time, or less when its clock runs low.
     int thinkingMillisecondsFor(ThinkingPurpose purpose) const;
@@ -251,8 +305,11 @@ private:
     bool completesFive(Point point, int side) const;
     // The side that moves first in the game on the board.
     int openingSide() const;
-    // True when the computer is to play the side to move.
-    bool computerToMove() const { return m_options.versusComputer && m_sideToMove == computerSide(); }
+    // True when the computer is to play the side to move; never while an opening goes on.
+    bool computerToMove() const
+    {
+        return m_options.versusComputer && m_sideToMove == computerSide() && openingUnderWay() == nullptr;
+    }
     // After a choice that may hand the turn to the computer: plays it when a game under way,
     // with its board open and no replay running, waits for the computer.
     void playComputerTurnIfDue();
@@ -288,6 +345,10 @@ private:
     std::optional<ThinkingPurpose> m_thinking;
     int m_thinkingId = 0;
     std::optional<Point> m_hint;
+
+    opening::OpeningRule m_openingRule = opening::OpeningRule::None;
+    std::optional<opening::OpeningSequence> m_opening; // the game's on the board, kept when over
+    std::vector<OpeningEvent> m_openingEvents;
 
     TimeControl m_timeControl;
     GameClock m_clock;

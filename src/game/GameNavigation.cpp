@@ -45,8 +45,9 @@ int Game::openingSide() const
 
 void Game::goTo(MoveTree::NodeId node)
 {
-    // The replay reads the move list, which this rewrites.
-    if (!replayIdle())
+    // The replay reads the move list, which this rewrites; an opening's steps go on from its
+    // last stone.
+    if (!replayIdle() || openingUnderWay())
         return;
     stopThinking();
     m_hint.reset();

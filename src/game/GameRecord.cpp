@@ -119,9 +119,13 @@ std::string Game::recordBytes(RecordFormat format)
         throw refusal(*reading.error);
     // Lines typed into the move list replace the game that was played, variations and all.
     if (format == RecordFormat::Sgf) {
+        // A game begun under an opening rule says so, with the rule of its play.
+        std::string rules;
+        if (m_opening)
+            rules = std::string(ruleName(m_rule)) + ' ' + std::string(opening::openingRuleName(m_opening->rule()));
         if (reading.moves == m_moveTree.lineThrough(m_shownMove))
-            return SgfRecord::write(m_moveTree, size);
-        return SgfRecord::write(reading.moves, size);
+            return SgfRecord::write(m_moveTree, size, rules);
+        return SgfRecord::write(reading.moves, size, rules);
     }
     if (reading.moves.front().side != 0)
         throw GameError(m_frontend.translate("Game", "PSQ 棋谱总是黑棋先行,白棋先行的棋局不能保存为 PSQ 棋谱"));
@@ -226,6 +230,9 @@ void Game::applyLoadedLines()
     m_moveTree = std::exchange(m_loadedVariations, MoveTree());
     m_shownMove = MoveTree::Root;
     ++m_gameNumber;
+    // Its first stones are moves like any others.
+    m_opening.reset();
+    m_openingEvents.clear();
     // A loaded game is a game of its own: its clocks start afresh with the next stone.
     m_clock = GameClock(m_timeControl);
     for (int index = 0; index < m_moveCount; ++index) {

@@ -45,8 +45,10 @@ void Game::toggleReplay()
     if (m_moveList.count() == 0)
         return;
     if (replayIdle()) {
-        // Auto-play, the computer's thinking and the replay would all write to the board.
+        // Auto-play, the computer's thinking, an opening's steps and the replay would all write
+        // to the board.
         switchAutoPlayOff();
+        abandonOpening();
         stopThinking();
         stopClock();
         m_hint.reset();

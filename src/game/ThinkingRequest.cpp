@@ -19,4 +19,14 @@ search::MoveRequest ThinkingRequest::moveRequest(const std::atomic<bool> *stop) 
     return move;
 }
 
+search::OpeningThinking OpeningThinkingRequest::thinking(const std::atomic<bool> *stop) const
+{
+    search::OpeningThinking thinking;
+    thinking.level = level;
+    thinking.milliseconds = milliseconds;
+    thinking.seed = seed;
+    thinking.stop = stop;
+    return thinking;
+}
+
 } // namespace gobang

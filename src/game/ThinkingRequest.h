@@ -2,17 +2,21 @@
 
 #include "ai/player/ComputerPlayer.h"
 #include "ai/player/Level.h"
+#include "ai/player/OpeningPlayer.h"
 #include "core/PlayOrder.h"
 #include "core/Position.h"
 #include "rules/RuleKind.h"
+#include "rules/opening/OpeningSequence.h"
 
 #include <atomic>
+#include <cstdint>
 #include <vector>
 
 namespace gobang {
 
-// What the computer is asked to think about: a move to play, or a hint for the person to move.
-enum class ThinkingPurpose { Move, Hint };
+// What the computer is asked to think about: a move to play, a hint for the person to move, or
+// its part in the opening rule's steps.
+enum class ThinkingPurpose { Move, Hint, Opening };
 
 // A position for the computer to think about on a thread of the platform's, answered later with
 // the same id through Game::thinkingDone. The stones and the side are in the rules' colours
@@ -30,6 +34,19 @@ struct ThinkingRequest {
     // The question to the computer player, whose search ends early once *stop is set. The id
     // seeds its choice among equal moves.
     search::MoveRequest moveRequest(const std::atomic<bool> *stop) const;
+};
+
+// The computer's part in the step due of an opening, thought about on a thread of the platform's
+// and answered later with the same id through Game::openingAnswered.
+struct OpeningThinkingRequest {
+    int id = 0;
+    opening::OpeningSequence opening;
+    search::Level level = search::Level::Classic;
+    int milliseconds = 0;   // the most the whole answer may take
+    std::uint64_t seed = 0; // varies the choice among answers that weigh alike
+
+    // How the opening player is to think, ending early once *stop is set.
+    search::OpeningThinking thinking(const std::atomic<bool> *stop) const;
 };
 
 } // namespace gobang

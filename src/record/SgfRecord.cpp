@@ -413,21 +413,24 @@ void writeMovesAfter(const MoveTree &tree, MoveTree::NodeId node, std::string &t
 
 } // namespace
 
-std::string write(const MoveTree &tree, int boardSize)
+std::string write(const MoveTree &tree, int boardSize, std::string_view rules)
 {
-    std::string text = "(;FF[4]GM[4]SZ[" + std::to_string(boardSize) + "]AP[gobang]\r\n";
+    std::string text = "(;FF[4]GM[4]SZ[" + std::to_string(boardSize) + "]AP[gobang]";
+    if (!rules.empty())
+        text += "RU[" + std::string(rules) + "]";
+    text += "\r\n";
     writeMovesAfter(tree, MoveTree::Root, text);
     text += "\r\n)\r\n";
     return text;
 }
 
-std::string write(const std::vector<RecordMove> &moves, int boardSize)
+std::string write(const std::vector<RecordMove> &moves, int boardSize, std::string_view rules)
 {
     MoveTree line;
     MoveTree::NodeId node = MoveTree::Root;
     for (const RecordMove &move : moves)
         node = line.play(node, move);
-    return write(line, boardSize);
+    return write(line, boardSize, rules);
 }
 
 std::string moveProperty(const RecordMove &move)

@@ -22,11 +22,12 @@ namespace SgfRecord {
 // first move that the main line's checks would refuse, which ends it without refusing the file.
 RecordReading read(std::string_view bytes);
 
-// One game tree with the root properties FF, GM, SZ and AP and one node per move, each
-// variation a game tree of its own after the move it branches from.
-std::string write(const MoveTree &tree, int boardSize);
+// One game tree with the root properties FF, GM, SZ and AP, and RU with rules when they are
+// given (a plain text with neither "]" nor "\\"), and one node per move, each variation a game
+// tree of its own after the move it branches from.
+std::string write(const MoveTree &tree, int boardSize, std::string_view rules = {});
 // The same for a game without variations.
-std::string write(const std::vector<RecordMove> &moves, int boardSize);
+std::string write(const std::vector<RecordMove> &moves, int boardSize, std::string_view rules = {});
 
 // The property of one move, "B[hh]" or "W[ih]".
 std::string moveProperty(const RecordMove &move);

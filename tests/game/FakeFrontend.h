@@ -50,6 +50,7 @@ public:
     std::vector<Color> drawnBoards;
     std::vector<DrawnBlink> drawnBlinks;
     std::vector<ThinkingRequest> thinkingRequests;
+    std::vector<OpeningThinkingRequest> openingRequests;
     int thinkingStops = 0;
     std::vector<ShownMessage> messages;
     std::vector<FileDialog> fileDialogsShown;
@@ -65,6 +66,7 @@ public:
     void drawBoard(Color grid) override;
     void drawBlinkingStone(Point point, int side, bool dimmed) override;
     void startThinking(const ThinkingRequest &request) override { thinkingRequests.push_back(request); }
+    void startOpeningThinking(const OpeningThinkingRequest &request) override { openingRequests.push_back(request); }
     void stopThinking() override { ++thinkingStops; }
     void beep() override { ++beeps; }
     MessageAnswer showMessage(const MessageRequest &request) override;

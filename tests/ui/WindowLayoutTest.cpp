@@ -261,6 +261,7 @@ void WindowLayoutTest::theMenuListsItsEntriesInOrder_data()
         {"boardSizeMenuEntry", "棋盘", false, QKeySequence(), false, false},
         {"playWhiteEntry", "执白", false, QKeySequence(), true, false},
         {"timeControlMenuEntry", "计时", false, QKeySequence(), false, false},
+        {"openingRuleMenuEntry", "开局规则", false, QKeySequence(), false, false},
         {"engineMenuEntry", "引擎", false, QKeySequence(), false, false},
         {"viewSeparator", "", false, QKeySequence(), false, false},
         {"moveNumbersEntry", "显示手数", false, QKeySequence(), true, false},
@@ -291,7 +292,7 @@ void WindowLayoutTest::theMenuListsItsEntriesInOrder()
 
     WindowFixture f;
     const QList<QAction *> actions = f.window->menu()->actions();
-    QCOMPARE(actions.size(), 32);
+    QCOMPARE(actions.size(), 33);
     QAction *action = actions.at(position);
     QCOMPARE(action->objectName(), name);
     QCOMPARE(action->isSeparator(), caption.isEmpty());

@@ -78,19 +78,8 @@ void takeOpeningAnswer(OpeningSequence &opening, const OpeningAnswer &answer)
 {
     if (answer.decision)
         opening.decide(*answer.decision);
-    for (const Point point : answer.points) {
-        switch (opening.step().kind) {
-        case StepKind::OfferFifthMove:
-            opening.offerFifthMove(point);
-            break;
-        case StepKind::PickOfferedMove:
-            opening.pickOfferedMove(point);
-            break;
-        default:
-            opening.placeStone(point);
-            break;
-        }
-    }
+    for (const Point point : answer.points)
+        opening.placePoint(point);
 }
 
 std::uint64_t OpeningPlayer::draw(std::uint64_t count)
@@ -111,6 +100,8 @@ double OpeningPlayer::millisecondsLeft() const
 
 bool OpeningPlayer::outOfTime() const
 {
+    if (m_thinking.stop != nullptr && m_thinking.stop->load())
+        return true;
     return m_thinking.milliseconds > 0 && millisecondsLeft() <= 0;
 }
 
@@ -129,6 +120,7 @@ OpeningPlayer::Weight OpeningPlayer::weigh(const OpeningSequence &opening, std::
     // The classic level does not search and so cannot weigh.
     request.level = m_thinking.level == Level::Classic ? Level::Easy : m_thinking.level;
     request.seed = m_thinking.seed;
+    request.stop = m_thinking.stop;
     if (m_thinking.milliseconds > 0)
         request.milliseconds
             = std::clamp(m_millisecondsPerPosition, ShortestWeighing, std::max(millisecondsLeft(), ShortestWeighing));

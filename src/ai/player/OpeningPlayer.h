@@ -4,6 +4,7 @@
 #include "ai/player/Level.h"
 #include "rules/opening/OpeningSequence.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -13,10 +14,11 @@ namespace gobang::search {
 
 // How the computer weighs the positions an opening step could lead to.
 struct OpeningThinking {
-    Level level = Level::Hard;          // the search that weighs each position (Classic weighs as Easy)
-    double milliseconds = 0;            // the most the whole answer may take; 0: the node limit alone
-    std::uint64_t nodesPerPosition = 0; // the most positions one weighing may search; 0: no limit
-    std::uint64_t seed = 0;             // varies the choice among answers that weigh alike
+    Level level = Level::Hard;               // the search that weighs each position (Classic weighs as Easy)
+    double milliseconds = 0;                 // the most the whole answer may take; 0: the node limit alone
+    std::uint64_t nodesPerPosition = 0;      // the most positions one weighing may search; 0: no limit
+    std::uint64_t seed = 0;                  // varies the choice among answers that weigh alike
+    const std::atomic<bool> *stop = nullptr; // set from any thread to end the answer early, unweighed
 };
 
 // The computer's answer to an opening step: its decision, if the step asks for one, and the

@@ -37,6 +37,21 @@ std::string pointName(Point point)
 
 } // namespace
 
+std::string_view openingRuleName(OpeningRule rule)
+{
+    switch (rule) {
+    case OpeningRule::None:
+        break;
+    case OpeningRule::Swap:
+        return "swap";
+    case OpeningRule::Swap2:
+        return "swap2";
+    case OpeningRule::Taraguchi10:
+        return "taraguchi-10";
+    }
+    return "none";
+}
+
 OpeningSequence::OpeningSequence(OpeningRule rule, int boardSize, RuleKind gameRule)
     : m_rule(rule), m_gameRule(gameRule), m_position(boardSize)
 {
@@ -236,6 +251,23 @@ void OpeningSequence::pickOfferedMove(Point point)
     layStone(point, Stone::Black);
     m_offers.clear();
     advance();
+}
+
+void OpeningSequence::placePoint(Point point)
+{
+    if (finished())
+        refuseWrongStep();
+    switch (stage().kind) {
+    case StepKind::OfferFifthMove:
+        offerFifthMove(point);
+        break;
+    case StepKind::PickOfferedMove:
+        pickOfferedMove(point);
+        break;
+    default:
+        placeStone(point);
+        break;
+    }
 }
 
 void OpeningSequence::decide(Decision decision)

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace gobang::opening {
@@ -16,6 +17,9 @@ namespace gobang::opening {
 // stones laid and the colours dealt. An answer that does not fit the step due throws
 // OpeningError and leaves everything as it was. When the opening is over, colourOf() tells each
 // player's colour and colourToMove() the colour whose move comes next.
+// The rule's name for records and settings: "none", "swap", "swap2" or "taraguchi-10".
+std::string_view openingRuleName(OpeningRule rule);
+
 class OpeningSequence {
 public:
     // How many fifth moves the Taraguchi-10 offer holds.
@@ -39,6 +43,8 @@ public:
     void decide(Decision decision);
     void offerFifthMove(Point point);
     void pickOfferedMove(Point point);
+    // Answers the placing step due with point: a stone, an offer or a pick, as the step asks.
+    void placePoint(Point point);
 
     // Why the point cannot answer the step due (a stone to place, an offer or a pick), or nothing
     // when it can.

@@ -40,7 +40,8 @@ public:
     // True when it differs from the one shown so far.
     bool setAnalysis(const AnalysisOverlay &overlay);
     const AnalysisOverlay &analysis() const { return m_analysis; }
-    // The turning points a review found, labelled, drawn as the analysis draws its best moves.
+    // Labelled points, drawn as the analysis draws its best moves: the turning points a review
+    // found and the fifth moves an opening offers.
     // True when they differ from the ones shown so far.
     bool setReviewMarks(const std::vector<AnalysisOverlay::Candidate> &marks);
     const std::vector<AnalysisOverlay::Candidate> &reviewMarks() const { return m_reviewMarks.candidates; }

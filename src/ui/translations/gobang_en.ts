@@ -275,6 +275,10 @@
         <source>你超时了:(<byte value="xd"/><byte value="xd"/>再接再励吧!</source>
         <translation>You ran out of time :(<byte value="xd"/><byte value="xd"/>Better luck next time!</translation>
     </message>
+    <message>
+        <source>新的开局规则从下一局开始。</source>
+        <translation>The new opening rule applies from the next game.</translation>
+    </message>
 </context>
 <context>
     <name>GobangWindow</name>
@@ -622,6 +626,162 @@
     <message>
         <source>计时</source>
         <translation>Clock</translation>
+    </message>
+    <message>
+        <source>不用开局规则</source>
+        <translation>No opening rule</translation>
+    </message>
+    <message>
+        <source>交换(Swap)</source>
+        <translation>Swap</translation>
+    </message>
+    <message>
+        <source>开局规则:交换</source>
+        <translation>Opening rule: swap</translation>
+    </message>
+    <message>
+        <source>二次交换(Swap2)</source>
+        <translation>Swap2</translation>
+    </message>
+    <message>
+        <source>开局规则:二次交换</source>
+        <translation>Opening rule: swap2</translation>
+    </message>
+    <message>
+        <source>塔拉古奇-10(连珠)</source>
+        <translation>Taraguchi-10 (renju)</translation>
+    </message>
+    <message>
+        <source>开局规则:塔拉古奇-10</source>
+        <translation>Opening rule: Taraguchi-10</translation>
+    </message>
+    <message>
+        <source>开局规则</source>
+        <translation>Opening rule</translation>
+    </message>
+    <message>
+        <source>电脑</source>
+        <translation>The computer</translation>
+    </message>
+    <message>
+        <source>你</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <source>第一位棋手</source>
+        <translation>The first player</translation>
+    </message>
+    <message>
+        <source>第二位棋手</source>
+        <translation>The second player</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 选择执黑</source>
+        <translation>%1 took black</translation>
+    </message>
+    <message>
+        <source>%1 选择执白</source>
+        <translation>%1 took white</translation>
+    </message>
+    <message>
+        <source>%1 选择再下两子</source>
+        <translation>%1 chose to place two more stones</translation>
+    </message>
+    <message>
+        <source>%1 交换黑白</source>
+        <translation>%1 swapped colours</translation>
+    </message>
+    <message>
+        <source>%1 不交换</source>
+        <translation>%1 kept the colours</translation>
+    </message>
+    <message>
+        <source>%1 选择提出第 5 手供对方挑选</source>
+        <translation>%1 chose to offer fifth moves</translation>
+    </message>
+    <message>
+        <source>%1 提出第 5 手 %2</source>
+        <translation>%1 offered the fifth moves %2</translation>
+    </message>
+    <message>
+        <source>%1 选定第 5 手 %2</source>
+        <translation>%1 picked the fifth move %2</translation>
+    </message>
+    <message>
+        <source>%1 下子 %2</source>
+        <translation>%1 placed %2</translation>
+    </message>
+    <message>
+        <source>黑子</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>白子</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>%1:下第 %2 手%3,在天元</source>
+        <translation>%1: place stone %2, %3, on the centre point</translation>
+    </message>
+    <message>
+        <source>%1:下第 %2 手%3,在天元周围 %4×%4 之内</source>
+        <translation>%1: place stone %2, %3, within the %4 × %4 square around the centre</translation>
+    </message>
+    <message>
+        <source>%1:下第 %2 手%3</source>
+        <translation>%1: place stone %2, %3</translation>
+    </message>
+    <message>
+        <source>%1:选择执黑或执白</source>
+        <translation>%1: take black or white</translation>
+    </message>
+    <message>
+        <source>%1:选择执黑、执白,或再下两子(白、黑)后由对方选择颜色</source>
+        <translation>%1: take black or white, or place two more stones (white, black) and let the other player choose</translation>
+    </message>
+    <message>
+        <source>%1:选择是否交换黑白</source>
+        <translation>%1: swap colours or keep them</translation>
+    </message>
+    <message>
+        <source>%1:交换黑白,不交换并下第 5 手,或提出 %2 个第 5 手供对方挑选</source>
+        <translation>%1: swap colours, keep them and place the fifth stone, or offer %2 fifth moves for the other player to pick from</translation>
+    </message>
+    <message>
+        <source>%1:提出第 5 手(已提出 %2 个,共 %3 个)</source>
+        <translation>%1: offer a fifth move (%2 of %3 offered)</translation>
+    </message>
+    <message>
+        <source>%1:从标出的点中挑选第 5 手</source>
+        <translation>%1: pick the fifth move among the marked points</translation>
+    </message>
+    <message>
+        <source>执黑</source>
+        <translation>Play black</translation>
+    </message>
+    <message>
+        <source>再下两子</source>
+        <translation>Place two more</translation>
+    </message>
+    <message>
+        <source>交换</source>
+        <translation>Swap</translation>
+    </message>
+    <message>
+        <source>不交换</source>
+        <translation>Keep colours</translation>
+    </message>
+    <message>
+        <source>提出第 5 手</source>
+        <translation>Offer fifth moves</translation>
+    </message>
+    <message>
+        <source>开局结束:%1执黑,%2执白</source>
+        <translation>The opening is over. Black: %1; white: %2.</translation>
     </message>
 </context>
 <context>

@@ -1,21 +1,37 @@
 #include "ui/window/ComputerThinker.h"
 
 #include "ai/player/ComputerPlayer.h"
+#include "ai/player/OpeningPlayer.h"
 
 ComputerThinker::ComputerThinker(QObject *parent) : QObject(parent) {}
 
 ComputerThinker::~ComputerThinker() = default;
 
+gobang::search::ComputerPlayer &ComputerThinker::player()
+{
+    if (!m_player)
+        m_player = std::make_unique<gobang::search::ComputerPlayer>();
+    return *m_player;
+}
+
 void ComputerThinker::start(const gobang::ThinkingRequest &request)
 {
     m_worker.start([this, request](const std::atomic<bool> &stop) {
-        if (!m_player)
-            m_player = std::make_unique<gobang::search::ComputerPlayer>();
-        const gobang::search::MoveReply reply = m_player->chooseMove(request.moveRequest(&stop));
+        const gobang::search::MoveReply reply = player().chooseMove(request.moveRequest(&stop));
         const std::optional<gobang::Point> point = reply.point;
         // Delivered on the window's thread; an answer to a request that was ended meanwhile is
         // told apart there by its id.
         QMetaObject::invokeMethod(
             this, [this, id = request.id, point] { emit found(id, point); }, Qt::QueuedConnection);
+    });
+}
+
+void ComputerThinker::startOpening(const gobang::OpeningThinkingRequest &request)
+{
+    m_worker.start([this, request](const std::atomic<bool> &stop) {
+        gobang::search::OpeningPlayer opening(player());
+        const gobang::search::OpeningAnswer answer = opening.answer(request.opening, request.thinking(&stop));
+        QMetaObject::invokeMethod(
+            this, [this, id = request.id, answer] { emit openingAnswered(id, answer); }, Qt::QueuedConnection);
     });
 }

@@ -24,12 +24,17 @@ public:
     ~ComputerThinker() override;
 
     void start(const gobang::ThinkingRequest &request);
+    // The computer's part in an opening, answered as openingAnswered().
+    void startOpening(const gobang::OpeningThinkingRequest &request);
     void stop() { m_worker.stop(); }
 
 signals:
     void found(int id, std::optional<gobang::Point> point);
+    void openingAnswered(int id, const gobang::search::OpeningAnswer &answer);
 
 private:
+    gobang::search::ComputerPlayer &player();
+
     // Made on the thread at its first request: the search's tables are large. Declared before
     // the worker, whose thread ends first.
     std::unique_ptr<gobang::search::ComputerPlayer> m_player;

@@ -333,6 +333,7 @@ void GobangWindow::createPlayMenus()
                   static_cast<int>(entry.rule));
     createGameChoiceEntries();
     createClockEntries();
+    createOpeningEntries();
     createEngineEntries();
     createBoardViewEntries();
     createAnalysisEntries();
@@ -414,6 +415,7 @@ void GobangWindow::showTexts()
     m_languageMenu->setTitle(tr("语言"));
     setGameChoiceTexts();
     setClockTexts();
+    setOpeningTexts();
     setEngineTexts();
     setNavigationTexts();
     setBoardViewTexts();
@@ -460,6 +462,7 @@ void GobangWindow::applySavedChoices()
     m_game->setRule(rule.value_or(gobang::RuleKind::Freestyle));
     applySavedGameChoices();
     applySavedClock();
+    applySavedOpening();
     applySavedEngine();
     applySavedBoardView();
     applySavedAnalysis();
@@ -532,6 +535,7 @@ void GobangWindow::connectControls()
     wire(m_replayTimer, &QTimer::timeout, &Game::replayStep);
     connectGameChoiceEntries();
     connectClockEntries();
+    connectOpeningEntries();
     connectEngineEntries();
     connectNavigationEntries();
     connectBoardViewEntries();
@@ -605,6 +609,7 @@ void GobangWindow::syncFromGame()
         action->setChecked(action->data().toInt() == static_cast<int>(m_game->rule()));
     showGameChoices();
     showClocks();
+    showOpening();
     showEngineChoice();
     showNavigationState();
     // While the computer thinks the board takes no stone, and its pointer says so.

@@ -4,6 +4,7 @@
 #include "ai/player/PositionAnalyser.h"
 #include "core/MoveTree.h"
 #include "game/ThinkingRequest.h"
+#include "ui/board/AnalysisOverlay.h"
 #include "ui/platform/DialogProvider.h"
 #include "ui/window/WindowDrag.h"
 
@@ -26,6 +27,7 @@ class DialogFolder;
 class FlatButton;
 class FlatTextBox;
 class GameReviewer;
+class OpeningPanel;
 class MoveListMirror;
 class OptionBox;
 class OutsideEngine;
@@ -41,7 +43,8 @@ enum class Language;
 
 namespace gobang {
 class Game;
-}
+struct OpeningEvent;
+} // namespace gobang
 
 // The program's only window: a borderless 533 x 443 window that holds the game and shows it.
 // Every event of its controls enters the game through one guard, which shows an error that
@@ -124,6 +127,20 @@ private:
     void applySavedClock();
     void connectClockEntries();
     void showClocks();
+    // The opening rule of the games to come, and the steps of the game's opening.
+    void createOpeningEntries();
+    void setOpeningTexts();
+    void applySavedOpening();
+    void connectOpeningEntries();
+    void showOpening();
+    void showOpeningPanel();
+    QString openingSeatName(gobang::opening::Seat seat) const;
+    QString openingPointsText(const std::vector<gobang::Point> &points) const;
+    QString openingEventText(const gobang::OpeningEvent &event) const;
+    QString openingStepText(const gobang::opening::OpeningSequence &opening) const;
+    QString openingDecisionCaption(gobang::opening::Decision decision) const;
+    // The fifth moves offered so far, labelled on the board beside the review's marks.
+    std::vector<AnalysisOverlay::Candidate> openingOfferMarks() const;
     // Who answers the computer's moves: the built-in player or a chosen Gomocup engine.
     void createEngineEntries();
     void setEngineTexts();
@@ -237,6 +254,10 @@ private:
     StyledMenu *m_timeControlMenu = nullptr;
     QActionGroup *m_timeControls = nullptr;
     QLabel *m_clockLabel = nullptr;
+    StyledMenu *m_openingRuleMenu = nullptr;
+    QActionGroup *m_openingRules = nullptr;
+    OpeningPanel *m_openingPanel = nullptr;
+    int m_openingPanelClosedInGame = -1; // the game number during whose opening the player closed the panel
     StyledMenu *m_engineMenu = nullptr;
     QActionGroup *m_engines = nullptr;
     QAction *m_builtInEngineEntry = nullptr;

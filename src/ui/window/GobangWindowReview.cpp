@@ -184,6 +184,8 @@ void GobangWindow::showReviewMarks()
         inList.append(tint);
     }
     m_moveList->setExtraSelections(inList);
+    const std::vector<AnalysisOverlay::Candidate> offers = openingOfferMarks();
+    onBoard.insert(onBoard.end(), offers.begin(), offers.end());
     if (m_board->canvas().setReviewMarks(onBoard) && !m_board->canvas().isBlank())
         m_board->canvasChanged();
     m_previousMarkEntry->setEnabled(anyOnLine);

@@ -174,6 +174,12 @@ void WindowFrontend::startThinking(const gobang::ThinkingRequest &request)
         m_parts.thinker.start(request);
 }
 
+void WindowFrontend::startOpeningThinking(const gobang::OpeningThinkingRequest &request)
+{
+    stopThinking();
+    m_parts.thinker.startOpening(request);
+}
+
 void WindowFrontend::stopThinking()
 {
     m_parts.thinker.stop();

@@ -63,6 +63,8 @@ public:
     gobang::LocalDate today() override;
     std::int64_t steadyMilliseconds() override;
     void startThinking(const gobang::ThinkingRequest &request) override;
+    // The built-in player takes the computer's part in an opening, whichever engine plays.
+    void startOpeningThinking(const gobang::OpeningThinkingRequest &request) override;
     void stopThinking() override;
     void setReplayTimer(bool on) override;
     void focusMoveList() override;

@@ -1,0 +1,176 @@
+#include "game/Game.h"
+
+#include "core/MoveLine.h"
+
+// The opening rules in play: the steps of swap, swap2 or Taraguchi-10 that lay the first stones
+// and deal the colours before the game goes on as usual. People take their steps on the board
+// and through decisions, the computer on the platform's thread.
+
+namespace gobang {
+
+using opening::Decision;
+using opening::OpeningSequence;
+using opening::Seat;
+using opening::StepKind;
+
+namespace {
+
+// The seat whose steps the computer takes against a person: the first when it moves first.
+Seat computerSeat(bool computerFirst)
+{
+    return computerFirst ? Seat::First : Seat::Second;
+}
+
+} // namespace
+
+void Game::setOpeningRule(opening::OpeningRule rule)
+{
+    if (rule == m_openingRule)
+        return;
+    m_openingRule = rule;
+    // Before the first game, which the window's activation starts, the choice waits for it.
+    if (!m_started)
+        return;
+    if (m_moveList.count() == 0 && replayIdle() && !m_options.autoPlay) {
+        stopThinking();
+        beginOpening();
+        if (!m_opening)
+            playComputerTurnIfDue();
+        return;
+    }
+    const std::string notice = m_frontend.translate("Game", "新的开局规则从下一局开始。");
+    const std::string caption = m_frontend.translate("Game", "提示");
+    m_frontend.showMessage(
+        {notice, caption, MessageButtons::Ok, MessageIcon::Information, MessageAnswer::Ok, MessagePlace::OverWindow});
+}
+
+const OpeningSequence *Game::openingUnderWay() const
+{
+    return m_opening && !m_opening->finished() ? &*m_opening : nullptr;
+}
+
+bool Game::computerTakesSeat(Seat seat) const
+{
+    if (m_options.autoPlay)
+        return true;
+    return m_options.versusComputer && seat == computerSeat(m_options.computerFirst);
+}
+
+int Game::openingStoneCount() const
+{
+    return m_opening ? static_cast<int>(m_opening->stones().size()) : 0;
+}
+
+void Game::beginOpening()
+{
+    m_openingEvents.clear();
+    m_opening.reset();
+    if (m_openingRule == opening::OpeningRule::None)
+        return;
+    m_opening.emplace(m_openingRule, m_position.size(), m_rule);
+    continueOpening();
+}
+
+void Game::abandonOpening()
+{
+    if (!openingUnderWay())
+        return;
+    m_opening.reset();
+    m_openingEvents.clear();
+}
+
+void Game::startOpeningThinking()
+{
+    m_thinking = ThinkingPurpose::Opening;
+    ++m_thinkingId;
+    m_frontend.startOpeningThinking(
+        {m_thinkingId, *m_opening, m_level, m_thinkingMilliseconds, m_random.nextInt(0xFFFFFFFFu)});
+}
+
+void Game::continueOpening()
+{
+    const std::vector<NumberedStone> &stones = m_opening->stones();
+    if (m_moveCount < static_cast<int>(stones.size())) {
+        while (m_moveCount < static_cast<int>(stones.size()))
+            layStone(stones[static_cast<std::size_t>(m_moveCount)].point);
+        m_frontend.drawBoard(m_boardColor);
+        evaluateBoard();
+    }
+    if (!m_opening->finished()) {
+        if (!m_thinking && computerTakesSeat(m_opening->step().actor))
+            startOpeningThinking();
+        return;
+    }
+    // The colours are dealt: against the computer, the person plays the side of the colour its
+    // seat took, and the game goes on with the colour to move.
+    const int blackSide = MoveLine::side(m_moveList.line(0));
+    const auto sideOf = [blackSide](Stone colour) { return colour == Stone::Black ? blackSide : 1 - blackSide; };
+    if (m_options.versusComputer)
+        m_personSide = sideOf(m_opening->colourOf(otherSeat(computerSeat(m_options.computerFirst))));
+    m_sideToMove = sideOf(m_opening->colourToMove());
+    playComputerTurnIfDue();
+}
+
+void Game::noteOpeningEvent(Seat seat, StepKind step, std::optional<Decision> decision, std::optional<Point> point)
+{
+    // Points placed in a row by one player at steps of one kind make one event.
+    const bool joinsLast = !decision && !m_openingEvents.empty() && m_openingEvents.back().seat == seat
+        && m_openingEvents.back().step == step && !m_openingEvents.back().decision;
+    if (!joinsLast)
+        m_openingEvents.push_back({seat, step, decision, {}});
+    if (point)
+        m_openingEvents.back().points.push_back(*point);
+}
+
+void Game::pressDuringOpening(Point point)
+{
+    const opening::OpeningStep step = m_opening->step();
+    if (computerTakesSeat(step.actor) || m_opening->refusalFor(point)) {
+        m_frontend.beep();
+        return;
+    }
+    m_opening->placePoint(point);
+    noteOpeningEvent(step.actor, step.kind, std::nullopt, point);
+    continueOpening();
+}
+
+void Game::decideOpening(Decision decision)
+{
+    if (!openingUnderWay() || m_thinking || !m_controls.boardEnabled)
+        return;
+    const opening::OpeningStep step = m_opening->step();
+    if (computerTakesSeat(step.actor))
+        return;
+    m_opening->decide(decision);
+    noteOpeningEvent(step.actor, step.kind, decision, std::nullopt);
+    continueOpening();
+}
+
+void Game::openingAnswered(int id, const search::OpeningAnswer &answer)
+{
+    if (m_thinking != ThinkingPurpose::Opening || id != m_thinkingId)
+        return;
+    m_thinking.reset();
+    // Tried on a copy first, so that an answer that does not fit changes nothing; auto-play
+    // would only ask again.
+    OpeningSequence tried = *m_opening;
+    try {
+        search::takeOpeningAnswer(tried, answer);
+    } catch (const opening::OpeningError &) {
+        switchAutoPlayOff();
+        throw;
+    }
+    if (answer.decision) {
+        const opening::OpeningStep step = m_opening->step();
+        m_opening->decide(*answer.decision);
+        noteOpeningEvent(step.actor, step.kind, answer.decision, std::nullopt);
+    }
+    for (const Point point : answer.points) {
+        const opening::OpeningStep step = m_opening->step();
+        m_opening->placePoint(point);
+        noteOpeningEvent(step.actor, step.kind, std::nullopt, point);
+    }
+    continueOpening();
+}
+
+} // namespace gobang
