@@ -9,6 +9,8 @@
 #include <QSettings>
 #include <QtTest>
 
+#include <optional>
+
 // The opening rules as the window offers them: the choice, and the steps shown and decided in
 // the panel beside the window.
 class OpeningRulesWindowTest : public QObject {
@@ -18,6 +20,8 @@ private slots:
     void theOpeningMenuOffersTheRulesAndKeepsTheChoice();
     void twoPeoplePlaySwap2ThroughThePanel();
     void theComputerChoosesItsColourAfterThePersonsThreeStones();
+    void aRenjuOpeningIsPlayedToTheEndAgainstTheComputer_data();
+    void aRenjuOpeningIsPlayedToTheEndAgainstTheComputer();
 };
 
 namespace {
@@ -140,6 +144,57 @@ void OpeningRulesWindowTest::theComputerChoosesItsColourAfterThePersonsThreeSton
     const int blackSide = gobang::MoveLine::side(f.game().moveList().line(0));
     QCOMPARE(f.game().personSide(), computerBlack ? 1 - blackSide : blackSide);
     QCOMPARE(f.game().moveCount(), computerBlack ? 3 : 4);
+}
+
+void OpeningRulesWindowTest::aRenjuOpeningIsPlayedToTheEndAgainstTheComputer_data()
+{
+    QTest::addColumn<bool>("computerFirst");
+    QTest::newRow("the person opens") << false;
+    QTest::newRow("the computer opens") << true;
+}
+
+void OpeningRulesWindowTest::aRenjuOpeningIsPlayedToTheEndAgainstTheComputer()
+{
+    QFETCH(bool, computerFirst);
+    WindowFixture f;
+    if (computerFirst) {
+        f.dialogs->answers.push_back(gobang::MessageAnswer::Yes);
+        entry(*f.window, "computerFirstEntry")->trigger();
+    }
+    entry(*f.window, "renjuRule")->trigger();
+    // Chosen after the computer's first stone, the rule applies from the next game.
+    f.dialogs->answers.push_back(gobang::MessageAnswer::Ok);
+    entry(*f.window, "taraguchi-10Opening")->trigger();
+    entry(*f.window, "startEntry")->trigger();
+    QVERIFY(f.game().openingUnderWay() != nullptr);
+    // The person takes the first answer open at each of its steps; the computer all its own.
+    for (int step = 0; step < 40 && f.game().openingUnderWay() != nullptr; ++step) {
+        QTRY_VERIFY_WITH_TIMEOUT(!f.game().thinking() || f.game().openingUnderWay() == nullptr, 20000);
+        const gobang::opening::OpeningSequence *opening = f.game().openingUnderWay();
+        if (opening == nullptr)
+            break;
+        QVERIFY(!f.game().computerTakesSeat(opening->step().actor));
+        if (!opening->step().decisions.empty()) {
+            QPushButton *first = nullptr;
+            for (QPushButton *button : panel(*f.window)->findChildren<QPushButton *>())
+                if (first == nullptr && button->isVisibleTo(panel(*f.window)))
+                    first = button;
+            QVERIFY(first != nullptr);
+            QTest::mouseClick(first, Qt::LeftButton);
+            continue;
+        }
+        const int size = f.game().position().size();
+        std::optional<gobang::Point> open;
+        for (int at = 0; at < size * size && !open; ++at)
+            if (!opening->refusalFor({at % size, at / size}))
+                open = gobang::Point{at % size, at / size};
+        QVERIFY(open.has_value());
+        f.clickPoint(open->x + 1, open->y + 1);
+    }
+    QVERIFY(f.game().openingUnderWay() == nullptr);
+    QCOMPARE(f.game().moveCount() >= 5, true);
+    QVERIFY(panelText(*f.window, "openingStepDue").startsWith(QStringLiteral("开局结束")));
+    QVERIFY(stepsTaken(*f.window).contains(QStringLiteral("电脑")));
 }
 
 QTEST_MAIN(OpeningRulesWindowTest)
