@@ -288,13 +288,15 @@ void Game::setOutsideEngine(bool on)
 
 void Game::playComputerTurnIfDue()
 {
-    if (m_started && m_controls.boardEnabled && replayIdle() && computerToMove())
+    // Under way, an opening asks the computer for its seat's steps only.
+    if (m_started && m_controls.boardEnabled && replayIdle() && (computerToMove() || openingUnderWay()))
         computerMove();
 }
 
 void Game::askForHint()
 {
-    if (m_thinking || !m_controls.boardEnabled)
+    // An opening's steps are the rule's, not moves a hint could suggest.
+    if (m_thinking || !m_controls.boardEnabled || openingUnderWay())
         return;
     startThinking(ThinkingPurpose::Hint, search::StrongestLevel);
 }
@@ -303,12 +305,17 @@ void Game::setLevel(search::Level level)
 {
     stopThinking();
     m_level = level;
+    // The computer's opening step is asked for again at the new level.
+    if (openingUnderWay())
+        playComputerTurnIfDue();
 }
 
 void Game::setRule(RuleKind rule)
 {
     stopThinking();
     m_rule = rule;
+    if (openingUnderWay())
+        playComputerTurnIfDue();
 }
 
 void Game::chooseBoardSize(int size)
@@ -324,6 +331,9 @@ void Game::chooseBoardSize(int size)
         m_position = Position(size);
         clearBoard();
         m_frontend.drawBoard(m_boardColor);
+        // An opening begins again on the new board, whose centre it keeps to.
+        if (m_opening)
+            beginOpening();
         playComputerTurnIfDue();
         return;
     }

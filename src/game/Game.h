@@ -140,7 +140,8 @@ public:
     void setMoveListText(std::string_view ansiText);
 
     // The computer's strength and the rule of the game. A level above the classic one thinks
-    // on the platform's thread; a change of either ends the thinking under way.
+    // on the platform's thread; a change of either ends the thinking under way, and the
+    // computer's step of an opening under way is asked for again.
     void setLevel(search::Level level);
     void setRule(RuleKind rule);
     // The board size of the games to come, one of PlayableBoardSizes: at once while the board

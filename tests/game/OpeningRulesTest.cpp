@@ -141,6 +141,25 @@ TEST_F(OpeningRulesTest, TheComputerAsFirstSeatOpensAndThePersonDecides)
     EXPECT_EQ(frontend.thinkingRequests.back().stones.size(), 3U);
 }
 
+TEST_F(OpeningRulesTest, TheComputersStepIsAskedForAgainAfterAChangeThatEndsItsThinking)
+{
+    frontend.answers.push_back(MessageAnswer::Yes);
+    game.toggleComputerFirst();
+    game.setOpeningRule(OpeningRule::Swap2);
+    start();
+    ASSERT_EQ(frontend.openingRequests.size(), 1U);
+    game.setLevel(Level::Master);
+    ASSERT_EQ(frontend.openingRequests.size(), 2U);
+    EXPECT_EQ(frontend.openingRequests[1].level, Level::Master);
+    // On an empty board a new size starts the opening again on the new board.
+    game.chooseBoardSize(15);
+    ASSERT_EQ(frontend.openingRequests.size(), 3U);
+    EXPECT_EQ(frontend.openingRequests[2].opening.boardSize(), 15);
+    EXPECT_EQ(game.gameOpening()->boardSize(), 15);
+    game.decideOpening(Decision::TakeBlack); // not the person's step: ignored
+    EXPECT_EQ(game.openingEvents().size(), 0U);
+}
+
 TEST_F(OpeningRulesTest, InAutoPlayTheComputerTakesBothSeats)
 {
     game.setOpeningRule(OpeningRule::Swap);
