@@ -326,7 +326,7 @@ void Game::chooseBoardSize(int size)
     // Before the first game, which the window's activation starts, the choice waits for it.
     if (!m_started)
         return;
-    if (m_moveList.count() == 0 && replayIdle() && !m_options.autoPlay) {
+    if (choiceAppliesAtOnce()) {
         stopThinking();
         m_position = Position(size);
         clearBoard();
@@ -337,7 +337,16 @@ void Game::chooseBoardSize(int size)
         playComputerTurnIfDue();
         return;
     }
-    const std::string notice = m_frontend.translate("Game", "新的棋盘大小从下一局开始。");
+    tellChoiceWaits(m_frontend.translate("Game", "新的棋盘大小从下一局开始。"));
+}
+
+bool Game::choiceAppliesAtOnce() const
+{
+    return m_moveList.count() == 0 && replayIdle() && !m_options.autoPlay;
+}
+
+void Game::tellChoiceWaits(const std::string &notice)
+{
     const std::string caption = m_frontend.translate("Game", "提示");
     m_frontend.showMessage(
         {notice, caption, MessageButtons::Ok, MessageIcon::Information, MessageAnswer::Ok, MessagePlace::OverWindow});

@@ -266,6 +266,11 @@ private:
     void answerReplayWithShownPosition();
     void putReplayLine(std::string_view line);
     void startThinking(ThinkingPurpose purpose, search::Level level);
+    // Whether a choice for the games to come applies to the game on the board: before its
+    // first stone, with no replay or auto-play under way.
+    bool choiceAppliesAtOnce() const;
+    // Tells the player that a choice waits for the next game.
+    void tellChoiceWaits(const std::string &notice);
     // Lays a stone of the side to move on point, notes it in the move list and the move tree,
     // and passes the turn.
     void layStone(Point point);

@@ -31,17 +31,13 @@ void Game::setOpeningRule(opening::OpeningRule rule)
     // Before the first game, which the window's activation starts, the choice waits for it.
     if (!m_started)
         return;
-    if (m_moveList.count() == 0 && replayIdle() && !m_options.autoPlay) {
+    if (choiceAppliesAtOnce()) {
         stopThinking();
         beginOpening();
-        if (!m_opening)
-            playComputerTurnIfDue();
+        playComputerTurnIfDue();
         return;
     }
-    const std::string notice = m_frontend.translate("Game", "新的开局规则从下一局开始。");
-    const std::string caption = m_frontend.translate("Game", "提示");
-    m_frontend.showMessage(
-        {notice, caption, MessageButtons::Ok, MessageIcon::Information, MessageAnswer::Ok, MessagePlace::OverWindow});
+    tellChoiceWaits(m_frontend.translate("Game", "新的开局规则从下一局开始。"));
 }
 
 const OpeningSequence *Game::openingUnderWay() const
