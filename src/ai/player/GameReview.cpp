@@ -97,7 +97,9 @@ std::vector<ReviewMark> findTurningPoints(const ReviewedGame &game, const std::v
 {
     const int moves = static_cast<int>(game.moves.size());
     const bool fiveAtEnd = madeFive(game);
-    // The mover's score before and after each move that both verdicts cover.
+    // The mover's score before and after each move that both verdicts cover. An unknown score
+    // after a move is a loss when the mover's next position is proved lost: the opponent had a
+    // move that left it lost.
     struct Swing {
         std::optional<int> before;
         std::optional<int> after;
@@ -108,7 +110,10 @@ std::vector<ReviewMark> findTurningPoints(const ReviewedGame &game, const std::v
         if (last && fiveAtEnd) {
             swings.push_back({verdicts[index].score, WinScore});
         } else if (index + 1 < static_cast<int>(verdicts.size())) {
-            swings.push_back({verdicts[index].score, negated(verdicts[index + 1].score)});
+            std::optional<int> after = negated(verdicts[index + 1].score);
+            if (!after && index + 2 < static_cast<int>(verdicts.size()) && provesLoss(verdicts[index + 2].score))
+                after = verdicts[index + 2].score;
+            swings.push_back({verdicts[index].score, after});
         }
     }
 

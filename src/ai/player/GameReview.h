@@ -53,7 +53,8 @@ PositionVerdict judgePosition(ComputerPlayer &player, const MoveRequest &request
 // moves. The loser is the side whose opponent made five, or else the side the last verdict shows
 // lost; with no proved loss, its move that lost most of the score is taken as the losing one,
 // among the moves whose scores before and after are both known. A score that is not known proves
-// nothing. Verdicts that stop short of the end mark wins only.
+// nothing, except that a side proved lost at its turn was lost after its move before. Verdicts
+// that stop short of the end mark wins only.
 std::vector<ReviewMark> findTurningPoints(const ReviewedGame &game, const std::vector<PositionVerdict> &verdicts);
 
 } // namespace gobang::search

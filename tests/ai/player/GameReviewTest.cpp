@@ -76,6 +76,11 @@ TEST(GameReview, MarksMissedAndFoundWinsAndTheLosersFirstLosingMove)
         {"proofs among unknowns", BlackFiveInRowOne,
          verdictsOf({Unknown, Unknown, Unknown, Unknown, Unknown, Unknown, Won, Lost, Won}),
          {{5, TurningPoint::LosingMove, any}, {6, TurningPoint::WinFound, {}}}},
+        // White's position after its fourth move is not known, but is lost at its next turn:
+        // that move lost, not a later one of the lost position.
+        {"loss proved a move later", BlackFiveInRowOne,
+         verdictsOf({Unknown, Unknown, Unknown, Unknown, Unknown, Lost, Won, Lost, Won}),
+         {{3, TurningPoint::LosingMove, any}, {4, TurningPoint::WinFound, {}}}},
         // Nothing known but the five: the win is found with it, and no move of the loser's is
         // blamed without scores to compare.
         {"nothing known", BlackFiveInRowOne,
