@@ -15,8 +15,8 @@ private slots:
 };
 
 using gobang::search::ThreatProofPlies;
-using gobang::search::WinThreshold;
 using gobang::search::winIn;
+using gobang::search::WinThreshold;
 
 void EngineScoreTest::readsTheDocumentedForms_data()
 {

@@ -102,13 +102,15 @@ void ReviewEntriesTest::anEnginesScoresMarkTheTurningPoints()
     // shallower line doubts first; with seven white is only a little better; with eight black is
     // mated in 5.
     WindowFixture f;
-    f.window->useOutsideEngine(writeFakeEngine(m_folder, QStringLiteral("scoring"), QStringLiteral(
-        "case $stones in "
-        "6) echo 'MESSAGE depth 1 ev 5'; echo 'MESSAGE depth 9 ev +M3 n 12k' ;; "
-        "7) echo 'MESSAGE depth 9 ev 200' ;; "
-        "8) echo 'MESSAGE depth 9 ev -M5' ;; "
-        "*) echo 'MESSAGE depth 9 ev 10' ;; "
-        "esac; %1").arg(EngineAnswer)));
+    f.window->useOutsideEngine(
+        writeFakeEngine(m_folder, QStringLiteral("scoring"),
+                        QStringLiteral("case $stones in "
+                                       "6) echo 'MESSAGE depth 1 ev 5'; echo 'MESSAGE depth 9 ev +M3 n 12k' ;; "
+                                       "7) echo 'MESSAGE depth 9 ev 200' ;; "
+                                       "8) echo 'MESSAGE depth 9 ev -M5' ;; "
+                                       "*) echo 'MESSAGE depth 9 ev 10' ;; "
+                                       "esac; %1")
+                            .arg(EngineAnswer)));
     playMissedWin(f);
 
     entry(f, "reviewHalfSecond")->trigger();
@@ -132,8 +134,8 @@ void ReviewEntriesTest::aPlainEnginesReviewMarksWhatTheSearchProves()
     // The engine's lines hold no score: the built-in search proves black's win before its
     // corner move, and the engine's move is the one black should have played.
     WindowFixture f;
-    f.window->useOutsideEngine(writeFakeEngine(m_folder, QStringLiteral("plain"),
-                                               QStringLiteral("echo 'MESSAGE depth 3 nodes 120'; %1").arg(EngineAnswer)));
+    f.window->useOutsideEngine(writeFakeEngine(
+        m_folder, QStringLiteral("plain"), QStringLiteral("echo 'MESSAGE depth 3 nodes 120'; %1").arg(EngineAnswer)));
     playMissedWin(f);
 
     entry(f, "reviewHalfSecond")->trigger();

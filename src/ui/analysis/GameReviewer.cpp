@@ -114,7 +114,8 @@ void GameReviewer::takeEngineMove(int request, std::optional<gobang::Point> poin
     ++m_engineScored;
     // The next request is sent once the engine's answer has been read to its end.
     QMetaObject::invokeMethod(
-        this, [this, step = m_step, verdict = gobang::search::PositionVerdict{m_engineScore, point}] {
+        this,
+        [this, step = m_step, verdict = gobang::search::PositionVerdict{m_engineScore, point}] {
             takeVerdict(step, verdict);
         },
         Qt::QueuedConnection);

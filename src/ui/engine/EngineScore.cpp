@@ -60,8 +60,8 @@ std::optional<int> scoreOfEngineMessage(const QString &message)
     const QStringList words = message.split(separators, Qt::SkipEmptyParts);
     for (qsizetype index = 0; index < words.size(); ++index) {
         const QString word = words[index].toLower();
-        const bool scoreWord = word == QLatin1String("ev") || word == QLatin1String("eval")
-                               || word == QLatin1String("score");
+        const bool scoreWord
+            = word == QLatin1String("ev") || word == QLatin1String("eval") || word == QLatin1String("score");
         if (scoreWord && index + 1 < words.size()) {
             if (const std::optional<int> value = valueOf(words[index + 1]))
                 return value;

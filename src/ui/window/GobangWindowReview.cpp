@@ -98,8 +98,9 @@ void GobangWindow::connectReviewEntries()
             return;
         stopReview();
         showReviewMarks();
-        m_dialogs->message(this, {tr("复盘中断:%1").arg(reason), applicationTitle(), gobang::MessageButtons::Ok,
-                                  gobang::MessageIcon::Stop, gobang::MessageAnswer::Ok, QRect()});
+        m_dialogs->message(this,
+                           {tr("复盘中断:%1").arg(reason), applicationTitle(), gobang::MessageButtons::Ok,
+                            gobang::MessageIcon::Stop, gobang::MessageAnswer::Ok, QRect()});
     });
 }
 
@@ -119,7 +120,8 @@ void GobangWindow::startReview(int millisecondsPerMove)
     m_reviewing = true;
     m_reviewer->start(++m_reviewId, game, millisecondsPerMove,
                       m_outsideEngine ? m_outsideEngine->program() : QString());
-    setWindowTitle(tr("%1 - 复盘 %2/%3").arg(applicationTitle()).arg(0).arg(game.moves.size() + 1));
+    setWindowTitle(
+        tr("%1 - 复盘 %2/%3").arg(applicationTitle()).arg(0).arg(gobang::search::reviewedPositionCount(game)));
     showReviewMarks();
 }
 
@@ -155,9 +157,8 @@ void GobangWindow::finishReview(const std::vector<gobang::search::ReviewMark> &m
     QString reviewedBy = engine.isEmpty() ? tr("由内置引擎复盘。") : tr("由引擎 %1 复盘。").arg(engine);
     if (!engine.isEmpty() && m_reviewer->engineScoredPositions() == 0)
         reviewedBy += tr("引擎没有报告评分,只标出内置搜索证明的胜负。");
-    const QString text = summary.isEmpty()
-                             ? tr("复盘完成:没有找到胜负的转折。\n%1").arg(reviewedBy)
-                             : tr("复盘完成:\n%1\n%2").arg(summary.join(QLatin1Char('\n')), reviewedBy);
+    const QString text = summary.isEmpty() ? tr("复盘完成:没有找到胜负的转折。\n%1").arg(reviewedBy)
+                                           : tr("复盘完成:\n%1\n%2").arg(summary.join(QLatin1Char('\n')), reviewedBy);
     m_dialogs->message(this, {text, applicationTitle(), gobang::MessageButtons::Ok, gobang::MessageIcon::Information,
                               gobang::MessageAnswer::Ok, QRect()});
 }
