@@ -16,6 +16,7 @@ private slots:
 
 using gobang::search::ThreatProofPlies;
 using gobang::search::winIn;
+using gobang::search::WinScore;
 using gobang::search::WinThreshold;
 
 void EngineScoreTest::readsTheDocumentedForms_data()
@@ -28,7 +29,10 @@ void EngineScoreTest::readsTheDocumentedForms_data()
     QTest::newRow("eval negative") << QStringLiteral("depth 6 eval -56 nodes 1000") << std::optional(-56);
     QTest::newRow("score with =") << QStringLiteral("score=+17") << std::optional(17);
     QTest::newRow("upper case with :") << QStringLiteral("EV: 40") << std::optional(40);
-    QTest::newRow("kept short of a proof") << QStringLiteral("ev 99999") << std::optional(WinThreshold - 1);
+    QTest::newRow("short of a proof") << QStringLiteral("ev 28999") << std::optional(WinThreshold - 1);
+    QTest::newRow("proved in the built-in units")
+        << QStringLiteral("depth 0 eval 29997 nodes 0") << std::optional(winIn(3));
+    QTest::newRow("past a win") << QStringLiteral("ev -99999") << std::optional(-WinScore);
     QTest::newRow("mate for") << QStringLiteral("depth 9 ev +M11") << std::optional(winIn(11));
     QTest::newRow("mate without sign") << QStringLiteral("eval M5") << std::optional(winIn(5));
     QTest::newRow("mate against") << QStringLiteral("ev -M9 n 12k") << std::optional(-winIn(9));

@@ -10,7 +10,7 @@
 namespace {
 
 using gobang::search::ThreatProofPlies;
-using gobang::search::WinThreshold;
+using gobang::search::WinScore;
 
 // A mate counted further than this is taken at this distance, still a proved result.
 constexpr int FarthestMate = 999;
@@ -41,7 +41,7 @@ std::optional<int> valueOf(const QString &word)
     bool number = false;
     const qlonglong value = word.toLongLong(&number);
     if (number)
-        return static_cast<int>(std::clamp<qlonglong>(value, -(WinThreshold - 1), WinThreshold - 1));
+        return static_cast<int>(std::clamp<qlonglong>(value, -WinScore, WinScore));
     if (const std::optional<int> mate = mateOf(word, false))
         return mate;
     const QString lower = word.toLower();

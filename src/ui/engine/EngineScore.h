@@ -9,7 +9,9 @@
 // the forms read here. The forms, the first one in the line counting:
 //
 //   ev 234, eval -56, score 12    a word ev, eval or score, then a blank, '=' or ':' and a whole
-//                                 number: an estimate, kept short of a proved result
+//                                 number: an estimate in the engine's own units, unless it
+//                                 reaches the built-in search's WinThreshold, as pbrain-gobang's
+//                                 "eval 29997" does: then a proved result in the built-in units
 //   ev +M11, eval -M9, score M5   the same words with a mate: a proved win (+ or no sign) or
 //                                 loss (-) in that many moves
 //   ev win, eval loss             the same words with win or won, loss, lose or lost: a proved
