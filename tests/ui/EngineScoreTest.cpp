@@ -46,6 +46,10 @@ void EngineScoreTest::readsTheDocumentedForms_data()
     QTest::newRow("fraction") << QStringLiteral("eval 0.56") << none;
     QTest::newRow("other figures") << QStringLiteral("depth=9 NPS=120k best: [7,7] val=10000") << none;
     QTest::newRow("word at the end") << QStringLiteral("depth 3 ev") << none;
+    // Without a search only a proof counts.
+    QTest::newRow("no search") << QStringLiteral("depth 0 eval 0 nodes 0") << none;
+    QTest::newRow("no search with =") << QStringLiteral("DEPTH=0 ev 12") << none;
+    QTest::newRow("proved without a search") << QStringLiteral("depth 0 ev -M2") << std::optional(-winIn(2));
     QTest::newRow("empty") << QString() << none;
 }
 

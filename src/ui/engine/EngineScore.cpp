@@ -52,12 +52,9 @@ std::optional<int> valueOf(const QString &word)
     return std::nullopt;
 }
 
-} // namespace
-
-std::optional<int> scoreOfEngineMessage(const QString &message)
+// The first score of the words.
+std::optional<int> firstScore(const QStringList &words)
 {
-    static const QRegularExpression separators(QStringLiteral("[\\s=:]+"));
-    const QStringList words = message.split(separators, Qt::SkipEmptyParts);
     for (qsizetype index = 0; index < words.size(); ++index) {
         const QString word = words[index].toLower();
         const bool scoreWord
@@ -70,4 +67,26 @@ std::optional<int> scoreOfEngineMessage(const QString &message)
             return mate;
     }
     return std::nullopt;
+}
+
+// "depth 0": the engine answered without a search.
+bool saysDepthZero(const QStringList &words)
+{
+    for (qsizetype index = 0; index + 1 < words.size(); ++index)
+        if (words[index].compare(QLatin1String("depth"), Qt::CaseInsensitive) == 0
+            && words[index + 1] == QLatin1String("0"))
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::optional<int> scoreOfEngineMessage(const QString &message)
+{
+    static const QRegularExpression separators(QStringLiteral("[\\s=:]+"));
+    const QStringList words = message.split(separators, Qt::SkipEmptyParts);
+    const std::optional<int> score = firstScore(words);
+    if (score && saysDepthZero(words) && !gobang::search::isProvedResult(*score))
+        return std::nullopt;
+    return score;
 }
