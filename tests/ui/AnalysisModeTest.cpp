@@ -1,3 +1,4 @@
+#include "FakeEngine.h"
 #include "WindowFixture.h"
 
 #include "ui/analysis/AnalysisPanel.h"
@@ -6,7 +7,6 @@
 
 #include <QAccessible>
 #include <QAction>
-#include <QFile>
 #include <QHelpEvent>
 #include <QTemporaryDir>
 #include <QToolTip>
@@ -185,23 +185,7 @@ void AnalysisModeTest::anOutsideEngineServesTheAnalysisAndMayFail()
     // An engine that says how deep it went and answers the board's top left corner; and one
     // that ends at the position.
     const auto engine = [this](const QString &name, const QString &onPosition) {
-        const QString path = m_folder.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            qFatal("cannot write the engine");
-        file.write(QStringLiteral("#!/bin/sh\n"
-                                  "while read -r line; do\n"
-                                  "  case \"$line\" in\n"
-                                  "    START*) echo OK ;;\n"
-                                  "    ABOUT*) echo 'name=\"Fake analyst\", version=\"1.0\"' ;;\n"
-                                  "    DONE*) %1 ;;\n"
-                                  "  esac\n"
-                                  "done\n")
-                       .arg(onPosition)
-                       .toUtf8());
-        file.close();
-        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
-        return path;
+        return writeFakeEngine(m_folder, name, onPosition);
     };
     TwoPeopleFixture f;
     f.window->useOutsideEngine(

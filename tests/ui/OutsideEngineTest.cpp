@@ -1,9 +1,9 @@
+#include "FakeEngine.h"
 #include "WindowFixture.h"
 
 #include "ui/engine/OutsideEngine.h"
 #include "ui/window/GobangWindow.h"
 
-#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -21,8 +21,7 @@ private slots:
     void twoEnginesPlayEachOtherInAutoPlay();
 
 private:
-    // Writes an engine that answers START by onStart, ABOUT with its name and the position by
-    // onPosition (shell code; $size holds the size of the last START).
+    // A fake engine in the test's folder (writeFakeEngine).
     QString engine(const QString &name, const QString &onPosition, const QString &onStart = QStringLiteral("echo OK"),
                    bool executable = true);
     static gobang::ThinkingRequest request(int id, int size);
@@ -33,25 +32,7 @@ private:
 QString OutsideEngineTest::engine(const QString &name, const QString &onPosition, const QString &onStart,
                                   bool executable)
 {
-    const QString path = m_folder.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        qFatal("cannot write the engine %s", qPrintable(path));
-    file.write(QStringLiteral("#!/bin/sh\n"
-                              "size=0\n"
-                              "while read -r line; do\n"
-                              "  case \"$line\" in\n"
-                              "    START*) size=$(echo \"$line\" | tr -dc 0-9); %2 ;;\n"
-                              "    ABOUT*) echo 'name=\"Fake engine\", version=\"1.0\"' ;;\n"
-                              "    DONE*) %1 ;;\n"
-                              "  esac\n"
-                              "done\n")
-                   .arg(onPosition, onStart)
-                   .toUtf8());
-    file.close();
-    if (executable)
-        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
-    return path;
+    return writeFakeEngine(m_folder, name, onPosition, onStart, executable);
 }
 
 gobang::ThinkingRequest OutsideEngineTest::request(int id, int size)

@@ -1,3 +1,4 @@
+#include "FakeEngine.h"
 #include "WindowFixture.h"
 
 #include "ui/board/BoardImage.h"
@@ -5,14 +6,23 @@
 #include <QAction>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QtTest>
 
-// The review of a game from the menu: its marks on the board, in the move list and as steps.
+// The review of a game from the menu: its marks on the board, in the move list and as steps;
+// served by the built-in search or by the chosen outside engine.
 class ReviewEntriesTest : public QObject {
     Q_OBJECT
 
 private slots:
     void aReviewMarksTheWinBlackMissedAndStepsToIt();
+    void anEnginesScoresMarkTheTurningPoints();
+    void aPlainEnginesReviewMarksWhatTheSearchProves();
+    void aFailingEngineEndsTheReviewAndLeavesTheGame_data();
+    void aFailingEngineEndsTheReviewAndLeavesTheGame();
+
+private:
+    QTemporaryDir m_folder;
 };
 
 namespace {
@@ -22,6 +32,27 @@ QAction *entry(const WindowFixture &f, const char *name)
     return f.window->findChild<QAction *>(QLatin1String(name));
 }
 
+// Two people play a game in which black's open three on row 5 wins with an open four; black
+// plays in the corner instead and white closes the three. Eight moves, no five.
+void playMissedWin(WindowFixture &f)
+{
+    QTest::mouseClick(f.control("versusComputerLabel"), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    for (const auto &[column, row] : {std::pair{5, 5}, {10, 10}, {6, 5}, {10, 11}, {7, 5}, {12, 14}, {1, 1}, {4, 5}})
+        f.clickPoint(column, row);
+}
+
+// The review's summary, once its box has opened.
+QString reviewSummary(WindowFixture &f, int timeout)
+{
+    if (!QTest::qWaitFor([&] { return !f.dialogs->messages.isEmpty(); }, timeout))
+        return QString();
+    return f.dialogs->messages.front().text;
+}
+
+// What the review's engines play at every position: the bottom left corner, empty in the game.
+const gobang::Point EngineMove = gobang::Point::numbered(1, 17);
+const QString EngineAnswer = QStringLiteral("echo 0,16");
+
 } // namespace
 
 void ReviewEntriesTest::aReviewMarksTheWinBlackMissedAndStepsToIt()
@@ -29,11 +60,7 @@ void ReviewEntriesTest::aReviewMarksTheWinBlackMissedAndStepsToIt()
     WindowFixture f;
     QCOMPARE(f.window->findChild<QMenu *>(QStringLiteral("reviewMenu"))->title(), QStringLiteral("复盘"));
     QVERIFY(!entry(f, "nextMarkEntry")->isEnabled());
-    // Black's open three on row 5 wins with an open four; black plays in the corner instead and
-    // white closes the three.
-    QTest::mouseClick(f.control("versusComputerLabel"), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
-    for (const auto &[column, row] : {std::pair{5, 5}, {10, 10}, {6, 5}, {10, 11}, {7, 5}, {12, 14}, {1, 1}, {4, 5}})
-        f.clickPoint(column, row);
+    playMissedWin(f);
 
     entry(f, "reviewHalfSecond")->trigger();
     QVERIFY(f.window->windowTitle().contains(QStringLiteral("复盘")));
@@ -42,6 +69,7 @@ void ReviewEntriesTest::aReviewMarksTheWinBlackMissedAndStepsToIt()
 
     const QString summary = f.dialogs->messages.front().text;
     QVERIFY2(summary.contains(QStringLiteral("第 7 手 ●01-01:漏胜")), qPrintable(summary));
+    QVERIFY2(summary.contains(QStringLiteral("由内置引擎复盘")), qPrintable(summary));
     QVERIFY(!f.window->windowTitle().contains(QStringLiteral("复盘")));
     QVERIFY(!entry(f, "stopReviewEntry")->isEnabled());
     const auto marks = f.control<BoardImage>("board")->canvas().reviewMarks();
@@ -66,6 +94,93 @@ void ReviewEntriesTest::aReviewMarksTheWinBlackMissedAndStepsToIt()
     QTest::mouseClick(f.control("startButton"), Qt::LeftButton);
     QVERIFY(f.control<BoardImage>("board")->canvas().reviewMarks().empty());
     QVERIFY(!entry(f, "nextMarkEntry")->isEnabled());
+}
+
+void ReviewEntriesTest::anEnginesScoresMarkTheTurningPoints()
+{
+    // The engine counts the stones it is shown: with six black to move has a mate in 3, which a
+    // shallower line doubts first; with seven white is only a little better; with eight black is
+    // mated in 5.
+    WindowFixture f;
+    f.window->useOutsideEngine(
+        writeFakeEngine(m_folder, QStringLiteral("scoring"),
+                        QStringLiteral("case $stones in "
+                                       "6) echo 'MESSAGE depth 1 ev 5'; echo 'MESSAGE depth 9 ev +M3 n 12k' ;; "
+                                       "7) echo 'MESSAGE depth 9 ev 200' ;; "
+                                       "8) echo 'MESSAGE depth 9 ev -M5' ;; "
+                                       "*) echo 'MESSAGE depth 9 ev 10' ;; "
+                                       "esac; %1")
+                            .arg(EngineAnswer)));
+    playMissedWin(f);
+
+    entry(f, "reviewHalfSecond")->trigger();
+    const QString summary = reviewSummary(f, 30000);
+
+    const QString better = f.control<BoardImage>("board")->coordinateText(EngineMove);
+    for (const QString &line : {QStringLiteral("第 7 手 ●01-01:漏胜,应下 %1").arg(better),
+                                QStringLiteral("第 7 手 ●01-01:败着,应下 %1").arg(better),
+                                QStringLiteral("第 8 手 ○04-05:胜着"), QStringLiteral("由引擎 Fake engine 复盘")})
+        QVERIFY2(summary.contains(line), qPrintable(summary));
+    QVERIFY2(!summary.contains(QStringLiteral("没有报告评分")), qPrintable(summary));
+    const auto marks = f.control<BoardImage>("board")->canvas().reviewMarks();
+    QVERIFY(std::any_of(marks.begin(), marks.end(), [](const auto &mark) {
+        return mark.point == gobang::Point::numbered(4, 5) && mark.label == QStringLiteral("胜着");
+    }));
+    QCOMPARE(f.game().moveCount(), 8);
+}
+
+void ReviewEntriesTest::aPlainEnginesReviewMarksWhatTheSearchProves()
+{
+    // The engine's lines hold no score: the built-in search proves black's win before its
+    // corner move, and the engine's move is the one black should have played.
+    WindowFixture f;
+    f.window->useOutsideEngine(writeFakeEngine(
+        m_folder, QStringLiteral("plain"), QStringLiteral("echo 'MESSAGE depth 3 nodes 120'; %1").arg(EngineAnswer)));
+    playMissedWin(f);
+
+    entry(f, "reviewHalfSecond")->trigger();
+    const QString summary = reviewSummary(f, 60000);
+
+    const QString better = f.control<BoardImage>("board")->coordinateText(EngineMove);
+    for (const QString &line : {QStringLiteral("第 7 手 ●01-01:漏胜,应下 %1").arg(better),
+                                QStringLiteral("由引擎 Fake engine 复盘"), QStringLiteral("没有报告评分")})
+        QVERIFY2(summary.contains(line), qPrintable(summary));
+}
+
+void ReviewEntriesTest::aFailingEngineEndsTheReviewAndLeavesTheGame_data()
+{
+    // Each engine answers the first positions and fails at the one with three stones.
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("crashes") << QStringLiteral("exit 3") << QStringLiteral("意外退出");
+    QTest::newRow("answers garbage") << QStringLiteral("echo hello") << QStringLiteral("不能下的点");
+    QTest::newRow("keeps silent") << QStringLiteral("sleep 30") << QStringLiteral("没有及时应答");
+}
+
+void ReviewEntriesTest::aFailingEngineEndsTheReviewAndLeavesTheGame()
+{
+    QFETCH(QString, failure);
+    QFETCH(QString, reason);
+    WindowFixture f;
+    f.window->useOutsideEngine(writeFakeEngine(
+        m_folder, QString::fromLatin1(QTest::currentDataTag()),
+        QStringLiteral("if [ $stones -ge 3 ]; then %1; fi; echo 'MESSAGE ev 10'; %2").arg(failure, EngineAnswer)));
+    playMissedWin(f);
+    const gobang::Position before = f.game().position();
+
+    entry(f, "reviewHalfSecond")->trigger();
+    const QString message = reviewSummary(f, 30000);
+
+    QVERIFY2(message.contains(QStringLiteral("复盘中断")) && message.contains(reason), qPrintable(message));
+    QCOMPARE(f.dialogs->messages.size(), 1);
+    QCOMPARE(f.game().moveCount(), 8);
+    QVERIFY(f.game().position() == before);
+    QVERIFY(!f.window->windowTitle().contains(QStringLiteral("复盘")));
+    QVERIFY(!entry(f, "stopReviewEntry")->isEnabled());
+    QVERIFY(f.control<BoardImage>("board")->canvas().reviewMarks().empty());
+    // The window goes on: the next stone is played as always.
+    f.clickPoint(9, 9);
+    QCOMPARE(f.game().moveCount(), 9);
 }
 
 QTEST_MAIN(ReviewEntriesTest)

@@ -20,9 +20,21 @@ bool madeFive(const ReviewedGame &game)
     return gameRules(game.rule).winsWith(position, last.point, last.colour);
 }
 
-bool isProvedLoss(int score)
+// An unknown score proves neither a win nor a loss.
+bool provesWin(const std::optional<int> &score)
 {
-    return isProvedWin(-score);
+    return score && isProvedWin(*score);
+}
+
+bool provesLoss(const std::optional<int> &score)
+{
+    return score && isProvedWin(-*score);
+}
+
+// The score of a position for the other side.
+std::optional<int> negated(const std::optional<int> &score)
+{
+    return score ? std::optional<int>(-*score) : std::nullopt;
 }
 
 // The side whose opponent made five, or else the side that the last verdict proves lost; none
@@ -30,26 +42,43 @@ bool isProvedLoss(int score)
 std::optional<Stone> loserOf(const ReviewedGame &game, const std::vector<PositionVerdict> &verdicts, bool fiveAtEnd)
 {
     // A review stopped early has not seen how the game went on.
-    const std::size_t positions = game.moves.size() + (fiveAtEnd ? 0 : 1);
-    if (game.moves.empty() || verdicts.size() != positions)
+    if (game.moves.empty() || verdicts.size() != static_cast<std::size_t>(reviewedPositionCount(game)))
         return std::nullopt;
     if (fiveAtEnd)
         return opponentOf(game.moves.back().colour);
     const std::size_t lastJudged = verdicts.size() - 1;
     const Stone toMove = lastJudged < game.moves.size() ? game.moves[lastJudged].colour
                                                         : opponentOf(game.moves.back().colour);
-    if (isProvedLoss(verdicts.back().score))
+    if (provesLoss(verdicts.back().score))
         return toMove;
-    if (isProvedWin(verdicts.back().score))
+    if (provesWin(verdicts.back().score))
         return opponentOf(toMove);
     return std::nullopt;
 }
 
-// The verdict on the position of request. A move forced by a five to block comes back without a
-// score: it is the opposite of the verdict on the position after the block, followed as long as
-// blocks are forced.
-PositionVerdict judge(ComputerPlayer &player, MoveRequest request)
+} // namespace
+
+int reviewedPositionCount(const ReviewedGame &game)
 {
+    return static_cast<int>(game.moves.size()) + (madeFive(game) ? 0 : 1);
+}
+
+MoveRequest reviewedPosition(const ReviewedGame &game, int index, double milliseconds, const std::atomic<bool> *stop)
+{
+    MoveRequest request{game.boardSize, game.rule, {}, Stone::Black, StrongestLevel, 0, milliseconds, 0, stop};
+    request.moves.assign(game.moves.begin(), game.moves.begin() + index);
+    if (index < static_cast<int>(game.moves.size()))
+        request.toMove = game.moves[static_cast<std::size_t>(index)].colour;
+    else if (!game.moves.empty())
+        request.toMove = opponentOf(game.moves.back().colour);
+    return request;
+}
+
+// A move forced by a five to block comes back without a score: it is the opposite of the verdict
+// on the position after the block, followed as long as blocks are forced.
+PositionVerdict judgePosition(ComputerPlayer &player, const MoveRequest &position)
+{
+    MoveRequest request = position;
     constexpr int MostForcedBlocks = 16;
     const MoveReply first = player.chooseMove(request);
     MoveReply reply = first;
@@ -64,36 +93,16 @@ PositionVerdict judge(ComputerPlayer &player, MoveRequest request)
     return {sign * reply.score, first.point};
 }
 
-} // namespace
-
-std::vector<PositionVerdict> judgePositions(ComputerPlayer &player, const ReviewedGame &game, double milliseconds,
-                                            const std::atomic<bool> *stop,
-                                            const std::function<void(int done, int total)> &progress)
-{
-    const int total = static_cast<int>(game.moves.size()) + (madeFive(game) ? 0 : 1);
-    std::vector<PositionVerdict> verdicts;
-    MoveRequest request{game.boardSize, game.rule, {}, Stone::Black, StrongestLevel, 0, milliseconds, 0, stop};
-    for (int index = 0; index < total; ++index) {
-        if (stop && *stop)
-            break;
-        request.moves.assign(game.moves.begin(), game.moves.begin() + index);
-        request.toMove = index < static_cast<int>(game.moves.size()) ? game.moves[index].colour
-                                                                       : opponentOf(game.moves.back().colour);
-        verdicts.push_back(judge(player, request));
-        if (progress)
-            progress(index + 1, total);
-    }
-    return verdicts;
-}
-
 std::vector<ReviewMark> findTurningPoints(const ReviewedGame &game, const std::vector<PositionVerdict> &verdicts)
 {
     const int moves = static_cast<int>(game.moves.size());
     const bool fiveAtEnd = madeFive(game);
-    // The mover's score before and after each move that both verdicts cover.
+    // The mover's score before and after each move that both verdicts cover. An unknown score
+    // after a move is a loss when the mover's next position is proved lost: the opponent had a
+    // move that left it lost.
     struct Swing {
-        int before;
-        int after;
+        std::optional<int> before;
+        std::optional<int> after;
     };
     std::vector<Swing> swings;
     for (int index = 0; index < moves && index < static_cast<int>(verdicts.size()); ++index) {
@@ -101,7 +110,10 @@ std::vector<ReviewMark> findTurningPoints(const ReviewedGame &game, const std::v
         if (last && fiveAtEnd) {
             swings.push_back({verdicts[index].score, WinScore});
         } else if (index + 1 < static_cast<int>(verdicts.size())) {
-            swings.push_back({verdicts[index].score, -verdicts[index + 1].score});
+            std::optional<int> after = negated(verdicts[index + 1].score);
+            if (!after && index + 2 < static_cast<int>(verdicts.size()) && provesLoss(verdicts[index + 2].score))
+                after = verdicts[index + 2].score;
+            swings.push_back({verdicts[index].score, after});
         }
     }
 
@@ -109,10 +121,10 @@ std::vector<ReviewMark> findTurningPoints(const ReviewedGame &game, const std::v
     for (int index = 0; index < static_cast<int>(swings.size()); ++index) {
         const Swing &swing = swings[static_cast<std::size_t>(index)];
         const std::optional<Point> better = verdicts[static_cast<std::size_t>(index)].best;
-        const bool keptBefore = index >= 2 && isProvedWin(swings[static_cast<std::size_t>(index - 2)].after);
-        if (isProvedWin(swing.before) && !isProvedWin(swing.after))
+        const bool keptBefore = index >= 2 && provesWin(swings[static_cast<std::size_t>(index - 2)].after);
+        if (provesWin(swing.before) && !provesWin(swing.after))
             marks.push_back({index, TurningPoint::WinMissed, better});
-        else if (isProvedWin(swing.after) && !keptBefore)
+        else if (provesWin(swing.after) && !keptBefore)
             marks.push_back({index, TurningPoint::WinFound, std::nullopt});
     }
     const std::optional<Stone> loser = loserOf(game, verdicts, fiveAtEnd);
@@ -126,12 +138,12 @@ std::vector<ReviewMark> findTurningPoints(const ReviewedGame &game, const std::v
         if (game.moves[static_cast<std::size_t>(index)].colour != *loser)
             continue;
         const Swing &swing = swings[static_cast<std::size_t>(index)];
-        if (isProvedLoss(swing.after) && !isProvedLoss(swing.before)) {
+        if (provesLoss(swing.after) && !provesLoss(swing.before)) {
             losing = index;
             break;
         }
-        if (swing.before - swing.after > largestDrop) {
-            largestDrop = swing.before - swing.after;
+        if (swing.before && swing.after && *swing.before - *swing.after > largestDrop) {
+            largestDrop = *swing.before - *swing.after;
             losing = index;
         }
     }

@@ -3,16 +3,16 @@
 #include "ai/player/ComputerPlayer.h"
 
 #include <atomic>
-#include <functional>
 #include <optional>
 #include <vector>
 
 namespace gobang::search {
 
-// What the search thinks of one position of a game: the score for the side to move (positive
-// is good for it, past WinThreshold a proved win) and the move it would play.
+// What a reviewer thinks of one position of a game: the score for the side to move (positive is
+// good for it, past WinThreshold a proved win), none when the reviewer cannot tell, and the move
+// it would play.
 struct PositionVerdict {
-    int score = 0;
+    std::optional<int> score;
     std::optional<Point> best;
     bool operator==(const PositionVerdict &) const = default;
 };
@@ -38,17 +38,23 @@ struct ReviewedGame {
     std::vector<PlayedStone> moves;
 };
 
-// The verdict on the position before each move and, unless the last move made five, after the
-// last, each searched for milliseconds by player. Stops early, with the verdicts found so far,
-// when *stop is set; progress is told the number of positions done after each.
-std::vector<PositionVerdict> judgePositions(ComputerPlayer &player, const ReviewedGame &game, double milliseconds,
-                                            const std::atomic<bool> *stop,
-                                            const std::function<void(int done, int total)> &progress = {});
+// The positions a review judges: the one before each move and, unless the last move made five,
+// the one after the last.
+int reviewedPositionCount(const ReviewedGame &game);
 
-// The turning points of a game from the verdicts on its positions, in the order of the moves.
-// The loser is the side whose opponent made five, or else the side the last verdict shows
-// lost; with no proved loss, its move that lost most of the score is taken as the losing one.
-// Verdicts that stop short of the end mark wins only.
+// The position before move index of game (after the last move when index is the number of
+// moves) as a question to the strongest player, searched for milliseconds or until *stop is set.
+MoveRequest reviewedPosition(const ReviewedGame &game, int index, double milliseconds, const std::atomic<bool> *stop);
+
+// The verdict of player's search on the position of request, always with a score.
+PositionVerdict judgePosition(ComputerPlayer &player, const MoveRequest &request);
+
+// The turning points of a game from the verdicts on its first positions, in the order of the
+// moves. The loser is the side whose opponent made five, or else the side the last verdict shows
+// lost; with no proved loss, its move that lost most of the score is taken as the losing one,
+// among the moves whose scores before and after are both known. A score that is not known proves
+// nothing, except that a side proved lost at its turn was lost after its move before. Verdicts
+// that stop short of the end mark wins only.
 std::vector<ReviewMark> findTurningPoints(const ReviewedGame &game, const std::vector<PositionVerdict> &verdicts);
 
 } // namespace gobang::search

@@ -586,16 +586,6 @@
         <translation>, better %1</translation>
     </message>
     <message>
-        <source>复盘完成:没有找到胜负的转折。</source>
-        <translation>Review done: no turning point found.</translation>
-    </message>
-    <message>
-        <source>复盘完成:
-%1</source>
-        <translation>Review done:
-%1</translation>
-    </message>
-    <message>
         <source>胜着</source>
         <translation>Win found</translation>
     </message>
@@ -782,6 +772,34 @@
     <message>
         <source>开局结束:%1执黑,%2执白</source>
         <translation>The opening is over. Black: %1; white: %2.</translation>
+        <source>复盘中断:%1</source>
+        <translation>The review stopped: %1</translation>
+    </message>
+    <message>
+        <source>由内置引擎复盘。</source>
+        <translation>Reviewed by the built-in engine.</translation>
+    </message>
+    <message>
+        <source>由引擎 %1 复盘。</source>
+        <translation>Reviewed by the engine %1.</translation>
+    </message>
+    <message>
+        <source>引擎没有报告评分,只标出内置搜索证明的胜负。</source>
+        <translation> The engine reported no scores: only the wins and losses the built-in search proves are marked.</translation>
+    </message>
+    <message>
+        <source>复盘完成:没有找到胜负的转折。
+%1</source>
+        <translation>Review done: no turning point found.
+%1</translation>
+    </message>
+    <message>
+        <source>复盘完成:
+%1
+%2</source>
+        <translation>Review done:
+%1
+%2</translation>
     </message>
 </context>
 <context>

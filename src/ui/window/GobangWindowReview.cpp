@@ -4,6 +4,7 @@
 #include "game/RuleColours.h"
 #include "ui/analysis/GameReviewer.h"
 #include "ui/board/BoardImage.h"
+#include "ui/engine/OutsideEngine.h"
 #include "ui/menu/StyledMenu.h"
 #include "ui/widgets/FlatTextBox.h"
 
@@ -13,9 +14,10 @@
 
 #include <algorithm>
 
-// The review of a game: the strongest search judges every position of the line shown for the
-// time a move the player chose, and the moves where the game turned are marked on the board and
-// in the move list, listed when the review ends, and can be stepped to.
+// The review of a game: the strongest search, or the outside engine when the player chose one,
+// judges every position of the line shown for the time a move the player chose, and the moves
+// where the game turned are marked on the board and in the move list, listed when the review
+// ends, and can be stepped to. An engine that fails ends the review and says why.
 
 namespace {
 
@@ -91,6 +93,15 @@ void GobangWindow::connectReviewEntries()
                 if (id == m_reviewId && m_reviewing)
                     finishReview(marks);
             });
+    connect(m_reviewer, &GameReviewer::failed, this, [this](int id, const QString &reason) {
+        if (id != m_reviewId || !m_reviewing)
+            return;
+        stopReview();
+        showReviewMarks();
+        m_dialogs->message(this,
+                           {tr("复盘中断:%1").arg(reason), applicationTitle(), gobang::MessageButtons::Ok,
+                            gobang::MessageIcon::Stop, gobang::MessageAnswer::Ok, QRect()});
+    });
 }
 
 void GobangWindow::startReview(int millisecondsPerMove)
@@ -107,8 +118,10 @@ void GobangWindow::startReview(int millisecondsPerMove)
     m_reviewMarks.clear();
     m_reviewedGame = m_game->gameNumber();
     m_reviewing = true;
-    m_reviewer->start(++m_reviewId, game, millisecondsPerMove);
-    setWindowTitle(tr("%1 - 复盘 %2/%3").arg(applicationTitle()).arg(0).arg(game.moves.size() + 1));
+    m_reviewer->start(++m_reviewId, game, millisecondsPerMove,
+                      m_outsideEngine ? m_outsideEngine->program() : QString());
+    setWindowTitle(
+        tr("%1 - 复盘 %2/%3").arg(applicationTitle()).arg(0).arg(gobang::search::reviewedPositionCount(game)));
     showReviewMarks();
 }
 
@@ -140,8 +153,12 @@ void GobangWindow::finishReview(const std::vector<gobang::search::ReviewMark> &m
         summary.append(line);
     }
     showReviewMarks();
-    const QString text = summary.isEmpty() ? tr("复盘完成:没有找到胜负的转折。")
-                                           : tr("复盘完成:\n%1").arg(summary.join(QLatin1Char('\n')));
+    const QString engine = m_reviewer->engineName();
+    QString reviewedBy = engine.isEmpty() ? tr("由内置引擎复盘。") : tr("由引擎 %1 复盘。").arg(engine);
+    if (!engine.isEmpty() && m_reviewer->engineScoredPositions() == 0)
+        reviewedBy += tr("引擎没有报告评分,只标出内置搜索证明的胜负。");
+    const QString text = summary.isEmpty() ? tr("复盘完成:没有找到胜负的转折。\n%1").arg(reviewedBy)
+                                           : tr("复盘完成:\n%1\n%2").arg(summary.join(QLatin1Char('\n')), reviewedBy);
     m_dialogs->message(this, {text, applicationTitle(), gobang::MessageButtons::Ok, gobang::MessageIcon::Information,
                               gobang::MessageAnswer::Ok, QRect()});
 }

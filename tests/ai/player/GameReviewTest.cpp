@@ -5,8 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
-
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,16 +24,26 @@ ReviewedGame gameOf(std::initializer_list<std::pair<int, int>> points, int board
     return game;
 }
 
-std::vector<PositionVerdict> verdictsOf(std::initializer_list<int> scores)
+std::vector<PositionVerdict> verdictsOf(std::initializer_list<std::optional<int>> scores)
 {
     std::vector<PositionVerdict> verdicts;
-    for (const int score : scores)
+    for (const std::optional<int> &score : scores)
         verdicts.push_back({score, Point{0, 0}});
+    return verdicts;
+}
+
+// The verdicts of player's search on every position of game, a tenth of a second each.
+std::vector<PositionVerdict> judgeAll(ComputerPlayer &player, const ReviewedGame &game)
+{
+    std::vector<PositionVerdict> verdicts;
+    for (int index = 0; index < reviewedPositionCount(game); ++index)
+        verdicts.push_back(judgePosition(player, reviewedPosition(game, index, 100, nullptr)));
     return verdicts;
 }
 
 constexpr int Won = WinScore - 5;
 constexpr int Lost = -Won;
+constexpr std::optional<int> Unknown;
 
 // Black makes five along row 1 with its fifth stone, the game's ninth move.
 const ReviewedGame BlackFiveInRowOne = gameOf({{1, 1}, {1, 3}, {2, 1}, {2, 3}, {3, 1}, {3, 3}, {4, 1}, {10, 10}, {5, 1}});
@@ -63,6 +72,23 @@ TEST(GameReview, MarksMissedAndFoundWinsAndTheLosersFirstLosingMove)
         {"quiet", gameOf({{8, 8}, {9, 9}}), verdictsOf({0, 10, -5}), {}},
         // A review stopped early names no loser.
         {"stopped", BlackFiveInRowOne, verdictsOf({0, 0, 10}), {}},
+        // Only proofs known: white's move into the proved loss lost, black's win was found there.
+        {"proofs among unknowns", BlackFiveInRowOne,
+         verdictsOf({Unknown, Unknown, Unknown, Unknown, Unknown, Unknown, Won, Lost, Won}),
+         {{5, TurningPoint::LosingMove, any}, {6, TurningPoint::WinFound, {}}}},
+        // White's position after its fourth move is not known, but is lost at its next turn:
+        // that move lost, not a later one of the lost position.
+        {"loss proved a move later", BlackFiveInRowOne,
+         verdictsOf({Unknown, Unknown, Unknown, Unknown, Unknown, Lost, Won, Lost, Won}),
+         {{3, TurningPoint::LosingMove, any}, {4, TurningPoint::WinFound, {}}}},
+        // Nothing known but the five: the win is found with it, and no move of the loser's is
+        // blamed without scores to compare.
+        {"nothing known", BlackFiveInRowOne,
+         verdictsOf({Unknown, Unknown, Unknown, Unknown, Unknown, Unknown, Unknown, Unknown, Unknown}),
+         {{8, TurningPoint::WinFound, {}}}},
+        // An unknown score after a proved win does not keep it.
+        {"win not kept", gameOf({{8, 8}, {9, 9}, {8, 9}}), verdictsOf({Won, Unknown, 0, 0}),
+         {{0, TurningPoint::WinMissed, any}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,14 +102,12 @@ TEST(GameReview, FindsTheWinBlackMissedWithAnOpenThree)
     // white closes the three.
     const ReviewedGame game = gameOf({{5, 5}, {10, 10}, {6, 5}, {10, 11}, {7, 5}, {12, 14}, {1, 1}, {4, 5}});
     ComputerPlayer player(std::size_t{4} << 20);
-    std::vector<int> progress;
 
-    const std::vector<PositionVerdict> verdicts
-        = judgePositions(player, game, 100, nullptr, [&](int done, int total) { progress.push_back(done * 100 + total); });
+    const std::vector<PositionVerdict> verdicts = judgeAll(player, game);
 
     ASSERT_EQ(verdicts.size(), 9U);
-    EXPECT_EQ(progress.back(), 909);
-    EXPECT_TRUE(isProvedWin(verdicts[6].score));
+    ASSERT_TRUE(verdicts[6].score.has_value());
+    EXPECT_TRUE(isProvedWin(*verdicts[6].score));
     const std::vector<ReviewMark> marks = findTurningPoints(game, verdicts);
     const auto missed = std::find_if(marks.begin(), marks.end(), [](const ReviewMark &mark) {
         return mark.kind == TurningPoint::WinMissed;
@@ -100,10 +124,11 @@ TEST(GameReview, JudgesAForcedBlockByWhatFollowsIt)
     const ReviewedGame game = gameOf({{4, 8}, {1, 1}, {5, 8}, {1, 3}, {6, 8}, {1, 5}, {7, 8}});
     ComputerPlayer player(std::size_t{4} << 20);
 
-    const std::vector<PositionVerdict> verdicts = judgePositions(player, game, 100, nullptr);
+    const std::vector<PositionVerdict> verdicts = judgeAll(player, game);
 
     ASSERT_EQ(verdicts.size(), 8U);
-    EXPECT_TRUE(isProvedWin(-verdicts.back().score)) << verdicts.back().score;
+    ASSERT_TRUE(verdicts.back().score.has_value());
+    EXPECT_TRUE(isProvedWin(-*verdicts.back().score)) << *verdicts.back().score;
     ASSERT_TRUE(verdicts.back().best.has_value());
     EXPECT_TRUE(*verdicts.back().best == Point::numbered(3, 8) || *verdicts.back().best == Point::numbered(8, 8));
     const std::vector<ReviewMark> marks = findTurningPoints(game, verdicts);
@@ -111,11 +136,16 @@ TEST(GameReview, JudgesAForcedBlockByWhatFollowsIt)
                              [](const ReviewMark &mark) { return mark.kind == TurningPoint::WinMissed; }));
 }
 
-TEST(GameReview, JudgesNothingOnceStopped)
+TEST(GameReview, CountsThePositionAfterTheLastMoveUnlessItMadeFive)
 {
-    ComputerPlayer player(std::size_t{4} << 20);
-    const std::atomic<bool> stop{true};
-    EXPECT_TRUE(judgePositions(player, BlackFiveInRowOne, 100, &stop).empty());
+    const ReviewedGame unfinished = gameOf({{8, 8}, {9, 9}, {8, 9}});
+    EXPECT_EQ(reviewedPositionCount(BlackFiveInRowOne), 9);
+    EXPECT_EQ(reviewedPositionCount(unfinished), 4);
+    const MoveRequest last = reviewedPosition(unfinished, 3, 100, nullptr);
+    EXPECT_EQ(last.moves.size(), 3U);
+    EXPECT_EQ(last.toMove, Stone::White);
+    EXPECT_EQ(reviewedPosition(unfinished, 1, 100, nullptr).toMove, Stone::White);
+    EXPECT_EQ(reviewedPosition(unfinished, 2, 100, nullptr).toMove, Stone::Black);
 }
 
 } // namespace
