@@ -770,8 +770,6 @@
         <translation>Offer fifth moves</translation>
     </message>
     <message>
-        <source>开局结束:%1执黑,%2执白</source>
-        <translation>The opening is over. Black: %1; white: %2.</translation>
         <source>复盘中断:%1</source>
         <translation>The review stopped: %1</translation>
     </message>
@@ -800,6 +798,10 @@
         <translation>Review done:
 %1
 %2</translation>
+    </message>
+    <message>
+        <source>开局结束:%1执黑,%2执白</source>
+        <translation>The opening is over. Black: %1; white: %2.</translation>
     </message>
 </context>
 <context>
