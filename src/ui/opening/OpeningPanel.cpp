@@ -94,6 +94,8 @@ void OpeningPanel::showChoices(const std::vector<Choice> &choices)
         button->setObjectName(buttonName(choice.decision));
         connect(button, &QPushButton::clicked, this, [this, decision = choice.decision] { emit decided(decision); });
         m_buttons->addWidget(button);
+        // At once, not when the layout gets round to it: the answer may be wanted right away.
+        button->show();
     }
 }
 
