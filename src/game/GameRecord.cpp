@@ -117,15 +117,15 @@ std::string Game::recordBytes(RecordFormat format)
     const RecordReading reading = MoveListRecord::read(lineText, size);
     if (reading.error)
         throw refusal(*reading.error);
-    // Lines typed into the move list replace the game that was played, variations and all.
+    // Lines typed into the move list replace the game that was played, its variations and its
+    // opening. A game begun under an opening rule says so, with the rule of its play.
     if (format == RecordFormat::Sgf) {
-        // A game begun under an opening rule says so, with the rule of its play.
+        if (reading.moves != m_moveTree.lineThrough(m_shownMove))
+            return SgfRecord::write(reading.moves, size);
         std::string rules;
         if (m_opening)
             rules = std::string(ruleName(m_rule)) + ' ' + std::string(opening::openingRuleName(m_opening->rule()));
-        if (reading.moves == m_moveTree.lineThrough(m_shownMove))
-            return SgfRecord::write(m_moveTree, size, rules);
-        return SgfRecord::write(reading.moves, size, rules);
+        return SgfRecord::write(m_moveTree, size, rules);
     }
     if (reading.moves.front().side != 0)
         throw GameError(m_frontend.translate("Game", "PSQ 棋谱总是黑棋先行,白棋先行的棋局不能保存为 PSQ 棋谱"));

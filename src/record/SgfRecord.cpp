@@ -424,13 +424,13 @@ std::string write(const MoveTree &tree, int boardSize, std::string_view rules)
     return text;
 }
 
-std::string write(const std::vector<RecordMove> &moves, int boardSize, std::string_view rules)
+std::string write(const std::vector<RecordMove> &moves, int boardSize)
 {
     MoveTree line;
     MoveTree::NodeId node = MoveTree::Root;
     for (const RecordMove &move : moves)
         node = line.play(node, move);
-    return write(line, boardSize, rules);
+    return write(line, boardSize);
 }
 
 std::string moveProperty(const RecordMove &move)

@@ -27,7 +27,7 @@ RecordReading read(std::string_view bytes);
 // tree of its own after the move it branches from.
 std::string write(const MoveTree &tree, int boardSize, std::string_view rules = {});
 // The same for a game without variations.
-std::string write(const std::vector<RecordMove> &moves, int boardSize, std::string_view rules = {});
+std::string write(const std::vector<RecordMove> &moves, int boardSize);
 
 // The property of one move, "B[hh]" or "W[ih]".
 std::string moveProperty(const RecordMove &move);
