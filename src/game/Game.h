@@ -283,8 +283,9 @@ private:
     // After a step of the opening: its stones on the board, and the next step asked for, or the
     // colours dealt and the game going on.
     void continueOpening();
-    void noteOpeningEvent(opening::Seat seat, opening::StepKind step, std::optional<opening::Decision> decision,
-                          std::optional<Point> point);
+    // Takes the step due with decision or point, and notes it among the opening's events.
+    void takeOpeningDecision(opening::Decision decision);
+    void takeOpeningPoint(Point point);
     // A person's press on the board while the opening goes on.
     void pressDuringOpening(Point point);
     // How many stones of the game on the board its opening laid.

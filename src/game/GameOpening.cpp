@@ -107,15 +107,23 @@ void Game::continueOpening()
     playComputerTurnIfDue();
 }
 
-void Game::noteOpeningEvent(Seat seat, StepKind step, std::optional<Decision> decision, std::optional<Point> point)
+void Game::takeOpeningDecision(Decision decision)
 {
+    const opening::OpeningStep step = m_opening->step();
+    m_opening->decide(decision);
+    m_openingEvents.push_back({step.actor, step.kind, decision, {}});
+}
+
+void Game::takeOpeningPoint(Point point)
+{
+    const opening::OpeningStep step = m_opening->step();
+    m_opening->placePoint(point);
     // Points placed in a row by one player at steps of one kind make one event.
-    const bool joinsLast = !decision && !m_openingEvents.empty() && m_openingEvents.back().seat == seat
-        && m_openingEvents.back().step == step && !m_openingEvents.back().decision;
+    const bool joinsLast = !m_openingEvents.empty() && m_openingEvents.back().seat == step.actor
+        && m_openingEvents.back().step == step.kind && !m_openingEvents.back().decision;
     if (!joinsLast)
-        m_openingEvents.push_back({seat, step, decision, {}});
-    if (point)
-        m_openingEvents.back().points.push_back(*point);
+        m_openingEvents.push_back({step.actor, step.kind, std::nullopt, {}});
+    m_openingEvents.back().points.push_back(point);
 }
 
 void Game::pressDuringOpening(Point point)
@@ -125,8 +133,7 @@ void Game::pressDuringOpening(Point point)
         m_frontend.beep();
         return;
     }
-    m_opening->placePoint(point);
-    noteOpeningEvent(step.actor, step.kind, std::nullopt, point);
+    takeOpeningPoint(point);
     continueOpening();
 }
 
@@ -134,11 +141,9 @@ void Game::decideOpening(Decision decision)
 {
     if (!openingUnderWay() || m_thinking || !m_controls.boardEnabled)
         return;
-    const opening::OpeningStep step = m_opening->step();
-    if (computerTakesSeat(step.actor))
+    if (computerTakesSeat(m_opening->step().actor))
         return;
-    m_opening->decide(decision);
-    noteOpeningEvent(step.actor, step.kind, decision, std::nullopt);
+    takeOpeningDecision(decision);
     continueOpening();
 }
 
@@ -147,24 +152,19 @@ void Game::openingAnswered(int id, const search::OpeningAnswer &answer)
     if (m_thinking != ThinkingPurpose::Opening || id != m_thinkingId)
         return;
     m_thinking.reset();
-    // Tried on a copy first, so that an answer that does not fit changes nothing; auto-play
-    // would only ask again.
-    OpeningSequence tried = *m_opening;
+    // An answer that does not fit changes nothing; auto-play would only ask again.
+    const OpeningSequence openingBefore = *m_opening;
+    const std::vector<OpeningEvent> eventsBefore = m_openingEvents;
     try {
-        search::takeOpeningAnswer(tried, answer);
+        if (answer.decision)
+            takeOpeningDecision(*answer.decision);
+        for (const Point point : answer.points)
+            takeOpeningPoint(point);
     } catch (const opening::OpeningError &) {
+        *m_opening = openingBefore;
+        m_openingEvents = eventsBefore;
         switchAutoPlayOff();
         throw;
-    }
-    if (answer.decision) {
-        const opening::OpeningStep step = m_opening->step();
-        m_opening->decide(*answer.decision);
-        noteOpeningEvent(step.actor, step.kind, answer.decision, std::nullopt);
-    }
-    for (const Point point : answer.points) {
-        const opening::OpeningStep step = m_opening->step();
-        m_opening->placePoint(point);
-        noteOpeningEvent(step.actor, step.kind, std::nullopt, point);
     }
     continueOpening();
 }
