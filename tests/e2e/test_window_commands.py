@@ -40,7 +40,11 @@ class WindowCommandTest(gamecase.GameCase):
             self.origin = origin
             self.empty_board_shadow(self.session.screenshot())
             return True
-        wait_until(probe, 10, f"the board of the window at {origin}")
+        try:
+            wait_until(probe, 10, f"the board of the window at {origin}")
+        except AssertionError:
+            self.session.keep_evidence(f"board-at-{origin[0]}-{origin[1]}")
+            raise
         self.assertEqual(self.window.geometry()[:2], origin)
 
     def test_dragging_the_background_moves_the_window_within_the_screen(self):

@@ -477,24 +477,23 @@ void WindowPlatformTest::draggingTheBackgroundMovesTheWindowWithinTheScreen()
     GobangWindow &w = *f.window;
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     w.move(100, 100);
-    const QPoint grip(440, 430); // a gap of the background below the buttons
-    QCursor::setPos(w.mapToGlobal(grip));
-    QTest::mousePress(&w, Qt::LeftButton, Qt::NoModifier, grip);
-    QCursor::setPos(QCursor::pos() + QPoint(30, 20));
-    QTest::mouseMove(&w, grip + QPoint(30, 20));
+    // The drag follows the events' own positions: the pointer itself is elsewhere already, as
+    // it is when a busy program handles a press after the pointer has moved on.
+    QCursor::setPos(screen.center());
+    const QPoint grip = w.mapToGlobal(QPoint(440, 430)); // a gap of the background below the buttons
+    const auto dragTo = [&w](QPoint global) { QTest::mouseMove(&w, w.mapFromGlobal(global)); };
+    QTest::mousePress(&w, Qt::LeftButton, Qt::NoModifier, w.mapFromGlobal(grip));
+    dragTo(grip + QPoint(30, 20));
     QCOMPARE(w.pos(), QPoint(130, 120));
     // Past the left and top edges: the window stops at 0.
-    QCursor::setPos(QCursor::pos() - QPoint(500, 500));
-    QTest::mouseMove(&w, grip);
+    dragTo(grip + QPoint(-470, -480));
     QCOMPARE(w.pos(), QPoint(0, 0));
     // Down and right: the right edge on the screen's, 30 pixels free below.
-    QCursor::setPos(QCursor::pos() + QPoint(5000, 5000));
-    QTest::mouseMove(&w, grip);
+    dragTo(grip + QPoint(4530, 4520));
     QCOMPARE(w.pos(), QPoint(screen.width() - 533, screen.height() - 443 - 30));
-    QTest::mouseRelease(&w, Qt::LeftButton, Qt::NoModifier, grip);
+    QTest::mouseRelease(&w, Qt::LeftButton, Qt::NoModifier, w.mapFromGlobal(grip));
     // After the release a move drags nothing.
-    QCursor::setPos(QCursor::pos() - QPoint(50, 50));
-    QTest::mouseMove(&w, grip);
+    QTest::mouseMove(&w, QPoint(10, 10));
     QCOMPARE(w.pos(), QPoint(screen.width() - 533, screen.height() - 443 - 30));
 }
 
@@ -510,9 +509,7 @@ void WindowPlatformTest::aPressOnTheDisabledBoardDragsTheWindow()
     const int moves = f.game().moveCount();
 
     const QPoint at(200, 200);
-    QCursor::setPos(board->mapToGlobal(at));
     QTest::mousePress(board, Qt::LeftButton, Qt::NoModifier, at);
-    QCursor::setPos(QCursor::pos() + QPoint(-15, 10));
     QTest::mouseMove(board, at + QPoint(-15, 10));
     QTest::mouseRelease(board, Qt::LeftButton, Qt::NoModifier, at + QPoint(-15, 10));
     QCOMPARE(w.pos(), QPoint(185, 160));

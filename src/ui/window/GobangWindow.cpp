@@ -699,7 +699,9 @@ void GobangWindow::mousePressEvent(QMouseEvent *event)
             windowHandle()->startSystemMove();
         return;
     }
-    m_drag.press(QCursor::pos());
+    // The event's own position: by the time a busy program handles the press, the pointer may
+    // already be elsewhere, and a drag from there would lag behind the pointer's way.
+    m_drag.press(event->globalPosition().toPoint());
 }
 
 void GobangWindow::mouseMoveEvent(QMouseEvent *event)
@@ -708,7 +710,7 @@ void GobangWindow::mouseMoveEvent(QMouseEvent *event)
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (screen == nullptr)
         return;
-    if (const auto target = m_drag.move(QCursor::pos(), pos(), size(), screen->geometry().size()))
+    if (const auto target = m_drag.move(event->globalPosition().toPoint(), pos(), size(), screen->geometry().size()))
         move(*target);
 }
 
