@@ -199,16 +199,36 @@ void AnalysisModeTest::anOutsideEngineServesTheAnalysisAndMayFail()
     QCOMPARE(f.game().moveCount(), 1);
     QCOMPARE(f.game().position().at(gobang::Point{0, 0}), gobang::Stone::Empty);
 
-    f.window->useOutsideEngine(engine(QStringLiteral("quitter"), QStringLiteral("exit 3")));
+    // One that reports its best lines in the Yixin-Board words has them shown as the built-in
+    // search's are: scored candidates, the best one's play, the figures in the panel.
+    f.window->useOutsideEngine(writeFakeEngine(
+        m_folder, QStringLiteral("ranker"), QStringLiteral("[ -n \"$detailed\" ] || echo 0,0"), QStringLiteral("echo OK"),
+        true,
+        QStringLiteral("YXBOARD*) detailed=yes ;;\n"
+                       "    YXNBEST*) for rank in 0 1 2; do echo \"INFO PV $rank\"; echo 'INFO DEPTH 9';"
+                       " echo \"INFO EVAL $((50 - rank * 20))\"; echo \"INFO BESTLINE $rank,0 $rank,1\";"
+                       " echo 'INFO PV DONE'; done; echo 0,0 ;;")));
     f.clickPoint(9, 9);
+    QTRY_VERIFY_WITH_TIMEOUT(f.overlay().candidates.size() == 3, 10000);
+    QCOMPARE(f.overlay().candidates[2].point, (gobang::Point{2, 0}));
+    QCOMPARE(f.overlay().expectedPlay.size(), 2u);
+    QCOMPARE(f.overlay().expectedPlay[1].point, (gobang::Point{0, 1}));
+    QTRY_VERIFY_WITH_TIMEOUT(f.panel()->linesText().count(QLatin1Char('\n')) == 2, 10000);
+    QVERIFY(f.panel()->linesText().startsWith(QStringLiteral("1. 01-01")));
+    // Its final move keeps the lines in view.
+    QTest::qWait(300);
+    QCOMPARE(f.overlay().candidates.size(), 3u);
+
+    f.window->useOutsideEngine(engine(QStringLiteral("quitter"), QStringLiteral("exit 3")));
+    f.clickPoint(10, 10);
     const QString before = f.panel()->evaluationText();
     QTRY_VERIFY_WITH_TIMEOUT(f.panel()->evaluationText() != before, 10000);
     QVERIFY(!f.panel()->evaluationText().isEmpty());
     QVERIFY(f.overlay().empty());
-    QCOMPARE(f.game().moveCount(), 2);
-    // The window goes on: the next stone is played as always.
-    f.clickPoint(10, 10);
     QCOMPARE(f.game().moveCount(), 3);
+    // The window goes on: the next stone is played as always.
+    f.clickPoint(11, 11);
+    QCOMPARE(f.game().moveCount(), 4);
 }
 
 QTEST_MAIN(AnalysisModeTest)

@@ -10,9 +10,10 @@
 // Writes into folder a Gomocup engine as a shell script named name, and returns its path. It
 // answers START by onStart, ABOUT with the name "Fake engine" and each position by onPosition:
 // shell code in which $size holds the size of the last START and $stones the number of stones of
-// the last BOARD.
+// the last BOARD. Cases of its own for other commands, in the shell's case syntax, come first.
 inline QString writeFakeEngine(const QTemporaryDir &folder, const QString &name, const QString &onPosition,
-                               const QString &onStart = QStringLiteral("echo OK"), bool executable = true)
+                               const QString &onStart = QStringLiteral("echo OK"), bool executable = true,
+                               const QString &otherCommands = QString())
 {
     const QString path = folder.filePath(name);
     QFile file(path);
@@ -25,6 +26,7 @@ inline QString writeFakeEngine(const QTemporaryDir &folder, const QString &name,
                               "stones=0\n"
                               "while read -r line; do\n"
                               "  case \"$line\" in\n"
+                              "    %3\n"
                               "    START*) size=$(echo \"$line\" | tr -dc 0-9); %2 ;;\n"
                               "    ABOUT*) echo 'name=\"Fake engine\", version=\"1.0\"' ;;\n"
                               "    BOARD*) stones=0 ;;\n"
@@ -32,7 +34,7 @@ inline QString writeFakeEngine(const QTemporaryDir &folder, const QString &name,
                               "    DONE*) %1 ;;\n"
                               "  esac\n"
                               "done\n")
-                   .arg(onPosition, onStart)
+                   .arg(onPosition, onStart, otherCommands)
                    .toUtf8());
     file.close();
     if (executable)

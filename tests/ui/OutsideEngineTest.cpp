@@ -17,22 +17,23 @@ private slots:
     void playsTheEnginesAnswerAndStartsItAgainForAnotherSize();
     void reportsAnEngineThatGivesNoMove_data();
     void reportsAnEngineThatGivesNoMove();
+    void asksForBestLinesInTheYixinBoardWordsWhereTheEngineKnowsThem();
     void theWindowPlaysTheChosenEnginesMovesAndSaysWhyOneFails();
     void twoEnginesPlayEachOtherInAutoPlay();
 
 private:
     // A fake engine in the test's folder (writeFakeEngine).
     QString engine(const QString &name, const QString &onPosition, const QString &onStart = QStringLiteral("echo OK"),
-                   bool executable = true);
+                   bool executable = true, const QString &otherCommands = QString());
     static gobang::ThinkingRequest request(int id, int size);
 
     QTemporaryDir m_folder;
 };
 
 QString OutsideEngineTest::engine(const QString &name, const QString &onPosition, const QString &onStart,
-                                  bool executable)
+                                  bool executable, const QString &otherCommands)
 {
-    return writeFakeEngine(m_folder, name, onPosition, onStart, executable);
+    return writeFakeEngine(m_folder, name, onPosition, onStart, executable, otherCommands);
 }
 
 gobang::ThinkingRequest OutsideEngineTest::request(int id, int size)
@@ -114,6 +115,48 @@ void OutsideEngineTest::reportsAnEngineThatGivesNoMove()
     QCOMPARE(failed.first().at(0).toInt(), 7);
     QVERIFY2(failed.first().at(1).toString().contains(reason), qPrintable(failed.first().at(1).toString()));
     QVERIFY(found.isEmpty());
+}
+
+void OutsideEngineTest::asksForBestLinesInTheYixinBoardWordsWhereTheEngineKnowsThem()
+{
+    // It reports two ranked lines, each from (rank + 3, 3), and then its move; a plain BOARD it
+    // would answer with 0,0.
+    OutsideEngine analyst(engine(QStringLiteral("analyst"), QStringLiteral("[ -n \"$detailed\" ] || echo 0,0"),
+                                 QStringLiteral("echo OK"), true,
+                                 QStringLiteral("YXBOARD*) stones=0; detailed=yes ;;\n"
+                                                "    YXNBEST*) for rank in 0 1; do echo \"INFO PV $rank\";"
+                                                " echo 'INFO DEPTH 4'; echo \"INFO EVAL $((rank * -30))\";"
+                                                " echo \"INFO BESTLINE $((rank + 3)),3 4,4\"; echo 'INFO PV DONE';"
+                                                " done; echo 3,3 ;;")));
+    QSignalSpy found(&analyst, &OutsideEngine::found);
+    QSignalSpy lines(&analyst, &OutsideEngine::linesReported);
+    analyst.start(request(1, 15), 3);
+    QVERIFY(found.wait(5000));
+    QCOMPARE(found.last().at(1).value<std::optional<gobang::Point>>(), std::optional(gobang::Point{3, 3}));
+    QCOMPARE(lines.size(), 2);
+    const auto report = lines.last().at(1).value<gobang::search::AnalysisReport>();
+    QCOMPARE(report.depth, 4);
+    QCOMPARE(report.lines.size(), 2u);
+    QCOMPARE(report.lines[1].moves, (std::vector<gobang::Point>{{4, 3}, {4, 4}}));
+    QCOMPARE(report.lines[1].score, -30);
+
+    // One that refuses the words is started again for its move alone, and not asked in them again.
+    const QString refuser =
+        engine(QStringLiteral("refuser"), QStringLiteral("[ -n \"$refused\" ] || echo 1,1"), QStringLiteral("echo OK"),
+               true, QStringLiteral("YXBOARD*) refused=yes; echo refused >>\"$0.log\"; echo 'UNKNOWN command' ;;"));
+    OutsideEngine plain(refuser);
+    QSignalSpy plainFound(&plain, &OutsideEngine::found);
+    QSignalSpy plainFailed(&plain, &OutsideEngine::failed);
+    for (int id : {2, 3}) {
+        plain.start(request(id, 15), 3);
+        QVERIFY(plainFound.wait(5000));
+        QCOMPARE(plainFound.last().at(0).toInt(), id);
+        QCOMPARE(plainFound.last().at(1).value<std::optional<gobang::Point>>(), std::optional(gobang::Point{1, 1}));
+    }
+    QVERIFY(plainFailed.isEmpty());
+    QFile log(refuser + QStringLiteral(".log"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QCOMPARE(log.readAll(), QByteArray("refused\n"));
 }
 
 void OutsideEngineTest::theWindowPlaysTheChosenEnginesMovesAndSaysWhyOneFails()

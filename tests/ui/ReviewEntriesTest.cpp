@@ -2,12 +2,15 @@
 #include "WindowFixture.h"
 
 #include "ui/board/BoardImage.h"
+#include "ui/engine/OutsideEngine.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
 
 // The review of a game from the menu: its marks on the board, in the move list and as steps;
 // served by the built-in search or by the chosen outside engine.
@@ -20,6 +23,7 @@ private slots:
     void aPlainEnginesReviewMarksWhatTheSearchProves();
     void aFailingEngineEndsTheReviewAndLeavesTheGame_data();
     void aFailingEngineEndsTheReviewAndLeavesTheGame();
+    void anEnginesReviewStoppedPartwayEndsQuietlyAndCanBeginAgain();
 
 private:
     QTemporaryDir m_folder;
@@ -181,6 +185,46 @@ void ReviewEntriesTest::aFailingEngineEndsTheReviewAndLeavesTheGame()
     // The window goes on: the next stone is played as always.
     f.clickPoint(9, 9);
     QCOMPARE(f.game().moveCount(), 9);
+}
+
+void ReviewEntriesTest::anEnginesReviewStoppedPartwayEndsQuietlyAndCanBeginAgain()
+{
+    // While its folder holds a file "hang", the engine thinks without end at the third stone.
+    // It notes its process number.
+    QTemporaryDir folder;
+    const QString hang = folder.filePath(QStringLiteral("hang"));
+    QFile(hang).open(QIODevice::WriteOnly);
+    WindowFixture f;
+    f.window->useOutsideEngine(writeFakeEngine(
+        folder, QStringLiteral("stalling"),
+        QStringLiteral("if [ $stones -ge 3 ] && [ -e \"$(dirname \"$0\")/hang\" ]; then sleep 30; fi;"
+                       " echo 'MESSAGE ev 10'; %1")
+            .arg(EngineAnswer),
+        QStringLiteral("echo $$ >\"$0.pid\"; echo OK")));
+    playMissedWin(f);
+
+    entry(f, "reviewHalfSecond")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(f.window->windowTitle().contains(QStringLiteral("复盘 3/")), 20000);
+    QFile pidFile(folder.filePath(QStringLiteral("stalling.pid")));
+    QVERIFY(pidFile.open(QIODevice::ReadOnly));
+    const pid_t engine = pidFile.readAll().trimmed().toInt();
+    QVERIFY(engine > 0 && ::kill(engine, 0) == 0);
+    entry(f, "stopReviewEntry")->trigger();
+    // The engine is stopped with the review, not left thinking until its time runs out.
+    QVERIFY(::kill(engine, 0) != 0);
+    QVERIFY(!f.window->windowTitle().contains(QStringLiteral("复盘")));
+    QVERIFY(!entry(f, "stopReviewEntry")->isEnabled());
+    // Past the time the engine had for the position: the stopped review says nothing.
+    QTest::qWait(OutsideEngine::GraceMilliseconds + 1000);
+    QVERIFY(f.dialogs->messages.isEmpty());
+    QVERIFY(f.control<BoardImage>("board")->canvas().reviewMarks().empty());
+    QCOMPARE(f.game().moveCount(), 8);
+
+    // The engine is started afresh for the next review, which goes to its end.
+    QVERIFY(QFile::remove(hang));
+    entry(f, "reviewHalfSecond")->trigger();
+    const QString summary = reviewSummary(f, 30000);
+    QVERIFY2(summary.contains(QStringLiteral("由引擎 Fake engine 复盘")), qPrintable(summary));
 }
 
 QTEST_MAIN(ReviewEntriesTest)

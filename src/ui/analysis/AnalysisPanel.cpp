@@ -91,6 +91,11 @@ void AnalysisPanel::showEngineFailure(const QString &reason)
     showFigures();
 }
 
+bool AnalysisPanel::showsLines() const
+{
+    return m_report && !m_report->lines.empty();
+}
+
 QString AnalysisPanel::evaluationText() const
 {
     return m_evaluation->text();
@@ -118,13 +123,15 @@ void AnalysisPanel::showTexts()
 void AnalysisPanel::showFigures()
 {
     const bool engine = !m_engineName.isEmpty();
+    const bool figures = !engine || (showsLines() && m_engineFailure.isEmpty());
     m_engine->setVisible(engine);
     m_messages->setVisible(engine);
-    m_chance->setVisible(!engine);
-    m_progress->setVisible(!engine);
-    m_lines->setVisible(!engine);
-    if (engine) {
+    m_chance->setVisible(figures);
+    m_progress->setVisible(figures);
+    m_lines->setVisible(figures);
+    if (engine)
         m_engine->setText(tr("外部引擎: %1").arg(m_engineName));
+    if (!figures) {
         if (!m_engineFailure.isEmpty())
             m_evaluation->setText(m_engineFailure);
         else if (m_engineMove)

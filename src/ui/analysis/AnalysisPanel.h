@@ -14,7 +14,8 @@ class QProgressBar;
 // The analysis's figures in a small window of their own beside the game's, which keeps its
 // classic layout: the evaluation for the side to move with a bar of its winning chance, how deep
 // the search has gone, and the best moves with the play expected after each. When an outside
-// engine serves the analysis, its name, its messages and its move instead.
+// engine serves the analysis, its name and its messages too, and its move alone when it reports
+// no lines.
 class AnalysisPanel : public QWidget {
     Q_OBJECT
 
@@ -32,6 +33,8 @@ public:
     void showEngineMove(gobang::Point point);
     void showEngineFailure(const QString &reason);
 
+    // Whether best lines are shown, as the built-in search and some engines report them.
+    bool showsLines() const;
     QString evaluationText() const;
     QString linesText() const;
     QString messagesText() const;

@@ -58,10 +58,11 @@ QString OutsideEngine::name() const
     return m_name.isEmpty() ? QFileInfo(m_program).fileName() : m_name;
 }
 
-void OutsideEngine::start(const gobang::ThinkingRequest &request)
+void OutsideEngine::start(const gobang::ThinkingRequest &request, int lines)
 {
     stop();
     m_request = request;
+    m_lines = lines;
     m_linesRead = 0;
     if (m_process == nullptr && !launch())
         return;
@@ -118,13 +119,21 @@ void OutsideEngine::sendPosition()
     send("INFO time_left 2147483647");
     send("INFO max_memory " + QByteArray::number(MemoryBytes));
     send("INFO rule " + QByteArray::number(ruleNumber(request.rule)));
-    send("BOARD");
+    m_bestLines.reset();
+    const bool bestLines = m_lines > 1 && !m_refusesBestLines;
+    if (bestLines) {
+        send("INFO show_detail 2");
+        m_bestLines.emplace(request.boardSize, m_lines);
+    }
+    send(bestLines ? "YXBOARD" : "BOARD");
     // 1 marks the stones of the side to move, 2 those of the other side.
     const gobang::Stone own = gobang::stoneOfSide(request.side);
     for (const gobang::NumberedStone &stone : request.stones)
         send(QByteArray::number(stone.point.x) + ',' + QByteArray::number(stone.point.y) + ','
              + (stone.stone == own ? "1" : "2"));
     send("DONE");
+    if (bestLines)
+        send("YXNBEST " + QByteArray::number(m_lines));
     m_waiting = Waiting::Move;
 }
 
@@ -140,7 +149,9 @@ void OutsideEngine::readLines()
         }
         const QByteArray line = m_pending.left(end);
         m_pending.remove(0, end + 1);
-        if (++m_linesRead > MaxLinesPerRequest || line.size() > MaxLineBytes) {
+        // An engine that reports best lines writes a block of lines for each of them at each depth.
+        const int allowedLines = MaxLinesPerRequest * (m_bestLines ? m_lines : 1);
+        if (++m_linesRead > allowedLines || line.size() > MaxLineBytes) {
             fail(tr("引擎 %1 的输出过多,已被停止").arg(name()));
             return;
         }
@@ -165,6 +176,16 @@ void OutsideEngine::takeLine(const QByteArray &line)
     }
     if (m_waiting == Waiting::Nothing)
         return;
+    if (line.startsWith("INFO")) {
+        if (m_bestLines && m_waiting == Waiting::Move)
+            if (const auto report = m_bestLines->take(line))
+                emit linesReported(m_request->id, *report);
+        return;
+    }
+    if (m_bestLines && m_waiting == Waiting::Move && (line.startsWith("ERROR") || line.startsWith("UNKNOWN"))) {
+        askForTheMoveAlone();
+        return;
+    }
     if (line.startsWith("ERROR") || line.startsWith("UNKNOWN")) {
         fail(tr("引擎 %1 拒绝了这盘棋:%2").arg(name(), QString::fromUtf8(line.left(200))));
         return;
@@ -200,6 +221,15 @@ void OutsideEngine::takeMove(const QByteArray &line)
     m_waiting = Waiting::Nothing;
     m_request.reset();
     emit found(request.id, gobang::Point{*x, *y});
+}
+
+void OutsideEngine::askForTheMoveAlone()
+{
+    const gobang::ThinkingRequest request = *m_request;
+    m_refusesBestLines = true;
+    shutDown();
+    m_request.reset();
+    start(request);
 }
 
 void OutsideEngine::fail(const QString &reason)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ThinkingRequest.h"
+#include "ui/engine/EngineBestLines.h"
 
 #include <QObject>
 #include <QProcess>
@@ -18,6 +19,11 @@
 // or keeps silent past its time is stopped and reported through failed(), never answered as a
 // move. One request at a time; stop() or a new request drops the one under way, and the engine
 // is started again for the next one.
+//
+// A request for more than one line asks in the Yixin-Board extension's words, YXBOARD and
+// YXNBEST, and the lines come as linesReported() while the engine searches. An engine that
+// answers those words with ERROR or UNKNOWN is started again and asked for its move alone, and
+// is not asked in them again.
 class OutsideEngine : public QObject {
     Q_OBJECT
 
@@ -37,7 +43,7 @@ public:
     // The name the engine gives in its ABOUT answer; the program's file name until it has.
     QString name() const;
 
-    void start(const gobang::ThinkingRequest &request);
+    void start(const gobang::ThinkingRequest &request, int lines = 1);
     void stop();
 
 signals:
@@ -46,6 +52,8 @@ signals:
     void failed(int id, const QString &reason);
     // A MESSAGE line of the engine, without its keyword.
     void messageReceived(const QString &text);
+    // The best lines so far of request id, which asked for more than one.
+    void linesReported(int id, const gobang::search::AnalysisReport &report);
 
 private:
     enum class Waiting { Nothing, StartAnswer, Move };
@@ -56,6 +64,7 @@ private:
     void readLines();
     void takeLine(const QByteArray &line);
     void takeMove(const QByteArray &line);
+    void askForTheMoveAlone();
     void fail(const QString &reason);
     void shutDown();
 
@@ -66,6 +75,9 @@ private:
     QString m_name;
     int m_startedSize = 0;
     std::optional<gobang::ThinkingRequest> m_request;
+    int m_lines = 1;
+    bool m_refusesBestLines = false;
+    std::optional<EngineBestLines> m_bestLines; // of the request under way, when it asks for them
     Waiting m_waiting = Waiting::Nothing;
     int m_linesRead = 0;
 };

@@ -147,17 +147,26 @@ void GobangWindow::followPositionForAnalysis()
     if (program != analysing)
         m_analysisEngine = makeAnalysisEngine(program);
     m_analysisPanel->startPosition(m_analysisEngine->name());
-    m_analysisEngine->start(request);
+    m_analysisEngine->start(request, gobang::search::PositionAnalyser::DefaultLines);
 }
 
 std::unique_ptr<OutsideEngine> GobangWindow::makeAnalysisEngine(const QString &program)
 {
     auto engine = std::make_unique<OutsideEngine>(program);
     connect(engine.get(), &OutsideEngine::messageReceived, m_analysisPanel, &AnalysisPanel::addEngineMessage);
+    connect(engine.get(), &OutsideEngine::linesReported, this,
+            [this](int id, const gobang::search::AnalysisReport &report) {
+                if (id != m_analysisId)
+                    return;
+                m_analysisPanel->showReport(report);
+                showAnalysisOverlay(report.lines, true);
+            });
     connect(engine.get(), &OutsideEngine::found, this, [this](int id, std::optional<gobang::Point> point) {
         if (id != m_analysisId || !point)
             return;
         m_analysisPanel->showEngineMove(*point);
+        if (m_analysisPanel->showsLines())
+            return;
         // The engine's move shows as the one expected stone; a plain engine gives no score.
         gobang::search::AnalysisLine line;
         line.moves = {*point};
