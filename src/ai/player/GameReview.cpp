@@ -117,12 +117,17 @@ std::vector<ReviewMark> findTurningPoints(const ReviewedGame &game, const std::v
         }
     }
 
+    // A move the reviewer would have played itself neither misses a win nor loses: where the
+    // scores say otherwise, the reviewer saw less deep at one of the two positions.
+    const auto reviewersOwnMove = [&](int index) {
+        return verdicts[static_cast<std::size_t>(index)].best == game.moves[static_cast<std::size_t>(index)].point;
+    };
     std::vector<ReviewMark> marks;
     for (int index = 0; index < static_cast<int>(swings.size()); ++index) {
         const Swing &swing = swings[static_cast<std::size_t>(index)];
         const std::optional<Point> better = verdicts[static_cast<std::size_t>(index)].best;
         const bool keptBefore = index >= 2 && provesWin(swings[static_cast<std::size_t>(index - 2)].after);
-        if (provesWin(swing.before) && !provesWin(swing.after))
+        if (provesWin(swing.before) && !provesWin(swing.after) && !reviewersOwnMove(index))
             marks.push_back({index, TurningPoint::WinMissed, better});
         else if (provesWin(swing.after) && !keptBefore)
             marks.push_back({index, TurningPoint::WinFound, std::nullopt});
@@ -131,7 +136,9 @@ std::vector<ReviewMark> findTurningPoints(const ReviewedGame &game, const std::v
     if (!loser)
         return marks;
 
-    // The loser's first move into a proved loss, or else its move that lost the most.
+    // The loser's first move into a proved loss, or else its move that lost the most before
+    // the loss was proved. Where the move into the proved loss is the reviewer's own, the loss
+    // came earlier.
     int losing = -1;
     int largestDrop = std::numeric_limits<int>::min();
     for (int index = 0; index < static_cast<int>(swings.size()); ++index) {
@@ -139,9 +146,12 @@ std::vector<ReviewMark> findTurningPoints(const ReviewedGame &game, const std::v
             continue;
         const Swing &swing = swings[static_cast<std::size_t>(index)];
         if (provesLoss(swing.after) && !provesLoss(swing.before)) {
-            losing = index;
+            if (!reviewersOwnMove(index))
+                losing = index;
             break;
         }
+        if (reviewersOwnMove(index))
+            continue;
         if (swing.before && swing.after && *swing.before - *swing.after > largestDrop) {
             largestDrop = *swing.before - *swing.after;
             losing = index;

@@ -32,6 +32,13 @@ std::vector<PositionVerdict> verdictsOf(std::initializer_list<std::optional<int>
     return verdicts;
 }
 
+// The verdicts with the reviewer's move before move index being the one the game played.
+std::vector<PositionVerdict> reviewerPlayed(std::vector<PositionVerdict> verdicts, const ReviewedGame &game, int index)
+{
+    verdicts[static_cast<std::size_t>(index)].best = game.moves[static_cast<std::size_t>(index)].point;
+    return verdicts;
+}
+
 // The verdicts of player's search on every position of game, a tenth of a second each.
 std::vector<PositionVerdict> judgeAll(ComputerPlayer &player, const ReviewedGame &game)
 {
@@ -89,6 +96,14 @@ TEST(GameReview, MarksMissedAndFoundWinsAndTheLosersFirstLosingMove)
         // An unknown score after a proved win does not keep it.
         {"win not kept", gameOf({{8, 8}, {9, 9}, {8, 9}}), verdictsOf({Won, Unknown, 0, 0}),
          {{0, TurningPoint::WinMissed, any}}},
+        // The same scores, but black played the reviewer's own move: no win was missed.
+        {"the reviewer's own move keeps a win", gameOf({{8, 8}, {9, 9}, {8, 9}}),
+         reviewerPlayed(verdictsOf({Won, Unknown, 0, 0}), gameOf({{8, 8}, {9, 9}, {8, 9}}), 0), {}},
+        // White's sixth move, the reviewer's own, leads into a proved loss: the position was lost
+        // before it, and the earlier move that lost the most is blamed.
+        {"the reviewer's own move into a loss", BlackFiveInRowOne,
+         reviewerPlayed(verdictsOf({0, 0, 10, -10, 50, -40, Won, Lost, Won}), BlackFiveInRowOne, 5),
+         {{3, TurningPoint::LosingMove, any}, {6, TurningPoint::WinFound, {}}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
