@@ -112,6 +112,7 @@ std::string printable(std::string_view text)
 
 GomocupProtocol::GomocupProtocol(std::ostream &out, Settings settings)
     : m_out(out), m_settings(settings), m_player(settings.tableBytes),
+      m_threads(std::clamp(settings.threads, 1, search::Searcher::MaxThreads)),
       m_memoryForTable(static_cast<std::int64_t>(settings.tableBytes)), m_tableBytes(settings.tableBytes),
       m_openingSeed(settings.openingSeed != 0 ? settings.openingSeed : std::random_device{}())
 {
@@ -319,6 +320,8 @@ void GomocupProtocol::info(std::string_view key, std::string_view value)
         // What is left beside the program's fixed needs; the table rounds it down to a power of two.
         m_memoryForTable = number > 0 ? std::max<std::int64_t>(number - FixedMemory, std::int64_t{1} << 16) : UnlimitedTableBytes;
         sizeTable();
+    } else if (key == "THREAD_NUM") {
+        m_threads = static_cast<int>(std::clamp<std::int64_t>(number, 1, search::Searcher::MaxThreads));
     } else if (key == "RULE") {
         RuleKind rule = RuleKind::Freestyle;
         if (number & RenjuBit)
@@ -387,6 +390,7 @@ void GomocupProtocol::answerMove(double milliseconds)
     request.seed = ++m_moveSeed;
     request.nodeLimit = m_settings.nodeLimit;
     request.milliseconds = milliseconds;
+    request.threads = m_threads;
     for (const BoardStone &stone : m_stones)
         request.moves.push_back({stone.point, stone.owner == 1 ? mine : opponentOf(mine)});
     const search::MoveReply answer = m_player.chooseMove(request);

@@ -4,6 +4,7 @@
 #include "engine/GomocupProtocol.h"
 
 #include <algorithm>
+#include <charconv>
 #include <iostream>
 #include <string_view>
 
@@ -11,9 +12,10 @@ namespace {
 
 int usage()
 {
-    std::cerr << "usage: pbrain-gobang [--level NAME] [--list-levels] | bench\n"
+    std::cerr << "usage: pbrain-gobang [--level NAME] [--threads N] [--list-levels] | bench\n"
                  "Speaks the Gomocup engine protocol on standard input and output.\n"
                  "Without --level it plays at its strongest; --list-levels names the levels.\n"
+                 "--threads searches on N threads until INFO thread_num says otherwise (default 1).\n"
                  "bench searches fixed positions to a fixed depth and prints the node count, the\n"
                  "search's signature, and the speed.\n";
     return 2;
@@ -47,6 +49,18 @@ int main(int argc, char **argv)
                 return usage();
             }
             settings.level = *level;
+            continue;
+        }
+        if (argument == "--threads" && i + 1 < argc) {
+            const std::string_view count = argv[++i];
+            int threads = 0;
+            const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), threads);
+            if (error != std::errc() || end != count.data() + count.size() || threads < 1
+                || threads > search::Searcher::MaxThreads) {
+                std::cerr << "pbrain-gobang: --threads takes 1 to " << search::Searcher::MaxThreads << '\n';
+                return usage();
+            }
+            settings.threads = threads;
             continue;
         }
         return usage();

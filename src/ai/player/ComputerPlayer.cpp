@@ -58,6 +58,7 @@ MoveReply ComputerPlayer::chooseMove(const MoveRequest &request, const std::func
     for (const PlayedStone &stone : request.moves)
         board.place(SearchBoard::cellAt(stone.point.x, stone.point.y), sideOfStone(stone.colour));
     SearchSettings settings = searchSettings(request.level, request.milliseconds);
+    settings.threads = request.threads;
     if (request.nodeLimit > 0) {
         settings.nodeLimit = request.nodeLimit;
         if (request.milliseconds <= 0)

@@ -30,6 +30,7 @@ struct MoveRequest {
     double milliseconds = 0;                // most time to think; 0: the level's own pace
     std::uint64_t nodeLimit = 0;            // most positions to search; 0: no limit
     const std::atomic<bool> *stop = nullptr; // set from any thread to end the search early
+    int threads = 1;                        // threads to search on; a node limit alone keeps to 1
 };
 
 struct MoveReply {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <thread>
 
 namespace gobang::search {
 
@@ -37,8 +38,10 @@ int fromTable(int score, int ply)
 
 } // namespace
 
-Searcher::Searcher(std::size_t tableBytes)
-    : m_table(tableBytes), m_moves(std::make_unique<std::array<std::array<Move, MaxMoves>, MaxPly>>())
+Searcher::Searcher(std::size_t tableBytes) : Searcher(std::make_shared<TranspositionTable>(tableBytes)) {}
+
+Searcher::Searcher(std::shared_ptr<TranspositionTable> table)
+    : m_table(std::move(table)), m_moves(std::make_unique<std::array<std::array<Move, MaxMoves>, MaxPly>>())
 {
 }
 
@@ -46,11 +49,13 @@ Searcher::~Searcher() = default;
 
 void Searcher::forgetPositions()
 {
-    m_table.clear();
+    m_table->clear();
     if (m_threats)
         m_threats->clearCache();
     for (auto &history : m_history)
         history.fill(0);
+    for (const auto &helper : m_helpers)
+        helper->forgetPositions();
 }
 
 int Searcher::evaluate(int side) const
@@ -184,7 +189,7 @@ int Searcher::negamax(int depth, int alpha, int beta, int ply, int side)
 
     const std::uint64_t key = tableKey(board, side);
     int tableMove = -1;
-    if (const auto *entry = m_table.probe(key)) {
+    if (const auto entry = m_table->probe(key)) {
         tableMove = entry->move;
         if (entry->depth >= depth) {
             const int score = fromTable(entry->score, ply);
@@ -250,7 +255,7 @@ int Searcher::negamax(int depth, int alpha, int beta, int ply, int side)
         }
     }
     const Bound bound = best <= originalAlpha ? Bound::Upper : (best >= beta ? Bound::Lower : Bound::Exact);
-    m_table.store(key, bestMove, toTable(best, ply), depth, bound);
+    m_table->store(key, bestMove, toTable(best, ply), depth, bound);
     return best;
 }
 
@@ -435,8 +440,8 @@ int Searcher::expectedMove(int side) const
         const int block = board.findThreat(other, MakesFive);
         return board.isForbidden(side, block) ? -1 : block;
     }
-    const auto *entry = m_table.probe(tableKey(board, side));
-    if (entry == nullptr || entry->move < 0 || !board.isEmpty(entry->move) || board.isForbidden(side, entry->move))
+    const auto entry = m_table->probe(tableKey(board, side));
+    if (!entry || entry->move < 0 || !board.isEmpty(entry->move) || board.isForbidden(side, entry->move))
         return -1;
     return entry->move;
 }
@@ -481,11 +486,59 @@ void Searcher::reportIteration(int depth, int score, int side, std::uint64_t see
               std::span<const SearchLine>(m_lines.data(), static_cast<std::size_t>(lines))});
 }
 
+void Searcher::deepenOnThreads(int side, std::uint64_t seed, const std::function<void(const SearchProgress &)> &progress,
+                               SearchOutcome &outcome)
+{
+    const int helperCount = std::clamp(m_settings.threads, 1, MaxThreads) - 1;
+    while (static_cast<int>(m_helpers.size()) < helperCount)
+        m_helpers.push_back(std::unique_ptr<Searcher>(new Searcher(m_table)));
+    std::atomic<bool> helpersStop{false};
+    std::vector<std::thread> helpers;
+    helpers.reserve(static_cast<std::size_t>(helperCount));
+    for (int i = 0; i < helperCount; ++i) {
+        Searcher &helper = *m_helpers[static_cast<std::size_t>(i)];
+        helper.prepareToHelp(*this, helpersStop);
+        helpers.emplace_back([&helper, side, seed, i] { helper.helpDeepen(side, seed, 2 - i % 2); });
+    }
+    deepen(side, seed, progress, outcome);
+    helpersStop = true;
+    m_helperNodes = 0;
+    for (int i = 0; i < helperCount; ++i) {
+        helpers[static_cast<std::size_t>(i)].join();
+        m_helperNodes += m_helpers[static_cast<std::size_t>(i)]->m_control.nodes();
+    }
+}
+
+void Searcher::prepareToHelp(const Searcher &main, const std::atomic<bool> &stop)
+{
+    m_helperBoard = *main.m_board;
+    m_board = &*m_helperBoard;
+    m_settings = main.m_settings;
+    // The main search keeps the time; a helper stops when told.
+    m_settings.milliseconds = 0;
+    m_control.start(0, 0, &stop);
+    if (!m_threats)
+        m_threats = std::make_unique<ThreatSearch>(*m_board, m_control);
+    m_threats->attach(*m_board, m_control);
+    m_threats->setTimeLimit(0);
+    for (auto &killers : m_killers)
+        killers = {-1, -1};
+    m_history = main.m_history;
+    m_root = main.m_root;
+    m_rootCount = main.m_rootCount;
+}
+
+void Searcher::helpDeepen(int side, std::uint64_t seed, int firstDepth)
+{
+    SearchOutcome unused;
+    deepen(side, seed, {}, unused, firstDepth);
+}
+
 void Searcher::deepen(int side, std::uint64_t seed, const std::function<void(const SearchProgress &)> &progress,
-                      SearchOutcome &outcome)
+                      SearchOutcome &outcome, int firstDepth)
 {
     int previous = 0;
-    for (int depth = 1; depth <= m_settings.maxDepth; ++depth) {
+    for (int depth = firstDepth; depth <= m_settings.maxDepth; ++depth) {
         // A narrow window around the last score first; wider only when the score leaves it.
         int window = depth >= 4 && !isProvedResult(previous) ? AspirationWindow : Infinity;
         int bestIndex = -1;
@@ -532,8 +585,8 @@ SearchOutcome Searcher::search(SearchBoard &board, int side, const SearchSetting
     m_threats->attach(board, m_control);
     if (repeatable)
         forgetPositions();
-    m_table.prepare();
-    m_table.nextGeneration();
+    m_table->prepare();
+    m_table->nextGeneration();
     m_control.start(settings.nodeLimit, settings.milliseconds, stop);
     for (auto &killers : m_killers)
         killers = {-1, -1};
@@ -541,10 +594,15 @@ SearchOutcome Searcher::search(SearchBoard &board, int side, const SearchSetting
         for (int &h : history)
             h /= 4;
 
+    // A search that must repeat runs on one thread.
+    if (repeatable)
+        m_settings.threads = 1;
+    m_helperNodes = 0;
+
     SearchOutcome outcome;
     const bool timed = settings.milliseconds > 0;
     const auto finish = [&] {
-        outcome.nodes = m_control.nodes();
+        outcome.nodes = m_control.nodes() + m_helperNodes;
         return outcome;
     };
     if (takeShortcut(side, seed, outcome))
@@ -569,7 +627,7 @@ SearchOutcome Searcher::search(SearchBoard &board, int side, const SearchSetting
     }
     if (m_control.stopped())
         return finish();
-    deepen(side, seed, progress, outcome);
+    deepenOnThreads(side, seed, progress, outcome);
     return finish();
 }
 

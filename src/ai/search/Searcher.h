@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
+#include <vector>
 
 namespace gobang::search {
 
@@ -29,6 +31,7 @@ struct SearchSettings {
     int noise = 0;                // largest random change to a root move's score; 0 = none
     bool selective = false;       // prune and reduce late quiet moves by their history
     int lines = 1;                // root moves searched to an exact score each, best first (multi-PV)
+    int threads = 1;              // threads for the iterations, sharing the table (1..MaxThreads)
 };
 
 struct SearchOutcome {
@@ -61,14 +64,21 @@ struct SearchProgress {
 
 // The main search: iterative-deepening negamax with principal-variation windows, ordered by the
 // threats of both sides, with a transposition table and threat-space search at the root and at
-// the leaves. All memory is taken when the searcher is made or resized; a search allocates none.
+// the leaves. All memory is taken when the searcher is made or resized; a search allocates none,
+// apart from the helpers of its first search on more threads.
+//
+// With more than one thread, helpers deepen the same root moves on boards of their own beside
+// the main search, one depth ahead in turn, and share its table: what they store orders and cuts
+// the main search's lines. The main search alone decides the move and the time.
 class Searcher {
 public:
+    static constexpr int MaxThreads = 64;
+
     explicit Searcher(std::size_t tableBytes);
     ~Searcher();
 
-    void resizeTable(std::size_t bytes) { m_table.resize(bytes); }
-    std::size_t tableBytes() const { return m_table.bytes(); }
+    void resizeTable(std::size_t bytes) { m_table->resize(bytes); }
+    std::size_t tableBytes() const { return m_table->bytes(); }
     // Forgets every position and threat proof remembered from earlier searches.
     void forgetPositions();
 
@@ -88,13 +98,24 @@ private:
         int key;
     };
 
+    // A helper of the searcher that owns table.
+    explicit Searcher(std::shared_ptr<TranspositionTable> table);
+
     // The root's phases, in the order they run; each returns true when it settled the move.
     bool takeShortcut(int side, std::uint64_t seed, SearchOutcome &outcome);
     bool proveOwnWin(int side, const std::function<void(const SearchProgress &)> &progress, SearchOutcome &outcome);
     bool gatherRootMoves(int side);
     void keepMovesThatStopOpponentWin(int side, bool threes, int budget);
+    // The iterations, on as many threads as the settings give.
+    void deepenOnThreads(int side, std::uint64_t seed, const std::function<void(const SearchProgress &)> &progress,
+                         SearchOutcome &outcome);
+    // Readies a helper, on main's thread, to search main's root moves on a copy of its board
+    // until stop is set.
+    void prepareToHelp(const Searcher &main, const std::atomic<bool> &stop);
+    // A helper's iterations from firstDepth on, on a thread of its own.
+    void helpDeepen(int side, std::uint64_t seed, int firstDepth);
     void deepen(int side, std::uint64_t seed, const std::function<void(const SearchProgress &)> &progress,
-                SearchOutcome &outcome);
+                SearchOutcome &outcome, int firstDepth = 1);
     // Searches the root moves from first on; the best of them is at bestIndex.
     int searchRoot(int depth, int alpha, int beta, int side, std::uint64_t seed, int first, int &bestIndex);
     // Tells progress of the iteration finished at depth, with its lines.
@@ -119,7 +140,7 @@ private:
     SearchBoard *m_board = nullptr;
     SearchSettings m_settings;
     SearchControl m_control;
-    TranspositionTable m_table;
+    std::shared_ptr<TranspositionTable> m_table;
     std::unique_ptr<ThreatSearch> m_threats;
     std::unique_ptr<std::array<std::array<Move, MaxMoves>, MaxPly>> m_moves;
     std::array<std::array<int, 2>, MaxPly> m_killers{};
@@ -127,6 +148,9 @@ private:
     std::array<Move, MaxMoves> m_root{};
     int m_rootCount = 0;
     std::array<SearchLine, MaxLines> m_lines{};
+    std::vector<std::unique_ptr<Searcher>> m_helpers;
+    std::optional<SearchBoard> m_helperBoard; // a helper's own board
+    std::uint64_t m_helperNodes = 0;          // the nodes of the helpers in the last search
 };
 
 } // namespace gobang::search

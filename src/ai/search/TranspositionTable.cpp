@@ -48,12 +48,39 @@ void TranspositionTable::resize(std::size_t bytes)
     m_bucketCount = count;
 }
 
-const TranspositionTable::Entry *TranspositionTable::probe(std::uint64_t key) const
+namespace {
+
+// An entry's data in one word: move, score, depth, bound and generation, low to high.
+std::uint64_t packed(const TranspositionTable::Entry &entry)
 {
-    for (const Entry &entry : bucketOf(key).entries)
+    return static_cast<std::uint16_t>(entry.move) | std::uint64_t{static_cast<std::uint16_t>(entry.score)} << 16
+           | std::uint64_t{static_cast<std::uint8_t>(entry.depth)} << 32
+           | std::uint64_t{static_cast<std::uint8_t>(entry.bound)} << 40 | std::uint64_t{entry.generation} << 48;
+}
+
+} // namespace
+
+TranspositionTable::Entry TranspositionTable::read(const Slot &slot)
+{
+    const std::uint64_t data = slot.data.load(std::memory_order_relaxed);
+    Entry entry;
+    entry.key = slot.check.load(std::memory_order_relaxed) ^ data;
+    entry.move = static_cast<std::int16_t>(data & 0xFFFF);
+    entry.score = static_cast<std::int16_t>((data >> 16) & 0xFFFF);
+    entry.depth = static_cast<std::int8_t>((data >> 32) & 0xFF);
+    entry.bound = static_cast<Bound>((data >> 40) & 0xFF);
+    entry.generation = static_cast<std::uint8_t>((data >> 48) & 0xFF);
+    return entry;
+}
+
+std::optional<TranspositionTable::Entry> TranspositionTable::probe(std::uint64_t key) const
+{
+    for (const Slot &slot : bucketOf(key).slots) {
+        const Entry entry = read(slot);
         if (entry.key == key && entry.bound != Bound::None)
-            return &entry;
-    return nullptr;
+            return entry;
+    }
+    return std::nullopt;
 }
 
 void TranspositionTable::store(std::uint64_t key, int move, int score, int depth, Bound bound)
@@ -64,26 +91,30 @@ void TranspositionTable::store(std::uint64_t key, int move, int score, int depth
         const int age = static_cast<std::uint8_t>(m_generation - entry.generation);
         return entry.bound == Bound::None ? -1000 : entry.depth - 4 * age;
     };
-    Entry *slot = &bucket.entries[0];
-    for (Entry &entry : bucket.entries) {
+    Slot *slot = &bucket.slots[0];
+    Entry replaced = read(*slot);
+    for (Slot &candidate : bucket.slots) {
+        const Entry entry = read(candidate);
         if (entry.key == key) {
-            slot = &entry;
+            slot = &candidate;
+            replaced = entry;
             // A deeper result of the same position is kept unless the new one is exact.
             if (entry.generation == m_generation && entry.depth > depth && bound != Bound::Exact)
                 return;
             break;
         }
-        if (worth(entry) < worth(*slot))
-            slot = &entry;
+        if (worth(entry) < worth(replaced)) {
+            slot = &candidate;
+            replaced = entry;
+        }
     }
-    if (move < 0 && slot->key == key)
-        move = slot->move;
-    slot->key = key;
-    slot->move = static_cast<std::int16_t>(move);
-    slot->score = static_cast<std::int16_t>(score);
-    slot->depth = static_cast<std::int8_t>(std::clamp(depth, -100, 100));
-    slot->bound = bound;
-    slot->generation = m_generation;
+    if (move < 0 && replaced.key == key)
+        move = replaced.move;
+    const Entry entry{key, static_cast<std::int16_t>(move), static_cast<std::int16_t>(score),
+                      static_cast<std::int8_t>(std::clamp(depth, -100, 100)), bound, m_generation};
+    const std::uint64_t data = packed(entry);
+    slot->data.store(data, std::memory_order_relaxed);
+    slot->check.store(key ^ data, std::memory_order_relaxed);
 }
 
 } // namespace gobang::search

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace gobang::search {
 
@@ -10,6 +12,10 @@ enum class Bound : std::uint8_t { None = 0, Upper = 1, Lower = 2, Exact = 3 };
 // A hash table of searched positions in buckets of four entries, one cache line each. Every
 // search is one generation older than the one before; a store replaces, in its bucket, the entry
 // of the same position or else the one of least worth: shallow, or left from older searches.
+//
+// Searches on several threads may share one table. Each entry is two words written apart, the
+// key kept mixed with the data: an entry that another thread is halfway through writing reads
+// as a different position, so a probe sees whole entries only.
 //
 // The memory is mapped from the system already zeroed, in huge pages where the system offers
 // them, and only when a search is about to use it: sizing, forgetting and taking a large table
@@ -41,16 +47,22 @@ public:
     void nextGeneration() { ++m_generation; }
     std::size_t bytes() const { return m_bucketCount * sizeof(Bucket); }
 
-    // The entry stored for key, or nullptr.
-    const Entry *probe(std::uint64_t key) const;
+    // The entry stored for key, if any.
+    std::optional<Entry> probe(std::uint64_t key) const;
     void store(std::uint64_t key, int move, int score, int depth, Bound bound);
 
 private:
     static constexpr int BucketSize = 4;
+    // An entry as stored: its data packed in one word, and the key mixed with that word.
+    struct Slot {
+        std::atomic<std::uint64_t> check;
+        std::atomic<std::uint64_t> data;
+    };
     struct alignas(64) Bucket {
-        Entry entries[BucketSize];
+        Slot slots[BucketSize];
     };
 
+    static Entry read(const Slot &slot);
     void unmap();
     Bucket &bucketOf(std::uint64_t key) const { return m_buckets[key & (m_bucketCount - 1)]; }
 

@@ -3,6 +3,10 @@
 #include "ai/player/ComputerPlayer.h"
 #include "ai/player/OpeningPlayer.h"
 
+#include <QThread>
+
+#include <algorithm>
+
 ComputerThinker::ComputerThinker(QObject *parent) : QObject(parent) {}
 
 ComputerThinker::~ComputerThinker() = default;
@@ -17,7 +21,10 @@ gobang::search::ComputerPlayer &ComputerThinker::player()
 void ComputerThinker::start(const gobang::ThinkingRequest &request)
 {
     m_worker.start([this, request](const std::atomic<bool> &stop) {
-        const gobang::search::MoveReply reply = player().chooseMove(request.moveRequest(&stop));
+        gobang::search::MoveRequest move = request.moveRequest(&stop);
+        // The computer's move has the machine's cores; the levels that must repeat keep to one.
+        move.threads = std::clamp(QThread::idealThreadCount(), 1, gobang::search::Searcher::MaxThreads);
+        const gobang::search::MoveReply reply = player().chooseMove(move);
         const std::optional<gobang::Point> point = reply.point;
         // Delivered on the window's thread; an answer to a request that was ended meanwhile is
         // told apart there by its id.

@@ -187,6 +187,39 @@ TEST(ComputerPlayer, PlaysAForcedWinAndDefendsAgainstOne)
     }
 }
 
+TEST(ComputerPlayer, SearchesOnSeveralThreadsSharingItsTable)
+{
+    // Helpers beside the main search: the forced win and its defence still found, and a stop
+    // still answered at once, with every helper ended before the answer.
+    const AsciiBoard &drawn = testing::FourThreeInOneStone;
+    ComputerPlayer player(1 << 20);
+    MoveRequest attack = requestFor(drawn, Stone::Black, Level::Master);
+    attack.threads = 3;
+    attack.milliseconds = 300;
+    const MoveReply win = player.chooseMove(attack);
+    ASSERT_TRUE(legal(attack, win));
+    EXPECT_TRUE(win.forced);
+
+    MoveRequest middle = requestFor(MiddleGame, Stone::White, Level::Master);
+    middle.threads = 3;
+    middle.milliseconds = 300;
+    const MoveReply searched = player.chooseMove(middle);
+    EXPECT_TRUE(legal(middle, searched));
+    EXPECT_GT(searched.depth, 1);
+
+    std::atomic<bool> stop{false};
+    middle.stop = &stop;
+    middle.milliseconds = 600000;
+    middle.nodeLimit = 0;
+    std::thread canceller([&stop] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        stop = true;
+    });
+    const MoveReply stopped = player.chooseMove(middle);
+    canceller.join();
+    EXPECT_TRUE(legal(middle, stopped));
+}
+
 TEST(ComputerPlayer, NeverPlaysAForbiddenPointForBlackUnderRenju)
 {
     // The crossing of the two open twos wins under freestyle and is a double three in renju.
