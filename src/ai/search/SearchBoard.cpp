@@ -122,15 +122,16 @@ void SearchBoard::setThreat(int c, int side, Threat t, int value)
     m_value[s][i] = value;
 }
 
-void SearchBoard::refreshLinesAround(int c)
+void SearchBoard::remember(int side, int c)
 {
-    for (std::size_t d = 0; d < 4; ++d)
-        for (int k = 1; k <= LineReach; ++k)
-            for (const int sign : {1, -1}) {
-                const int q = c + sign * k * Steps[d];
-                if (cell(q) == EmptyCell)
-                    refreshLine(q, d);
-            }
+    const auto s = static_cast<std::size_t>(side);
+    const auto i = static_cast<std::size_t>(c);
+    PointRecord &record = m_records[m_recordCount++];
+    record.shapes = m_shape[s][i];
+    record.value = m_value[s][i];
+    record.cell = static_cast<std::uint16_t>(c);
+    record.side = static_cast<std::uint8_t>(side);
+    record.threat = m_threat[s][i];
 }
 
 void SearchBoard::refreshLine(int c, std::size_t d)
@@ -141,6 +142,7 @@ void SearchBoard::refreshLine(int c, std::size_t d)
         const Shape shape = m_table->shape(m_exact[s], m_key[s][i][d]);
         if (shape == m_shape[s][i][d])
             continue;
+        remember(side, c);
         m_shape[s][i][d] = shape;
         refreshThreat(side, c);
     }
@@ -179,8 +181,10 @@ void SearchBoard::recheckRestrictedPoints()
                     continue;
                 const auto &shapes = m_shape[static_cast<std::size_t>(side)][static_cast<std::size_t>(c)];
                 const int threes = (shapes[0] == Flex3) + (shapes[1] == Flex3) + (shapes[2] == Flex3) + (shapes[3] == Flex3);
-                if (threes >= 2)
+                if (threes >= 2) {
+                    remember(side, c);
                     refreshThreat(side, c);
+                }
             }
     }
 }
@@ -188,10 +192,15 @@ void SearchBoard::recheckRestrictedPoints()
 void SearchBoard::place(int c, int side)
 {
     const auto i = static_cast<std::size_t>(c);
+    m_recordsFrom[static_cast<std::size_t>(m_count)] = m_recordCount;
+    if (m_records.size() < m_recordCount + MaxRecordsPerStone)
+        m_records.resize(2 * (m_recordCount + MaxRecordsPerStone));
     m_cells[i] = static_cast<Cell>(side + 1);
     m_position.set(xOf(c), yOf(c), stoneOfSide(side));
     m_hash ^= zobristKey(side, c);
     m_history[static_cast<std::size_t>(m_count++)] = c;
+    remember(0, c);
+    remember(1, c);
     setThreat(c, 0, NoThreat, 0);
     setThreat(c, 1, NoThreat, 0);
     const auto own = static_cast<std::size_t>(side);
@@ -199,6 +208,7 @@ void SearchBoard::place(int c, int side)
     for (int dy = -2; dy <= 2; ++dy)
         for (int dx = -2; dx <= 2; ++dx)
             ++m_near[static_cast<std::size_t>(c + dy * Stride + dx)];
+    // Each empty point within a line's reach of c reads the stone in the direction of that line.
     for (std::size_t d = 0; d < 4; ++d) {
         for (int k = 1; k <= LineReach; ++k) {
             for (const int sign : {1, -1}) {
@@ -207,10 +217,11 @@ void SearchBoard::place(int c, int side)
                 const auto qi = static_cast<std::size_t>(q);
                 m_key[own][qi][d] = static_cast<std::uint16_t>(m_key[own][qi][d] + weight);
                 m_key[other][qi][d] = static_cast<std::uint16_t>(m_key[other][qi][d] + 2 * weight);
+                if (m_cells[qi] == EmptyCell)
+                    refreshLine(q, d);
             }
         }
     }
-    refreshLinesAround(c);
     updateArea();
     recheckRestrictedPoints();
 }
@@ -239,14 +250,19 @@ void SearchBoard::takeBack()
                 m_key[own][qi][d] = static_cast<std::uint16_t>(m_key[own][qi][d] - weight);
                 m_key[other][qi][d] = static_cast<std::uint16_t>(m_key[other][qi][d] - 2 * weight);
             }
-    refreshLinesAround(c);
-    refresh(c);
+    // The points come back newest first, so that a point the stone changed twice ends as it was.
+    const std::size_t from = m_recordsFrom[static_cast<std::size_t>(m_count)];
+    for (std::size_t r = m_recordCount; r-- > from;) {
+        const PointRecord &record = m_records[r];
+        m_shape[record.side][record.cell] = record.shapes;
+        setThreat(record.cell, record.side, record.threat, record.value);
+    }
+    m_recordCount = from;
     const Area &area = m_areas[static_cast<std::size_t>(m_count)];
     m_minX = area.minX;
     m_maxX = area.maxX;
     m_minY = area.minY;
     m_maxY = area.maxY;
-    recheckRestrictedPoints();
 }
 
 void SearchBoard::updateArea()

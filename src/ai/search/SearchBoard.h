@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace gobang::search {
 
@@ -31,7 +32,8 @@ constexpr bool isFourThreat(Threat t)
 
 // A board of up to 22 x 22 points with a border of edge cells, that keeps for every empty point
 // and both sides the shape along each line, the threat and a score, updated line by line as
-// stones are placed and taken back. Sides: 0 black, 1 white. Points are cell indices.
+// stones are placed; taking a stone back restores what its placing changed. Sides: 0 black,
+// 1 white. Points are cell indices.
 class SearchBoard {
 public:
     static constexpr int MaxSize = Position::MaxSize;
@@ -89,11 +91,23 @@ public:
     int maxY() const { return m_maxY; }
 
 private:
+    // What a point was for one side before a stone changed it.
+    struct PointRecord {
+        std::array<Shape, 4> shapes;
+        int value;
+        std::uint16_t cell;
+        std::uint8_t side;
+        Threat threat;
+    };
+    // The most points one stone can change: both sides of itself and of each point on its
+    // lines, and under renju every point rechecked for two threes.
+    static constexpr std::size_t MaxRecordsPerStone = 2 * (1 + 4 * LineSlots + MaxSize * MaxSize);
+
     void refresh(int c);
     void refreshLine(int c, std::size_t direction);
-    // Each empty point within a line's reach of c, in the direction of that line.
-    void refreshLinesAround(int c);
     void refreshThreat(int side, int c);
+    // Keeps what the point is now for side, to be restored when the stone placed last is taken back.
+    void remember(int side, int c);
     void recheckRestrictedPoints();
     void setThreat(int c, int side, Threat t, int value);
     Threat classify(int side, int c) const;
@@ -122,6 +136,11 @@ private:
         int minX, maxX, minY, maxY;
     };
     std::array<Area, MaxMoves + 1> m_areas{};
+    // The points each stone changed, in order, and where each stone's records start; the
+    // first m_recordCount records are in use, the rest is room grown ahead of need.
+    std::vector<PointRecord> m_records;
+    std::size_t m_recordCount = 0;
+    std::array<std::size_t, MaxMoves + 1> m_recordsFrom{};
 };
 
 // Random keys of each side's stone on each cell, the same in every run.
