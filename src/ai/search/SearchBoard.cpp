@@ -36,7 +36,7 @@ std::uint64_t zobristKey(int side, int cell)
 
 SearchBoard::SearchBoard(int size, RuleKind rule)
     : m_size(std::clamp(size, Position::MinSize, Position::MaxSize)), m_rule(rule), m_rules(&gameRules(rule)),
-      m_table(&ShapeTable::instance()), m_position(m_size)
+      m_table(&ShapeTable::instance()), m_threatTable(&ThreatTable::instance()), m_position(m_size)
 {
     m_exact[0] = !m_rules->overlineWins(Stone::Black);
     m_exact[1] = !m_rules->overlineWins(Stone::White);
@@ -63,13 +63,11 @@ SearchBoard::SearchBoard(int size, RuleKind rule)
                 m_key[1][static_cast<std::size_t>(c)][d] = key;
             }
         }
-    for (auto &counts : m_threatCount)
-        counts.fill(0);
     for (int y = 0; y < m_size; ++y)
         for (int x = 0; x < m_size; ++x) {
             const int c = cellAt(x, y);
             for (int side = 0; side < 2; ++side)
-                m_threatCount[static_cast<std::size_t>(side)][NoThreat]++;
+                m_tally.threatCount[static_cast<std::size_t>(side)][NoThreat]++;
             refresh(c);
         }
     m_minX = m_minY = 0;
@@ -77,47 +75,22 @@ SearchBoard::SearchBoard(int size, RuleKind rule)
     m_areas[0] = {m_minX, m_maxX, m_minY, m_maxY};
 }
 
-namespace {
-
-// Each shape adds one to a four-bit counter of its kind, so that four lookups and a sum count
-// every kind at once: fives, straight fours, fours in one line, fours, open threes, overlines.
-constexpr std::array<std::uint32_t, ShapeCount> ShapeTally{
-    0, 0, 0, 0, 0, 0, 1u << 16, 1u << 12, 1u << 4, 1u << 8, 1u, 1u << 20,
-};
-
-} // namespace
-
 Threat SearchBoard::classify(int side, int c) const
 {
-    const auto &shapes = m_shape[static_cast<std::size_t>(side)][static_cast<std::size_t>(c)];
-    const std::uint32_t tally = ShapeTally[shapes[0]] + ShapeTally[shapes[1]] + ShapeTally[shapes[2]] + ShapeTally[shapes[3]];
-    const int fives = static_cast<int>(tally & 15);
-    const int flexFours = static_cast<int>((tally >> 4) & 15);
-    const int fourFours = static_cast<int>((tally >> 8) & 15);
-    const int fours = static_cast<int>((tally >> 12) & 15);
-    const int threes = static_cast<int>((tally >> 16) & 15);
-    const bool overline = ((tally >> 20) & 15) != 0;
-    if (fives > 0)
-        return MakesFive;
-    if (m_restricted[static_cast<std::size_t>(side)] && (overline || fourFours > 0 || flexFours + fours >= 2 || threes >= 2)
-        && m_rules->isForbidden(m_position, {xOf(c), yOf(c)}, stoneOfSide(side)))
+    const auto s = static_cast<std::size_t>(side);
+    const ThreatTable::Entry entry = m_threatTable->entry(m_shape[s][static_cast<std::size_t>(c)]);
+    if (entry.mayBeForbidden && m_restricted[s] && m_rules->isForbidden(m_position, {xOf(c), yOf(c)}, stoneOfSide(side)))
         return Forbidden;
-    if (flexFours > 0 || fourFours > 0 || fours >= 2)
-        return MakesFlexFour;
-    if (fours > 0)
-        return threes > 0 ? MakesFourThree : MakesFour;
-    if (threes >= 2)
-        return MakesThreeThree;
-    return threes > 0 ? MakesThree : NoThreat;
+    return entry.threat;
 }
 
 void SearchBoard::setThreat(int c, int side, Threat t, int value)
 {
     const auto s = static_cast<std::size_t>(side);
     const auto i = static_cast<std::size_t>(c);
-    --m_threatCount[s][m_threat[s][i]];
-    ++m_threatCount[s][t];
-    m_total[s] += value - m_value[s][i];
+    --m_tally.threatCount[s][m_threat[s][i]];
+    ++m_tally.threatCount[s][t];
+    m_tally.total[s] += value - m_value[s][i];
     m_threat[s][i] = t;
     m_value[s][i] = value;
 }
@@ -132,20 +105,6 @@ void SearchBoard::remember(int side, int c)
     record.cell = static_cast<std::uint16_t>(c);
     record.side = static_cast<std::uint8_t>(side);
     record.threat = m_threat[s][i];
-}
-
-void SearchBoard::refreshLine(int c, std::size_t d)
-{
-    const auto i = static_cast<std::size_t>(c);
-    for (int side = 0; side < 2; ++side) {
-        const auto s = static_cast<std::size_t>(side);
-        const Shape shape = m_table->shape(m_exact[s], m_key[s][i][d]);
-        if (shape == m_shape[s][i][d])
-            continue;
-        remember(side, c);
-        m_shape[s][i][d] = shape;
-        refreshThreat(side, c);
-    }
 }
 
 void SearchBoard::refresh(int c)
@@ -193,6 +152,7 @@ void SearchBoard::place(int c, int side)
 {
     const auto i = static_cast<std::size_t>(c);
     m_recordsFrom[static_cast<std::size_t>(m_count)] = m_recordCount;
+    m_tallies[static_cast<std::size_t>(m_count)] = m_tally;
     if (m_records.size() < m_recordCount + MaxRecordsPerStone)
         m_records.resize(2 * (m_recordCount + MaxRecordsPerStone));
     m_cells[i] = static_cast<Cell>(side + 1);
@@ -208,7 +168,17 @@ void SearchBoard::place(int c, int side)
     for (int dy = -2; dy <= 2; ++dy)
         for (int dx = -2; dx <= 2; ++dx)
             ++m_near[static_cast<std::size_t>(c + dy * Stride + dx)];
-    // Each empty point within a line's reach of c reads the stone in the direction of that line.
+    // Each point within a line's reach of c reads the stone in the direction of that line. All
+    // the new shapes are looked up first, so that the lookups overlap; then only the empty
+    // points whose shape changed are classified again.
+    struct ShapeChange {
+        int cell;
+        std::uint8_t direction;
+        std::uint8_t side;
+        Shape shape;
+    };
+    std::array<ShapeChange, 2 * 4 * LineSlots> changes;
+    std::size_t changeCount = 0;
     for (std::size_t d = 0; d < 4; ++d) {
         for (int k = 1; k <= LineReach; ++k) {
             for (const int sign : {1, -1}) {
@@ -217,10 +187,20 @@ void SearchBoard::place(int c, int side)
                 const auto qi = static_cast<std::size_t>(q);
                 m_key[own][qi][d] = static_cast<std::uint16_t>(m_key[own][qi][d] + weight);
                 m_key[other][qi][d] = static_cast<std::uint16_t>(m_key[other][qi][d] + 2 * weight);
-                if (m_cells[qi] == EmptyCell)
-                    refreshLine(q, d);
+                const bool empty = m_cells[qi] == EmptyCell;
+                for (std::size_t s = 0; s < 2; ++s) {
+                    const Shape shape = m_table->shape(m_exact[s], m_key[s][qi][d]);
+                    changes[changeCount] = {q, static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(s), shape};
+                    changeCount += empty && shape != m_shape[s][qi][d];
+                }
             }
         }
+    }
+    for (std::size_t n = 0; n < changeCount; ++n) {
+        const ShapeChange &change = changes[n];
+        remember(change.side, change.cell);
+        m_shape[change.side][static_cast<std::size_t>(change.cell)][change.direction] = change.shape;
+        refreshThreat(change.side, change.cell);
     }
     updateArea();
     recheckRestrictedPoints();
@@ -255,9 +235,11 @@ void SearchBoard::takeBack()
     for (std::size_t r = m_recordCount; r-- > from;) {
         const PointRecord &record = m_records[r];
         m_shape[record.side][record.cell] = record.shapes;
-        setThreat(record.cell, record.side, record.threat, record.value);
+        m_threat[record.side][record.cell] = record.threat;
+        m_value[record.side][record.cell] = record.value;
     }
     m_recordCount = from;
+    m_tally = m_tallies[static_cast<std::size_t>(m_count)];
     const Area &area = m_areas[static_cast<std::size_t>(m_count)];
     m_minX = area.minX;
     m_maxX = area.maxX;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ai/search/ShapeTable.h"
+#include "ai/search/ThreatTable.h"
 #include "rules/GameRules.h"
 #include "core/Position.h"
 #include "rules/RuleKind.h"
@@ -10,25 +11,6 @@
 #include <vector>
 
 namespace gobang::search {
-
-// The strongest thing one more stone at an empty point makes for a side, over its four lines.
-// Forbidden is a black point under renju that black may not play.
-enum Threat : std::uint8_t {
-    NoThreat,
-    MakesThree,      // an open three
-    MakesThreeThree, // two open threes
-    MakesFour,       // a four (one point makes five)
-    MakesFourThree,  // a four and an open three
-    MakesFlexFour,   // a straight four or two fours: two points make five
-    MakesFive,
-    Forbidden,
-    ThreatCount
-};
-
-constexpr bool isFourThreat(Threat t)
-{
-    return t == MakesFour || t == MakesFourThree || t == MakesFlexFour;
-}
 
 // A board of up to 22 x 22 points with a border of edge cells, that keeps for every empty point
 // and both sides the shape along each line, the threat and a score, updated line by line as
@@ -76,9 +58,9 @@ public:
     // The worth of one more stone of side at c, from its four lines.
     int value(int side, int c) const { return m_value[static_cast<std::size_t>(side)][static_cast<std::size_t>(c)]; }
     // How many empty points carry each threat for a side.
-    int threatCount(int side, Threat t) const { return m_threatCount[static_cast<std::size_t>(side)][t]; }
+    int threatCount(int side, Threat t) const { return m_tally.threatCount[static_cast<std::size_t>(side)][t]; }
     // The sum of value() over the empty points, per side.
-    int totalValue(int side) const { return m_total[static_cast<std::size_t>(side)]; }
+    int totalValue(int side) const { return m_tally.total[static_cast<std::size_t>(side)]; }
     bool isForbidden(int side, int c) const { return threat(side, c) == Forbidden; }
     bool hasStoneNear(int c) const { return m_near[static_cast<std::size_t>(c)] > 0; }
 
@@ -104,7 +86,6 @@ private:
     static constexpr std::size_t MaxRecordsPerStone = 2 * (1 + 4 * LineSlots + MaxSize * MaxSize);
 
     void refresh(int c);
-    void refreshLine(int c, std::size_t direction);
     void refreshThreat(int side, int c);
     // Keeps what the point is now for side, to be restored when the stone placed last is taken back.
     void remember(int side, int c);
@@ -117,6 +98,7 @@ private:
     RuleKind m_rule;
     const GameRules *m_rules;
     const ShapeTable *m_table;
+    const ThreatTable *m_threatTable;
     bool m_exact[2];      // per side: only exactly five wins
     bool m_restricted[2]; // per side: some points may be forbidden
     int m_count = 0;
@@ -129,8 +111,14 @@ private:
     std::array<std::array<Threat, CellCount>, 2> m_threat{};
     std::array<std::array<int, CellCount>, 2> m_value{};
     std::array<std::uint8_t, CellCount> m_near{};
-    std::array<std::array<int, ThreatCount>, 2> m_threatCount{};
-    std::array<int, 2> m_total{};
+    // Per side, how many empty points carry each threat, and the sum of their values.
+    struct Tally {
+        std::array<std::array<int, ThreatCount>, 2> threatCount{};
+        std::array<int, 2> total{};
+    };
+    Tally m_tally;
+    // The tally before each stone, put back with the stone.
+    std::array<Tally, MaxMoves + 1> m_tallies{};
     std::array<int, MaxMoves> m_history{};
     struct Area {
         int minX, maxX, minY, maxY;
