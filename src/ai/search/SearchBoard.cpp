@@ -75,7 +75,7 @@ SearchBoard::SearchBoard(int size, RuleKind rule)
     m_areas[0] = {m_minX, m_maxX, m_minY, m_maxY};
 }
 
-Threat SearchBoard::classify(int side, int c) const
+inline Threat SearchBoard::classify(int side, int c) const
 {
     const auto s = static_cast<std::size_t>(side);
     const ThreatTable::Entry entry = m_threatTable->entry(m_shape[s][static_cast<std::size_t>(c)]);
@@ -84,7 +84,7 @@ Threat SearchBoard::classify(int side, int c) const
     return entry.threat;
 }
 
-void SearchBoard::setThreat(int c, int side, Threat t, int value)
+inline void SearchBoard::setThreat(int c, int side, Threat t, int value)
 {
     const auto s = static_cast<std::size_t>(side);
     const auto i = static_cast<std::size_t>(c);
@@ -95,7 +95,7 @@ void SearchBoard::setThreat(int c, int side, Threat t, int value)
     m_value[s][i] = value;
 }
 
-void SearchBoard::remember(int side, int c)
+inline void SearchBoard::remember(int side, int c)
 {
     const auto s = static_cast<std::size_t>(side);
     const auto i = static_cast<std::size_t>(c);
@@ -118,7 +118,7 @@ void SearchBoard::refresh(int c)
     }
 }
 
-void SearchBoard::refreshThreat(int side, int c)
+inline void SearchBoard::refreshThreat(int side, int c)
 {
     const auto &shapes = m_shape[static_cast<std::size_t>(side)][static_cast<std::size_t>(c)];
     const int value = ShapeValue[shapes[0]] + ShapeValue[shapes[1]] + ShapeValue[shapes[2]] + ShapeValue[shapes[3]];

@@ -41,12 +41,17 @@ public:
 
     Entry entry(const std::array<Shape, 4> &shapes) const
     {
-        const int index = shapes[0] + ShapeCount * (shapes[1] + ShapeCount * (shapes[2] + ShapeCount * shapes[3]));
+        const int index = kindOf(shapes[0]) + KindCount * (kindOf(shapes[1]) + KindCount * (kindOf(shapes[2]) + KindCount * kindOf(shapes[3])));
         return m_entries[static_cast<std::size_t>(index)];
     }
 
 private:
-    static constexpr int EntryCount = ShapeCount * ShapeCount * ShapeCount * ShapeCount;
+    // Shapes weaker than an open three add nothing to a threat: they share kind 0, and the
+    // others follow in the order of Shape, which keeps the table small enough to stay in cache.
+    static constexpr int WeakestKind = Flex3 - 1;
+    static constexpr int KindCount = ShapeCount - WeakestKind;
+    static constexpr int EntryCount = KindCount * KindCount * KindCount * KindCount;
+    static constexpr int kindOf(Shape shape) { return shape > WeakestKind ? shape - WeakestKind : 0; }
 
     ThreatTable();
     std::array<Entry, EntryCount> m_entries{};
