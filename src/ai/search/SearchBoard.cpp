@@ -27,6 +27,37 @@ const ZobristKeys &zobrist()
     return keys;
 }
 
+// A point within a line's reach of a stone: its offset from the stone and the slot of its line
+// key that the stone fills.
+struct LinePoint {
+    int offset;
+    std::size_t slot;
+};
+
+// The ten points of each direction whose line keys a stone changes, nearest first.
+constexpr auto LinePoints = [] {
+    std::array<std::array<LinePoint, LineSlots>, 4> points{};
+    for (std::size_t d = 0; d < 4; ++d) {
+        std::size_t n = 0;
+        for (int k = 1; k <= LineReach; ++k)
+            for (const int sign : {1, -1})
+                points[d][n++] = {sign * k * SearchBoard::Steps[d], static_cast<std::size_t>(sign > 0 ? LineReach - k : LineReach - 1 + k)};
+    }
+    return points;
+}();
+
+// What a stone of each side adds, in each slot, to a point's pair of keys: one for its own side
+// in its own half, two for a wall in the other side's half.
+constexpr auto StoneKeys = [] {
+    std::array<std::array<std::uint32_t, LineSlots>, 2> keys{};
+    for (std::size_t slot = 0; slot < LineSlots; ++slot) {
+        const std::uint32_t weight = SlotWeight[slot];
+        keys[0][slot] = weight | 2 * weight << 16;
+        keys[1][slot] = 2 * weight | weight << 16;
+    }
+    return keys;
+}();
+
 } // namespace
 
 std::uint64_t zobristKey(int side, int cell)
@@ -53,14 +84,14 @@ SearchBoard::SearchBoard(int size, RuleKind rule)
         for (int x = 0; x < m_size; ++x) {
             const int c = cellAt(x, y);
             for (std::size_t d = 0; d < 4; ++d) {
-                std::uint16_t key = 0;
+                std::uint32_t key = 0;
                 for (int slot = 0; slot < LineSlots; ++slot) {
                     const int offset = slot < LineReach ? slot - LineReach : slot - LineReach + 1;
                     if (cell(c + offset * Steps[d]) == EdgeCell)
-                        key = static_cast<std::uint16_t>(key + 2 * SlotWeight[static_cast<std::size_t>(slot)]);
+                        key += 2 * SlotWeight[static_cast<std::size_t>(slot)];
                 }
-                m_key[0][static_cast<std::size_t>(c)][d] = key;
-                m_key[1][static_cast<std::size_t>(c)][d] = key;
+                // The edge is a wall for both sides.
+                m_keys[static_cast<std::size_t>(c)][d] = key | key << 16;
             }
         }
     for (int y = 0; y < m_size; ++y)
@@ -113,7 +144,7 @@ void SearchBoard::refresh(int c)
     for (int side = 0; side < 2; ++side) {
         const auto s = static_cast<std::size_t>(side);
         for (std::size_t d = 0; d < 4; ++d)
-            m_shape[s][i][d] = m_table->shape(m_exact[s], m_key[s][i][d]);
+            m_shape[s][i][d] = m_table->shape(m_exact[s], lineKey(s, i, d));
         refreshThreat(side, c);
     }
 }
@@ -163,8 +194,7 @@ void SearchBoard::place(int c, int side)
     remember(1, c);
     setThreat(c, 0, NoThreat, 0);
     setThreat(c, 1, NoThreat, 0);
-    const auto own = static_cast<std::size_t>(side);
-    const auto other = static_cast<std::size_t>(1 - side);
+    const auto &stoneKeys = StoneKeys[static_cast<std::size_t>(side)];
     for (int dy = -2; dy <= 2; ++dy)
         for (int dx = -2; dx <= 2; ++dx)
             ++m_near[static_cast<std::size_t>(c + dy * Stride + dx)];
@@ -180,19 +210,15 @@ void SearchBoard::place(int c, int side)
     std::array<ShapeChange, 2 * 4 * LineSlots> changes;
     std::size_t changeCount = 0;
     for (std::size_t d = 0; d < 4; ++d) {
-        for (int k = 1; k <= LineReach; ++k) {
-            for (const int sign : {1, -1}) {
-                const int q = c + sign * k * Steps[d];
-                const std::uint16_t weight = SlotWeight[static_cast<std::size_t>(sign > 0 ? LineReach - k : LineReach - 1 + k)];
-                const auto qi = static_cast<std::size_t>(q);
-                m_key[own][qi][d] = static_cast<std::uint16_t>(m_key[own][qi][d] + weight);
-                m_key[other][qi][d] = static_cast<std::uint16_t>(m_key[other][qi][d] + 2 * weight);
-                const bool empty = m_cells[qi] == EmptyCell;
-                for (std::size_t s = 0; s < 2; ++s) {
-                    const Shape shape = m_table->shape(m_exact[s], m_key[s][qi][d]);
-                    changes[changeCount] = {q, static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(s), shape};
-                    changeCount += empty && shape != m_shape[s][qi][d];
-                }
+        for (const LinePoint &point : LinePoints[d]) {
+            const int q = c + point.offset;
+            const auto qi = static_cast<std::size_t>(q);
+            m_keys[qi][d] += stoneKeys[point.slot];
+            const bool empty = m_cells[qi] == EmptyCell;
+            for (std::size_t s = 0; s < 2; ++s) {
+                const Shape shape = m_table->shape(m_exact[s], lineKey(s, qi, d));
+                changes[changeCount] = {q, static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(s), shape};
+                changeCount += empty && shape != m_shape[s][qi][d];
             }
         }
     }
@@ -216,20 +242,13 @@ void SearchBoard::takeBack()
     m_cells[i] = EmptyCell;
     m_position.set(xOf(c), yOf(c), Stone::Empty);
     m_hash ^= zobristKey(side, c);
-    const auto own = static_cast<std::size_t>(side);
-    const auto other = static_cast<std::size_t>(1 - side);
     for (int dy = -2; dy <= 2; ++dy)
         for (int dx = -2; dx <= 2; ++dx)
             --m_near[static_cast<std::size_t>(c + dy * Stride + dx)];
+    const auto &stoneKeys = StoneKeys[static_cast<std::size_t>(side)];
     for (std::size_t d = 0; d < 4; ++d)
-        for (int k = 1; k <= LineReach; ++k)
-            for (const int sign : {1, -1}) {
-                const int q = c + sign * k * Steps[d];
-                const std::uint16_t weight = SlotWeight[static_cast<std::size_t>(sign > 0 ? LineReach - k : LineReach - 1 + k)];
-                const auto qi = static_cast<std::size_t>(q);
-                m_key[own][qi][d] = static_cast<std::uint16_t>(m_key[own][qi][d] - weight);
-                m_key[other][qi][d] = static_cast<std::uint16_t>(m_key[other][qi][d] - 2 * weight);
-            }
+        for (const LinePoint &point : LinePoints[d])
+            m_keys[static_cast<std::size_t>(c + point.offset)][d] -= stoneKeys[point.slot];
     // The points come back newest first, so that a point the stone changed twice ends as it was.
     const std::size_t from = m_recordsFrom[static_cast<std::size_t>(m_count)];
     for (std::size_t r = m_recordCount; r-- > from;) {

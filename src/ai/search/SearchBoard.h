@@ -85,6 +85,10 @@ private:
     // lines, and under renju every point rechecked for two threes.
     static constexpr std::size_t MaxRecordsPerStone = 2 * (1 + 4 * LineSlots + MaxSize * MaxSize);
 
+    std::uint16_t lineKey(std::size_t side, std::size_t c, std::size_t direction) const
+    {
+        return static_cast<std::uint16_t>(m_keys[c][direction] >> (16 * side));
+    }
     void refresh(int c);
     void refreshThreat(int side, int c);
     // Keeps what the point is now for side, to be restored when the stone placed last is taken back.
@@ -106,7 +110,9 @@ private:
     int m_minX, m_maxX, m_minY, m_maxY;
     Position m_position;
     std::array<Cell, CellCount> m_cells{};
-    std::array<std::array<std::array<std::uint16_t, 4>, CellCount>, 2> m_key{};
+    // Both sides' line keys of each point along each direction, black's in the low half and
+    // white's in the high half, so that one addition puts a stone into both.
+    std::array<std::array<std::uint32_t, 4>, CellCount> m_keys{};
     std::array<std::array<std::array<Shape, 4>, CellCount>, 2> m_shape{};
     std::array<std::array<Threat, CellCount>, 2> m_threat{};
     std::array<std::array<int, CellCount>, 2> m_value{};
