@@ -108,34 +108,28 @@ SearchBoard::SearchBoard(int size, RuleKind rule)
 
 inline Threat SearchBoard::classify(int side, int c) const
 {
-    const auto s = static_cast<std::size_t>(side);
-    const ThreatTable::Entry entry = m_threatTable->entry(m_shape[s][static_cast<std::size_t>(c)]);
-    if (entry.mayBeForbidden && m_restricted[s] && m_rules->isForbidden(m_position, {xOf(c), yOf(c)}, stoneOfSide(side)))
+    const ThreatTable::Entry entry = m_threatTable->entry(point(side, c).threatIndex);
+    if (entry.mayBeForbidden && m_restricted[static_cast<std::size_t>(side)]
+        && m_rules->isForbidden(m_position, {xOf(c), yOf(c)}, stoneOfSide(side)))
         return Forbidden;
     return entry.threat;
 }
 
-inline void SearchBoard::setThreat(int c, int side, Threat t, int value)
+inline void SearchBoard::setThreat(int side, int c, Threat t, int value)
 {
     const auto s = static_cast<std::size_t>(side);
-    const auto i = static_cast<std::size_t>(c);
-    --m_tally.threatCount[s][m_threat[s][i]];
+    PointState &state = point(side, c);
+    --m_tally.threatCount[s][state.threat];
     ++m_tally.threatCount[s][t];
-    m_tally.total[s] += value - m_value[s][i];
-    m_threat[s][i] = t;
-    m_value[s][i] = value;
+    m_tally.total[s] += value - state.value;
+    state.threat = t;
+    state.value = value;
 }
 
 inline void SearchBoard::remember(int side, int c)
 {
-    const auto s = static_cast<std::size_t>(side);
-    const auto i = static_cast<std::size_t>(c);
-    PointRecord &record = m_records[m_recordCount++];
-    record.shapes = m_shape[s][i];
-    record.value = m_value[s][i];
-    record.cell = static_cast<std::uint16_t>(c);
-    record.side = static_cast<std::uint8_t>(side);
-    record.threat = m_threat[s][i];
+    const std::size_t index = pointIndex(side, c);
+    m_records[m_recordCount++] = {m_points[index], index};
 }
 
 void SearchBoard::refresh(int c)
@@ -143,18 +137,29 @@ void SearchBoard::refresh(int c)
     const auto i = static_cast<std::size_t>(c);
     for (int side = 0; side < 2; ++side) {
         const auto s = static_cast<std::size_t>(side);
-        for (std::size_t d = 0; d < 4; ++d)
-            m_shape[s][i][d] = m_table->shape(m_exact[s], lineKey(s, i, d));
+        PointState &state = point(side, c);
+        state.lineValue = 0;
+        for (std::size_t d = 0; d < 4; ++d) {
+            state.shapes[d] = m_table->shape(m_exact[s], lineKey(s, i, d));
+            state.lineValue += ShapeValue[state.shapes[d]];
+        }
+        state.threatIndex = static_cast<std::uint16_t>(ThreatTable::indexOf(state.shapes));
         refreshThreat(side, c);
     }
 }
 
+inline void SearchBoard::setShape(PointState &state, std::size_t direction, Shape shape)
+{
+    const Shape old = state.shapes[direction];
+    state.lineValue += ShapeValue[shape] - ShapeValue[old];
+    state.threatIndex = static_cast<std::uint16_t>(state.threatIndex + ThreatTable::indexChange(direction, old, shape));
+    state.shapes[direction] = shape;
+}
+
 inline void SearchBoard::refreshThreat(int side, int c)
 {
-    const auto &shapes = m_shape[static_cast<std::size_t>(side)][static_cast<std::size_t>(c)];
-    const int value = ShapeValue[shapes[0]] + ShapeValue[shapes[1]] + ShapeValue[shapes[2]] + ShapeValue[shapes[3]];
     const Threat t = classify(side, c);
-    setThreat(c, side, t, t == Forbidden ? 0 : value + ThreatBonus[t]);
+    setThreat(side, c, t, t == Forbidden ? 0 : point(side, c).lineValue + ThreatBonus[t]);
 }
 
 void SearchBoard::recheckRestrictedPoints()
@@ -169,7 +174,7 @@ void SearchBoard::recheckRestrictedPoints()
                 const int c = cellAt(x, y);
                 if (cell(c) != EmptyCell)
                     continue;
-                const auto &shapes = m_shape[static_cast<std::size_t>(side)][static_cast<std::size_t>(c)];
+                const auto &shapes = point(side, c).shapes;
                 const int threes = (shapes[0] == Flex3) + (shapes[1] == Flex3) + (shapes[2] == Flex3) + (shapes[3] == Flex3);
                 if (threes >= 2) {
                     remember(side, c);
@@ -192,8 +197,8 @@ void SearchBoard::place(int c, int side)
     m_history[static_cast<std::size_t>(m_count++)] = c;
     remember(0, c);
     remember(1, c);
-    setThreat(c, 0, NoThreat, 0);
-    setThreat(c, 1, NoThreat, 0);
+    setThreat(0, c, NoThreat, 0);
+    setThreat(1, c, NoThreat, 0);
     const auto &stoneKeys = StoneKeys[static_cast<std::size_t>(side)];
     for (int dy = -2; dy <= 2; ++dy)
         for (int dx = -2; dx <= 2; ++dx)
@@ -218,14 +223,14 @@ void SearchBoard::place(int c, int side)
             for (std::size_t s = 0; s < 2; ++s) {
                 const Shape shape = m_table->shape(m_exact[s], lineKey(s, qi, d));
                 changes[changeCount] = {q, static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(s), shape};
-                changeCount += empty && shape != m_shape[s][qi][d];
+                changeCount += empty && shape != m_points[s * CellCount + qi].shapes[d];
             }
         }
     }
     for (std::size_t n = 0; n < changeCount; ++n) {
         const ShapeChange &change = changes[n];
         remember(change.side, change.cell);
-        m_shape[change.side][static_cast<std::size_t>(change.cell)][change.direction] = change.shape;
+        setShape(point(change.side, change.cell), change.direction, change.shape);
         refreshThreat(change.side, change.cell);
     }
     updateArea();
@@ -251,12 +256,8 @@ void SearchBoard::takeBack()
             m_keys[static_cast<std::size_t>(c + point.offset)][d] -= stoneKeys[point.slot];
     // The points come back newest first, so that a point the stone changed twice ends as it was.
     const std::size_t from = m_recordsFrom[static_cast<std::size_t>(m_count)];
-    for (std::size_t r = m_recordCount; r-- > from;) {
-        const PointRecord &record = m_records[r];
-        m_shape[record.side][record.cell] = record.shapes;
-        m_threat[record.side][record.cell] = record.threat;
-        m_value[record.side][record.cell] = record.value;
-    }
+    for (std::size_t r = m_recordCount; r-- > from;)
+        m_points[m_records[r].index] = m_records[r].state;
     m_recordCount = from;
     m_tally = m_tallies[static_cast<std::size_t>(m_count)];
     const Area &area = m_areas[static_cast<std::size_t>(m_count)];

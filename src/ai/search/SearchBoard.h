@@ -50,13 +50,10 @@ public:
     void place(int c, int side);
     void takeBack();
 
-    Shape shape(int side, int c, int direction) const
-    {
-        return m_shape[static_cast<std::size_t>(side)][static_cast<std::size_t>(c)][static_cast<std::size_t>(direction)];
-    }
-    Threat threat(int side, int c) const { return m_threat[static_cast<std::size_t>(side)][static_cast<std::size_t>(c)]; }
+    Shape shape(int side, int c, int direction) const { return point(side, c).shapes[static_cast<std::size_t>(direction)]; }
+    Threat threat(int side, int c) const { return point(side, c).threat; }
     // The worth of one more stone of side at c, from its four lines.
-    int value(int side, int c) const { return m_value[static_cast<std::size_t>(side)][static_cast<std::size_t>(c)]; }
+    int value(int side, int c) const { return point(side, c).value; }
     // How many empty points carry each threat for a side.
     int threatCount(int side, Threat t) const { return m_tally.threatCount[static_cast<std::size_t>(side)][t]; }
     // The sum of value() over the empty points, per side.
@@ -73,28 +70,37 @@ public:
     int maxY() const { return m_maxY; }
 
 private:
-    // What a point was for one side before a stone changed it.
-    struct PointRecord {
+    // What an empty point is for one side.
+    struct PointState {
         std::array<Shape, 4> shapes;
-        int value;
-        std::uint16_t cell;
-        std::uint8_t side;
+        std::uint16_t threatIndex; // of the shapes in the threat table
         Threat threat;
+        int lineValue; // the shapes' values summed
+        int value;     // with the threat's bonus
+    };
+    // What a point was for one side before a stone changed it: the state and where it belongs.
+    struct PointRecord {
+        PointState state;
+        std::size_t index;
     };
     // The most points one stone can change: both sides of itself and of each point on its
     // lines, and under renju every point rechecked for two threes.
     static constexpr std::size_t MaxRecordsPerStone = 2 * (1 + 4 * LineSlots + MaxSize * MaxSize);
 
+    static std::size_t pointIndex(int side, int c) { return static_cast<std::size_t>(side * CellCount + c); }
+    const PointState &point(int side, int c) const { return m_points[pointIndex(side, c)]; }
+    PointState &point(int side, int c) { return m_points[pointIndex(side, c)]; }
     std::uint16_t lineKey(std::size_t side, std::size_t c, std::size_t direction) const
     {
         return static_cast<std::uint16_t>(m_keys[c][direction] >> (16 * side));
     }
     void refresh(int c);
+    void setShape(PointState &state, std::size_t direction, Shape shape);
     void refreshThreat(int side, int c);
     // Keeps what the point is now for side, to be restored when the stone placed last is taken back.
     void remember(int side, int c);
     void recheckRestrictedPoints();
-    void setThreat(int c, int side, Threat t, int value);
+    void setThreat(int side, int c, Threat t, int value);
     Threat classify(int side, int c) const;
     void updateArea();
 
@@ -113,9 +119,8 @@ private:
     // Both sides' line keys of each point along each direction, black's in the low half and
     // white's in the high half, so that one addition puts a stone into both.
     std::array<std::array<std::uint32_t, 4>, CellCount> m_keys{};
-    std::array<std::array<std::array<Shape, 4>, CellCount>, 2> m_shape{};
-    std::array<std::array<Threat, CellCount>, 2> m_threat{};
-    std::array<std::array<int, CellCount>, 2> m_value{};
+    // Black's points, then white's.
+    std::array<PointState, 2 * CellCount> m_points{};
     std::array<std::uint8_t, CellCount> m_near{};
     // Per side, how many empty points carry each threat, and the sum of their values.
     struct Tally {

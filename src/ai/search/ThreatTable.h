@@ -39,11 +39,17 @@ public:
 
     static const ThreatTable &instance();
 
-    Entry entry(const std::array<Shape, 4> &shapes) const
+    // The table index of a point with these four line shapes.
+    static constexpr int indexOf(const std::array<Shape, 4> &shapes)
     {
-        const int index = kindOf(shapes[0]) + KindCount * (kindOf(shapes[1]) + KindCount * (kindOf(shapes[2]) + KindCount * kindOf(shapes[3])));
-        return m_entries[static_cast<std::size_t>(index)];
+        return kindOf(shapes[0]) + KindCount * (kindOf(shapes[1]) + KindCount * (kindOf(shapes[2]) + KindCount * kindOf(shapes[3])));
     }
+    // How the index changes when the shape along one direction changes.
+    static constexpr int indexChange(std::size_t direction, Shape from, Shape to)
+    {
+        return (kindOf(to) - kindOf(from)) * DirectionWeight[direction];
+    }
+    Entry entry(int index) const { return m_entries[static_cast<std::size_t>(index)]; }
 
 private:
     // Shapes weaker than an open three add nothing to a threat: they share kind 0, and the
@@ -52,6 +58,7 @@ private:
     static constexpr int KindCount = ShapeCount - WeakestKind;
     static constexpr int EntryCount = KindCount * KindCount * KindCount * KindCount;
     static constexpr int kindOf(Shape shape) { return shape > WeakestKind ? shape - WeakestKind : 0; }
+    static constexpr std::array<int, 4> DirectionWeight{1, KindCount, KindCount * KindCount, KindCount * KindCount * KindCount};
 
     ThreatTable();
     std::array<Entry, EntryCount> m_entries{};
