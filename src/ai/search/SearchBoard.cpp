@@ -106,19 +106,21 @@ SearchBoard::SearchBoard(int size, RuleKind rule)
     m_areas[0] = {m_minX, m_maxX, m_minY, m_maxY};
 }
 
-inline Threat SearchBoard::classify(int side, int c) const
+inline Threat SearchBoard::classify(std::size_t index) const
 {
-    const ThreatTable::Entry entry = m_threatTable->entry(point(side, c).threatIndex);
-    if (entry.mayBeForbidden && m_restricted[static_cast<std::size_t>(side)]
-        && m_rules->isForbidden(m_position, {xOf(c), yOf(c)}, stoneOfSide(side)))
-        return Forbidden;
+    const ThreatTable::Entry entry = m_threatTable->entry(m_points[index].threatIndex);
+    if (entry.mayBeForbidden && m_restricted[sideOf(index)]) {
+        const int c = cellOf(index);
+        if (m_rules->isForbidden(m_position, {xOf(c), yOf(c)}, stoneOfSide(sideOf(index))))
+            return Forbidden;
+    }
     return entry.threat;
 }
 
-inline void SearchBoard::setThreat(int side, int c, Threat t, int value)
+inline void SearchBoard::setThreat(std::size_t index, Threat t, int value)
 {
-    const auto s = static_cast<std::size_t>(side);
-    PointState &state = point(side, c);
+    const auto s = static_cast<std::size_t>(sideOf(index));
+    PointState &state = m_points[index];
     --m_tally.threatCount[s][state.threat];
     ++m_tally.threatCount[s][t];
     m_tally.total[s] += value - state.value;
@@ -126,9 +128,8 @@ inline void SearchBoard::setThreat(int side, int c, Threat t, int value)
     state.value = value;
 }
 
-inline void SearchBoard::remember(int side, int c)
+inline void SearchBoard::remember(std::size_t index)
 {
-    const std::size_t index = pointIndex(side, c);
     m_records[m_recordCount++] = {m_points[index], index};
 }
 
@@ -144,7 +145,7 @@ void SearchBoard::refresh(int c)
             state.lineValue += ShapeValue[state.shapes[d]];
         }
         state.threatIndex = static_cast<std::uint16_t>(ThreatTable::indexOf(state.shapes));
-        refreshThreat(side, c);
+        refreshThreat(pointIndex(side, c));
     }
 }
 
@@ -156,10 +157,10 @@ inline void SearchBoard::setShape(PointState &state, std::size_t direction, Shap
     state.shapes[direction] = shape;
 }
 
-inline void SearchBoard::refreshThreat(int side, int c)
+inline void SearchBoard::refreshThreat(std::size_t index)
 {
-    const Threat t = classify(side, c);
-    setThreat(side, c, t, t == Forbidden ? 0 : point(side, c).lineValue + ThreatBonus[t]);
+    const Threat t = classify(index);
+    setThreat(index, t, t == Forbidden ? 0 : m_points[index].lineValue + ThreatBonus[t]);
 }
 
 void SearchBoard::recheckRestrictedPoints()
@@ -177,8 +178,8 @@ void SearchBoard::recheckRestrictedPoints()
                 const auto &shapes = point(side, c).shapes;
                 const int threes = (shapes[0] == Flex3) + (shapes[1] == Flex3) + (shapes[2] == Flex3) + (shapes[3] == Flex3);
                 if (threes >= 2) {
-                    remember(side, c);
-                    refreshThreat(side, c);
+                    remember(pointIndex(side, c));
+                    refreshThreat(pointIndex(side, c));
                 }
             }
     }
@@ -195,10 +196,10 @@ void SearchBoard::place(int c, int side)
     m_position.set(xOf(c), yOf(c), stoneOfSide(side));
     m_hash ^= zobristKey(side, c);
     m_history[static_cast<std::size_t>(m_count++)] = c;
-    remember(0, c);
-    remember(1, c);
-    setThreat(0, c, NoThreat, 0);
-    setThreat(1, c, NoThreat, 0);
+    for (int s = 0; s < 2; ++s) {
+        remember(pointIndex(s, c));
+        setThreat(pointIndex(s, c), NoThreat, 0);
+    }
     const auto &stoneKeys = StoneKeys[static_cast<std::size_t>(side)];
     for (int dy = -2; dy <= 2; ++dy)
         for (int dx = -2; dx <= 2; ++dx)
@@ -207,13 +208,14 @@ void SearchBoard::place(int c, int side)
     // the new shapes are looked up first, so that the lookups overlap; then only the empty
     // points whose shape changed are classified again.
     struct ShapeChange {
-        int cell;
+        std::uint16_t index;
         std::uint8_t direction;
-        std::uint8_t side;
         Shape shape;
     };
+    static_assert(2 * CellCount <= 1 << 16, "a point index fits in a change");
     std::array<ShapeChange, 2 * 4 * LineSlots> changes;
     std::size_t changeCount = 0;
+    const std::array<const std::array<Shape, LineKeyCount> *, 2> shapesOf{&m_table->shapes(m_exact[0]), &m_table->shapes(m_exact[1])};
     for (std::size_t d = 0; d < 4; ++d) {
         for (const LinePoint &point : LinePoints[d]) {
             const int q = c + point.offset;
@@ -221,17 +223,18 @@ void SearchBoard::place(int c, int side)
             m_keys[qi][d] += stoneKeys[point.slot];
             const bool empty = m_cells[qi] == EmptyCell;
             for (std::size_t s = 0; s < 2; ++s) {
-                const Shape shape = m_table->shape(m_exact[s], lineKey(s, qi, d));
-                changes[changeCount] = {q, static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(s), shape};
-                changeCount += empty && shape != m_points[s * CellCount + qi].shapes[d];
+                const std::size_t index = s * CellCount + qi;
+                const Shape shape = (*shapesOf[s])[lineKey(s, qi, d)];
+                changes[changeCount] = {static_cast<std::uint16_t>(index), static_cast<std::uint8_t>(d), shape};
+                changeCount += empty && shape != m_points[index].shapes[d];
             }
         }
     }
     for (std::size_t n = 0; n < changeCount; ++n) {
         const ShapeChange &change = changes[n];
-        remember(change.side, change.cell);
-        setShape(point(change.side, change.cell), change.direction, change.shape);
-        refreshThreat(change.side, change.cell);
+        remember(change.index);
+        setShape(m_points[change.index], change.direction, change.shape);
+        refreshThreat(change.index);
     }
     updateArea();
     recheckRestrictedPoints();

@@ -87,7 +87,10 @@ private:
     // lines, and under renju every point rechecked for two threes.
     static constexpr std::size_t MaxRecordsPerStone = 2 * (1 + 4 * LineSlots + MaxSize * MaxSize);
 
+    // Where a point's state for a side is kept, and back.
     static std::size_t pointIndex(int side, int c) { return static_cast<std::size_t>(side * CellCount + c); }
+    static int sideOf(std::size_t index) { return index >= CellCount ? 1 : 0; }
+    static int cellOf(std::size_t index) { return static_cast<int>(index) - sideOf(index) * CellCount; }
     const PointState &point(int side, int c) const { return m_points[pointIndex(side, c)]; }
     PointState &point(int side, int c) { return m_points[pointIndex(side, c)]; }
     std::uint16_t lineKey(std::size_t side, std::size_t c, std::size_t direction) const
@@ -96,12 +99,13 @@ private:
     }
     void refresh(int c);
     void setShape(PointState &state, std::size_t direction, Shape shape);
-    void refreshThreat(int side, int c);
-    // Keeps what the point is now for side, to be restored when the stone placed last is taken back.
-    void remember(int side, int c);
+    // The point's threat and value from its shapes; index as from pointIndex().
+    void refreshThreat(std::size_t index);
+    // Keeps the point's state, to be restored when the stone placed last is taken back.
+    void remember(std::size_t index);
     void recheckRestrictedPoints();
-    void setThreat(int side, int c, Threat t, int value);
-    Threat classify(int side, int c) const;
+    void setThreat(std::size_t index, Threat t, int value);
+    Threat classify(std::size_t index) const;
     void updateArea();
 
     int m_size;

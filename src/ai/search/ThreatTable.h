@@ -42,12 +42,12 @@ public:
     // The table index of a point with these four line shapes.
     static constexpr int indexOf(const std::array<Shape, 4> &shapes)
     {
-        return kindOf(shapes[0]) + KindCount * (kindOf(shapes[1]) + KindCount * (kindOf(shapes[2]) + KindCount * kindOf(shapes[3])));
+        return IndexPart[0][shapes[0]] + IndexPart[1][shapes[1]] + IndexPart[2][shapes[2]] + IndexPart[3][shapes[3]];
     }
     // How the index changes when the shape along one direction changes.
     static constexpr int indexChange(std::size_t direction, Shape from, Shape to)
     {
-        return (kindOf(to) - kindOf(from)) * DirectionWeight[direction];
+        return IndexPart[direction][to] - IndexPart[direction][from];
     }
     Entry entry(int index) const { return m_entries[static_cast<std::size_t>(index)]; }
 
@@ -57,8 +57,14 @@ private:
     static constexpr int WeakestKind = Flex3 - 1;
     static constexpr int KindCount = ShapeCount - WeakestKind;
     static constexpr int EntryCount = KindCount * KindCount * KindCount * KindCount;
-    static constexpr int kindOf(Shape shape) { return shape > WeakestKind ? shape - WeakestKind : 0; }
-    static constexpr std::array<int, 4> DirectionWeight{1, KindCount, KindCount * KindCount, KindCount * KindCount * KindCount};
+    // What the shape along each direction adds to the index: its kind as one digit, base KindCount.
+    static constexpr auto IndexPart = [] {
+        std::array<std::array<int, ShapeCount>, 4> parts{};
+        for (int weight = 1, d = 0; d < 4; ++d, weight *= KindCount)
+            for (int shape = 0; shape < ShapeCount; ++shape)
+                parts[static_cast<std::size_t>(d)][static_cast<std::size_t>(shape)] = (shape > WeakestKind ? shape - WeakestKind : 0) * weight;
+        return parts;
+    }();
 
     ThreatTable();
     std::array<Entry, EntryCount> m_entries{};
