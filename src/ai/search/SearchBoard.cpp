@@ -204,9 +204,9 @@ void SearchBoard::place(int c, int side)
     for (int dy = -2; dy <= 2; ++dy)
         for (int dx = -2; dx <= 2; ++dx)
             ++m_near[static_cast<std::size_t>(c + dy * Stride + dx)];
-    // Each point within a line's reach of c reads the stone in the direction of that line. All
-    // the new shapes are looked up first, so that the lookups overlap; then only the empty
-    // points whose shape changed are classified again.
+    // Each point within a line's reach of c reads the stone in the direction of that line. The
+    // new shapes of the empty points are all looked up first, so that the lookups overlap; then
+    // only the points whose shape changed are classified again.
     struct ShapeChange {
         std::uint16_t index;
         std::uint8_t direction;
@@ -221,12 +221,13 @@ void SearchBoard::place(int c, int side)
             const int q = c + point.offset;
             const auto qi = static_cast<std::size_t>(q);
             m_keys[qi][d] += stoneKeys[point.slot];
-            const bool empty = m_cells[qi] == EmptyCell;
+            if (m_cells[qi] != EmptyCell)
+                continue;
             for (std::size_t s = 0; s < 2; ++s) {
                 const std::size_t index = s * CellCount + qi;
                 const Shape shape = (*shapesOf[s])[lineKey(s, qi, d)];
                 changes[changeCount] = {static_cast<std::uint16_t>(index), static_cast<std::uint8_t>(d), shape};
-                changeCount += empty && shape != m_points[index].shapes[d];
+                changeCount += shape != m_points[index].shapes[d];
             }
         }
     }
