@@ -27,6 +27,37 @@ const ZobristKeys &zobrist()
     return keys;
 }
 
+// A point within a line's reach of a stone: its offset from the stone and the slot of its line
+// key that the stone fills.
+struct LinePoint {
+    int offset;
+    std::size_t slot;
+};
+
+// The ten points of each direction whose line keys a stone changes, nearest first.
+constexpr auto LinePoints = [] {
+    std::array<std::array<LinePoint, LineSlots>, 4> points{};
+    for (std::size_t d = 0; d < 4; ++d) {
+        std::size_t n = 0;
+        for (int k = 1; k <= LineReach; ++k)
+            for (const int sign : {1, -1})
+                points[d][n++] = {sign * k * SearchBoard::Steps[d], static_cast<std::size_t>(sign > 0 ? LineReach - k : LineReach - 1 + k)};
+    }
+    return points;
+}();
+
+// What a stone of each side adds, in each slot, to a point's pair of keys: one for its own side
+// in its own half, two for a wall in the other side's half.
+constexpr auto StoneKeys = [] {
+    std::array<std::array<std::uint32_t, LineSlots>, 2> keys{};
+    for (std::size_t slot = 0; slot < LineSlots; ++slot) {
+        const std::uint32_t weight = SlotWeight[slot];
+        keys[0][slot] = weight | 2 * weight << 16;
+        keys[1][slot] = 2 * weight | weight << 16;
+    }
+    return keys;
+}();
+
 } // namespace
 
 std::uint64_t zobristKey(int side, int cell)
@@ -36,7 +67,7 @@ std::uint64_t zobristKey(int side, int cell)
 
 SearchBoard::SearchBoard(int size, RuleKind rule)
     : m_size(std::clamp(size, Position::MinSize, Position::MaxSize)), m_rule(rule), m_rules(&gameRules(rule)),
-      m_table(&ShapeTable::instance()), m_position(m_size)
+      m_table(&ShapeTable::instance()), m_threatTable(&ThreatTable::instance()), m_position(m_size)
 {
     m_exact[0] = !m_rules->overlineWins(Stone::Black);
     m_exact[1] = !m_rules->overlineWins(Stone::White);
@@ -53,23 +84,21 @@ SearchBoard::SearchBoard(int size, RuleKind rule)
         for (int x = 0; x < m_size; ++x) {
             const int c = cellAt(x, y);
             for (std::size_t d = 0; d < 4; ++d) {
-                std::uint16_t key = 0;
+                std::uint32_t key = 0;
                 for (int slot = 0; slot < LineSlots; ++slot) {
                     const int offset = slot < LineReach ? slot - LineReach : slot - LineReach + 1;
                     if (cell(c + offset * Steps[d]) == EdgeCell)
-                        key = static_cast<std::uint16_t>(key + 2 * SlotWeight[static_cast<std::size_t>(slot)]);
+                        key += 2 * SlotWeight[static_cast<std::size_t>(slot)];
                 }
-                m_key[0][static_cast<std::size_t>(c)][d] = key;
-                m_key[1][static_cast<std::size_t>(c)][d] = key;
+                // The edge is a wall for both sides.
+                m_keys[static_cast<std::size_t>(c)][d] = key | key << 16;
             }
         }
-    for (auto &counts : m_threatCount)
-        counts.fill(0);
     for (int y = 0; y < m_size; ++y)
         for (int x = 0; x < m_size; ++x) {
             const int c = cellAt(x, y);
             for (int side = 0; side < 2; ++side)
-                m_threatCount[static_cast<std::size_t>(side)][NoThreat]++;
+                m_tally.threatCount[static_cast<std::size_t>(side)][NoThreat]++;
             refresh(c);
         }
     m_minX = m_minY = 0;
@@ -77,73 +106,31 @@ SearchBoard::SearchBoard(int size, RuleKind rule)
     m_areas[0] = {m_minX, m_maxX, m_minY, m_maxY};
 }
 
-namespace {
-
-// Each shape adds one to a four-bit counter of its kind, so that four lookups and a sum count
-// every kind at once: fives, straight fours, fours in one line, fours, open threes, overlines.
-constexpr std::array<std::uint32_t, ShapeCount> ShapeTally{
-    0, 0, 0, 0, 0, 0, 1u << 16, 1u << 12, 1u << 4, 1u << 8, 1u, 1u << 20,
-};
-
-} // namespace
-
-Threat SearchBoard::classify(int side, int c) const
+inline Threat SearchBoard::classify(std::size_t index) const
 {
-    const auto &shapes = m_shape[static_cast<std::size_t>(side)][static_cast<std::size_t>(c)];
-    const std::uint32_t tally = ShapeTally[shapes[0]] + ShapeTally[shapes[1]] + ShapeTally[shapes[2]] + ShapeTally[shapes[3]];
-    const int fives = static_cast<int>(tally & 15);
-    const int flexFours = static_cast<int>((tally >> 4) & 15);
-    const int fourFours = static_cast<int>((tally >> 8) & 15);
-    const int fours = static_cast<int>((tally >> 12) & 15);
-    const int threes = static_cast<int>((tally >> 16) & 15);
-    const bool overline = ((tally >> 20) & 15) != 0;
-    if (fives > 0)
-        return MakesFive;
-    if (m_restricted[static_cast<std::size_t>(side)] && (overline || fourFours > 0 || flexFours + fours >= 2 || threes >= 2)
-        && m_rules->isForbidden(m_position, {xOf(c), yOf(c)}, stoneOfSide(side)))
-        return Forbidden;
-    if (flexFours > 0 || fourFours > 0 || fours >= 2)
-        return MakesFlexFour;
-    if (fours > 0)
-        return threes > 0 ? MakesFourThree : MakesFour;
-    if (threes >= 2)
-        return MakesThreeThree;
-    return threes > 0 ? MakesThree : NoThreat;
-}
-
-void SearchBoard::setThreat(int c, int side, Threat t, int value)
-{
-    const auto s = static_cast<std::size_t>(side);
-    const auto i = static_cast<std::size_t>(c);
-    --m_threatCount[s][m_threat[s][i]];
-    ++m_threatCount[s][t];
-    m_total[s] += value - m_value[s][i];
-    m_threat[s][i] = t;
-    m_value[s][i] = value;
-}
-
-void SearchBoard::refreshLinesAround(int c)
-{
-    for (std::size_t d = 0; d < 4; ++d)
-        for (int k = 1; k <= LineReach; ++k)
-            for (const int sign : {1, -1}) {
-                const int q = c + sign * k * Steps[d];
-                if (cell(q) == EmptyCell)
-                    refreshLine(q, d);
-            }
-}
-
-void SearchBoard::refreshLine(int c, std::size_t d)
-{
-    const auto i = static_cast<std::size_t>(c);
-    for (int side = 0; side < 2; ++side) {
-        const auto s = static_cast<std::size_t>(side);
-        const Shape shape = m_table->shape(m_exact[s], m_key[s][i][d]);
-        if (shape == m_shape[s][i][d])
-            continue;
-        m_shape[s][i][d] = shape;
-        refreshThreat(side, c);
+    const ThreatTable::Entry entry = m_threatTable->entry(m_points[index].threatIndex);
+    if (entry.mayBeForbidden && m_restricted[sideOf(index)]) {
+        const int c = cellOf(index);
+        if (m_rules->isForbidden(m_position, {xOf(c), yOf(c)}, stoneOfSide(sideOf(index))))
+            return Forbidden;
     }
+    return entry.threat;
+}
+
+inline void SearchBoard::setThreat(std::size_t index, Threat t, int value)
+{
+    const auto s = static_cast<std::size_t>(sideOf(index));
+    PointState &state = m_points[index];
+    --m_tally.threatCount[s][state.threat];
+    ++m_tally.threatCount[s][t];
+    m_tally.total[s] += value - state.value;
+    state.threat = t;
+    state.value = value;
+}
+
+inline void SearchBoard::remember(std::size_t index)
+{
+    m_records[m_recordCount++] = {m_points[index], index};
 }
 
 void SearchBoard::refresh(int c)
@@ -151,18 +138,29 @@ void SearchBoard::refresh(int c)
     const auto i = static_cast<std::size_t>(c);
     for (int side = 0; side < 2; ++side) {
         const auto s = static_cast<std::size_t>(side);
-        for (std::size_t d = 0; d < 4; ++d)
-            m_shape[s][i][d] = m_table->shape(m_exact[s], m_key[s][i][d]);
-        refreshThreat(side, c);
+        PointState &state = point(side, c);
+        state.lineValue = 0;
+        for (std::size_t d = 0; d < 4; ++d) {
+            state.shapes[d] = m_table->shape(m_exact[s], lineKey(s, i, d));
+            state.lineValue += ShapeValue[state.shapes[d]];
+        }
+        state.threatIndex = static_cast<std::uint16_t>(ThreatTable::indexOf(state.shapes));
+        refreshThreat(pointIndex(side, c));
     }
 }
 
-void SearchBoard::refreshThreat(int side, int c)
+inline void SearchBoard::setShape(PointState &state, std::size_t direction, Shape shape)
 {
-    const auto &shapes = m_shape[static_cast<std::size_t>(side)][static_cast<std::size_t>(c)];
-    const int value = ShapeValue[shapes[0]] + ShapeValue[shapes[1]] + ShapeValue[shapes[2]] + ShapeValue[shapes[3]];
-    const Threat t = classify(side, c);
-    setThreat(c, side, t, t == Forbidden ? 0 : value + ThreatBonus[t]);
+    const Shape old = state.shapes[direction];
+    state.lineValue += ShapeValue[shape] - ShapeValue[old];
+    state.threatIndex = static_cast<std::uint16_t>(state.threatIndex + ThreatTable::indexChange(direction, old, shape));
+    state.shapes[direction] = shape;
+}
+
+inline void SearchBoard::refreshThreat(std::size_t index)
+{
+    const Threat t = classify(index);
+    setThreat(index, t, t == Forbidden ? 0 : m_points[index].lineValue + ThreatBonus[t]);
 }
 
 void SearchBoard::recheckRestrictedPoints()
@@ -177,10 +175,12 @@ void SearchBoard::recheckRestrictedPoints()
                 const int c = cellAt(x, y);
                 if (cell(c) != EmptyCell)
                     continue;
-                const auto &shapes = m_shape[static_cast<std::size_t>(side)][static_cast<std::size_t>(c)];
+                const auto &shapes = point(side, c).shapes;
                 const int threes = (shapes[0] == Flex3) + (shapes[1] == Flex3) + (shapes[2] == Flex3) + (shapes[3] == Flex3);
-                if (threes >= 2)
-                    refreshThreat(side, c);
+                if (threes >= 2) {
+                    remember(pointIndex(side, c));
+                    refreshThreat(pointIndex(side, c));
+                }
             }
     }
 }
@@ -188,29 +188,55 @@ void SearchBoard::recheckRestrictedPoints()
 void SearchBoard::place(int c, int side)
 {
     const auto i = static_cast<std::size_t>(c);
+    m_recordsFrom[static_cast<std::size_t>(m_count)] = m_recordCount;
+    m_tallies[static_cast<std::size_t>(m_count)] = m_tally;
+    if (m_records.size() < m_recordCount + MaxRecordsPerStone)
+        m_records.resize(2 * (m_recordCount + MaxRecordsPerStone));
     m_cells[i] = static_cast<Cell>(side + 1);
     m_position.set(xOf(c), yOf(c), stoneOfSide(side));
     m_hash ^= zobristKey(side, c);
     m_history[static_cast<std::size_t>(m_count++)] = c;
-    setThreat(c, 0, NoThreat, 0);
-    setThreat(c, 1, NoThreat, 0);
-    const auto own = static_cast<std::size_t>(side);
-    const auto other = static_cast<std::size_t>(1 - side);
+    for (int s = 0; s < 2; ++s) {
+        remember(pointIndex(s, c));
+        setThreat(pointIndex(s, c), NoThreat, 0);
+    }
+    const auto &stoneKeys = StoneKeys[static_cast<std::size_t>(side)];
     for (int dy = -2; dy <= 2; ++dy)
         for (int dx = -2; dx <= 2; ++dx)
             ++m_near[static_cast<std::size_t>(c + dy * Stride + dx)];
+    // Each point within a line's reach of c reads the stone in the direction of that line. The
+    // new shapes of the empty points are all looked up first, so that the lookups overlap; then
+    // only the points whose shape changed are classified again.
+    struct ShapeChange {
+        std::uint16_t index;
+        std::uint8_t direction;
+        Shape shape;
+    };
+    static_assert(2 * CellCount <= 1 << 16, "a point index fits in a change");
+    std::array<ShapeChange, 2 * 4 * LineSlots> changes;
+    std::size_t changeCount = 0;
+    const std::array<const std::array<Shape, LineKeyCount> *, 2> shapesOf{&m_table->shapes(m_exact[0]), &m_table->shapes(m_exact[1])};
     for (std::size_t d = 0; d < 4; ++d) {
-        for (int k = 1; k <= LineReach; ++k) {
-            for (const int sign : {1, -1}) {
-                const int q = c + sign * k * Steps[d];
-                const std::uint16_t weight = SlotWeight[static_cast<std::size_t>(sign > 0 ? LineReach - k : LineReach - 1 + k)];
-                const auto qi = static_cast<std::size_t>(q);
-                m_key[own][qi][d] = static_cast<std::uint16_t>(m_key[own][qi][d] + weight);
-                m_key[other][qi][d] = static_cast<std::uint16_t>(m_key[other][qi][d] + 2 * weight);
+        for (const LinePoint &point : LinePoints[d]) {
+            const int q = c + point.offset;
+            const auto qi = static_cast<std::size_t>(q);
+            m_keys[qi][d] += stoneKeys[point.slot];
+            if (m_cells[qi] != EmptyCell)
+                continue;
+            for (std::size_t s = 0; s < 2; ++s) {
+                const std::size_t index = s * CellCount + qi;
+                const Shape shape = (*shapesOf[s])[lineKey(s, qi, d)];
+                changes[changeCount] = {static_cast<std::uint16_t>(index), static_cast<std::uint8_t>(d), shape};
+                changeCount += shape != m_points[index].shapes[d];
             }
         }
     }
-    refreshLinesAround(c);
+    for (std::size_t n = 0; n < changeCount; ++n) {
+        const ShapeChange &change = changes[n];
+        remember(change.index);
+        setShape(m_points[change.index], change.direction, change.shape);
+        refreshThreat(change.index);
+    }
     updateArea();
     recheckRestrictedPoints();
 }
@@ -225,28 +251,24 @@ void SearchBoard::takeBack()
     m_cells[i] = EmptyCell;
     m_position.set(xOf(c), yOf(c), Stone::Empty);
     m_hash ^= zobristKey(side, c);
-    const auto own = static_cast<std::size_t>(side);
-    const auto other = static_cast<std::size_t>(1 - side);
     for (int dy = -2; dy <= 2; ++dy)
         for (int dx = -2; dx <= 2; ++dx)
             --m_near[static_cast<std::size_t>(c + dy * Stride + dx)];
+    const auto &stoneKeys = StoneKeys[static_cast<std::size_t>(side)];
     for (std::size_t d = 0; d < 4; ++d)
-        for (int k = 1; k <= LineReach; ++k)
-            for (const int sign : {1, -1}) {
-                const int q = c + sign * k * Steps[d];
-                const std::uint16_t weight = SlotWeight[static_cast<std::size_t>(sign > 0 ? LineReach - k : LineReach - 1 + k)];
-                const auto qi = static_cast<std::size_t>(q);
-                m_key[own][qi][d] = static_cast<std::uint16_t>(m_key[own][qi][d] - weight);
-                m_key[other][qi][d] = static_cast<std::uint16_t>(m_key[other][qi][d] - 2 * weight);
-            }
-    refreshLinesAround(c);
-    refresh(c);
+        for (const LinePoint &point : LinePoints[d])
+            m_keys[static_cast<std::size_t>(c + point.offset)][d] -= stoneKeys[point.slot];
+    // The points come back newest first, so that a point the stone changed twice ends as it was.
+    const std::size_t from = m_recordsFrom[static_cast<std::size_t>(m_count)];
+    for (std::size_t r = m_recordCount; r-- > from;)
+        m_points[m_records[r].index] = m_records[r].state;
+    m_recordCount = from;
+    m_tally = m_tallies[static_cast<std::size_t>(m_count)];
     const Area &area = m_areas[static_cast<std::size_t>(m_count)];
     m_minX = area.minX;
     m_maxX = area.maxX;
     m_minY = area.minY;
     m_maxY = area.maxY;
-    recheckRestrictedPoints();
 }
 
 void SearchBoard::updateArea()

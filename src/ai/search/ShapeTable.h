@@ -50,6 +50,8 @@ public:
     static const ShapeTable &instance();
 
     Shape shape(bool exactFive, std::uint16_t key) const { return m_shapes[exactFive ? 1 : 0][key]; }
+    // The shapes of all keys for one way of counting a five.
+    const std::array<Shape, LineKeyCount> &shapes(bool exactFive) const { return m_shapes[exactFive ? 1 : 0]; }
 
 private:
     ShapeTable();

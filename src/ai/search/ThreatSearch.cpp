@@ -111,8 +111,12 @@ int ThreatSearch::gatherAttacks(int attacker, bool threes, int level)
     auto &keys = m_keys[static_cast<std::size_t>(level)];
     const int defender = 1 - attacker;
     int count = 0;
-    for (int y = m_board->minY(); y <= m_board->maxY(); ++y)
-        for (int x = m_board->minX(); x <= m_board->maxX(); ++x) {
+    // The board counts the points of each threat: the scan ends at the last one.
+    int unseen = m_board->threatCount(attacker, MakesFourThree) + m_board->threatCount(attacker, MakesFour);
+    if (threes)
+        unseen += m_board->threatCount(attacker, MakesThreeThree) + m_board->threatCount(attacker, MakesThree);
+    for (int y = m_board->minY(); y <= m_board->maxY() && unseen > 0; ++y)
+        for (int x = m_board->minX(); x <= m_board->maxX() && unseen > 0; ++x) {
             const int c = SearchBoard::cellAt(x, y);
             if (!m_board->isEmpty(c))
                 continue;
@@ -126,6 +130,7 @@ int ThreatSearch::gatherAttacks(int attacker, bool threes, int level)
                 key = t == MakesThreeThree ? 1500 : 1000;
             else
                 continue;
+            --unseen;
             key += m_board->value(attacker, c) / 4 + m_board->value(defender, c) / 8;
             if (count == MaxCandidates)
                 return count;

@@ -139,6 +139,73 @@ TEST(SearchBoardUpdates, MatchABoardBuiltAfreshAfterPlacingAndTakingBack)
     }
 }
 
+// The line key of a point read straight from the stones around it: empty 0, the side's own
+// stone 1, the other side's stone or the edge 2.
+std::uint16_t keyFromStones(const SearchBoard &board, int side, int c, int direction)
+{
+    int key = 0;
+    for (int slot = 0; slot < LineSlots; ++slot) {
+        const int offset = slot < LineReach ? slot - LineReach : slot - LineReach + 1;
+        const SearchBoard::Cell cell = board.cell(c + offset * SearchBoard::Steps[static_cast<std::size_t>(direction)]);
+        const int digit = cell == SearchBoard::EmptyCell ? 0 : (cell == SearchBoard::BlackCell + side ? 1 : 2);
+        key += digit * SlotWeight[static_cast<std::size_t>(slot)];
+    }
+    return static_cast<std::uint16_t>(key);
+}
+
+// Stones placed and taken back in a random walk, taking back several at a time and placing
+// again, so that what each placing changed is restored while older stones' changes stay.
+TEST(SearchBoardUpdates, MatchAFreshBoardThroughRandomPlacingAndTakingBack)
+{
+    struct Walk {
+        RuleKind rule;
+        int size;
+        unsigned seed;
+    };
+    const Walk walks[] = {
+        {RuleKind::Freestyle, 15, 1}, {RuleKind::Freestyle, 6, 2}, {RuleKind::ExactFive, 15, 3},
+        {RuleKind::ExactFive, 22, 4}, {RuleKind::Renju, 15, 5},    {RuleKind::Renju, 9, 6},
+    };
+    for (const Walk &walk : walks) {
+        SCOPED_TRACE(std::string(ruleName(walk.rule)) + " on " + std::to_string(walk.size) + ", seed " + std::to_string(walk.seed));
+        std::mt19937 random(walk.seed);
+        SearchBoard board(walk.size, walk.rule);
+        std::vector<int> moves;
+        const int spread = std::min(walk.size, 8);
+        const int low = (walk.size - spread) / 2;
+        int takenBack = 0;
+        for (int step = 0; step < 400; ++step) {
+            if (!moves.empty() && (random() % 4 == 0 || static_cast<int>(moves.size()) >= spread * spread * 3 / 4)) {
+                for (int n = 1 + static_cast<int>(random() % 3); n > 0 && !moves.empty(); --n, ++takenBack) {
+                    board.takeBack();
+                    moves.pop_back();
+                }
+            } else {
+                const int c = SearchBoard::cellAt(low + static_cast<int>(random() % spread), low + static_cast<int>(random() % spread));
+                if (!board.isEmpty(c))
+                    continue;
+                board.place(c, static_cast<int>(moves.size() % 2));
+                moves.push_back(c);
+            }
+            if (step % 5 != 0)
+                continue;
+            expectSameAsFresh(board, moves, walk.rule, ("at step " + std::to_string(step)).c_str());
+            for (int y = 0; y < walk.size; ++y)
+                for (int x = 0; x < walk.size; ++x) {
+                    const int c = SearchBoard::cellAt(x, y);
+                    if (!board.isEmpty(c))
+                        continue;
+                    for (int side = 0; side < 2; ++side)
+                        for (int d = 0; d < 4; ++d)
+                            ASSERT_EQ(board.shape(side, c, d), ShapeTable::instance().shape(!gameRules(walk.rule).overlineWins(side == 0 ? Stone::Black : Stone::White), keyFromStones(board, side, c, d)))
+                                << "step " << step << " at " << x << "," << y << " side " << side << " direction " << d;
+                }
+        }
+        // The walk must have taken stones back for the comparison to mean anything.
+        EXPECT_GT(takenBack, 40);
+    }
+}
+
 TEST(SearchBoardThreats, MarkForbiddenPointsForBlackUnderRenjuOnly)
 {
     // X X * with a column X X above the point: a double three at * for black.
