@@ -75,7 +75,7 @@ TranspositionTable::Entry TranspositionTable::read(const Slot &slot)
 
 std::optional<TranspositionTable::Entry> TranspositionTable::probe(std::uint64_t key) const
 {
-    for (const Slot &slot : bucketOf(key).slots) {
+    for (const Slot &slot : bucketOf(key).entries) {
         const Entry entry = read(slot);
         if (entry.key == key && entry.bound != Bound::None)
             return entry;
@@ -91,9 +91,9 @@ void TranspositionTable::store(std::uint64_t key, int move, int score, int depth
         const int age = static_cast<std::uint8_t>(m_generation - entry.generation);
         return entry.bound == Bound::None ? -1000 : entry.depth - 4 * age;
     };
-    Slot *slot = &bucket.slots[0];
+    Slot *slot = &bucket.entries[0];
     Entry replaced = read(*slot);
-    for (Slot &candidate : bucket.slots) {
+    for (Slot &candidate : bucket.entries) {
         const Entry entry = read(candidate);
         if (entry.key == key) {
             slot = &candidate;

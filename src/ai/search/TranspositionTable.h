@@ -59,7 +59,7 @@ private:
         std::atomic<std::uint64_t> data;
     };
     struct alignas(64) Bucket {
-        Slot slots[BucketSize];
+        Slot entries[BucketSize];
     };
 
     static Entry read(const Slot &slot);
