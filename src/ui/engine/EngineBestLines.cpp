@@ -1,37 +1,24 @@
 #include "ui/engine/EngineBestLines.h"
 
 #include "ai/search/SearchParameters.h"
+#include "ui/engine/EngineNumbers.h"
 
 #include <QList>
 
 #include <algorithm>
-#include <charconv>
 
 namespace {
-
-std::optional<long long> wholeNumber(const QByteArray &text)
-{
-    long long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.isEmpty() || error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
 
 // The points of a line of play, "x,y" each, up to the first that is not a free point of the board.
 std::vector<gobang::Point> pointsOf(const QList<QByteArray> &words, int boardSize)
 {
     std::vector<gobang::Point> points;
     for (const QByteArray &word : words) {
-        const QList<QByteArray> coordinates = word.split(',');
-        const std::optional<long long> x = coordinates.size() == 2 ? wholeNumber(coordinates[0]) : std::nullopt;
-        const std::optional<long long> y = coordinates.size() == 2 ? wholeNumber(coordinates[1]) : std::nullopt;
-        if (!x || !y || *x < 0 || *y < 0 || *x >= boardSize || *y >= boardSize)
+        const std::optional<gobang::Point> point = enginePoint(word);
+        if (!point || point->x >= boardSize || point->y >= boardSize
+            || std::find(points.begin(), points.end(), *point) != points.end())
             break;
-        const gobang::Point point{static_cast<int>(*x), static_cast<int>(*y)};
-        if (std::find(points.begin(), points.end(), point) != points.end())
-            break;
-        points.push_back(point);
+        points.push_back(*point);
     }
     return points;
 }
@@ -49,7 +36,7 @@ std::optional<gobang::search::AnalysisReport> EngineBestLines::take(const QByteA
     if (words.size() < 3 || words[0] != "INFO")
         return std::nullopt;
     const QByteArray key = words[1].toUpper();
-    const std::optional<long long> number = wholeNumber(words[2]);
+    const std::optional<long long> number = engineNumber(words[2]);
     if (key == "PV" && words[2].toUpper() == "DONE") {
         const std::optional<int> rank = m_rank;
         m_rank.reset();

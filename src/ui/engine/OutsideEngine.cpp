@@ -2,10 +2,9 @@
 
 #include "core/Sides.h"
 #include "rules/GameRules.h"
+#include "ui/engine/EngineNumbers.h"
 
 #include <QFileInfo>
-
-#include <charconv>
 
 namespace {
 
@@ -21,17 +20,6 @@ int ruleNumber(gobang::RuleKind rule)
         break;
     }
     return 0;
-}
-
-// A whole number with blanks around it; none for anything else.
-std::optional<int> numberOf(QByteArray text)
-{
-    text = text.trimmed();
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.isEmpty() || error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
 }
 
 } // namespace
@@ -205,22 +193,20 @@ void OutsideEngine::takeLine(const QByteArray &line)
 void OutsideEngine::takeMove(const QByteArray &line)
 {
     const gobang::ThinkingRequest request = *m_request;
-    const QList<QByteArray> fields = line.split(',');
-    const std::optional<int> x = fields.size() == 2 ? numberOf(fields[0]) : std::nullopt;
-    const std::optional<int> y = fields.size() == 2 ? numberOf(fields[1]) : std::nullopt;
+    const std::optional<gobang::Point> point = enginePoint(line);
     gobang::Position position(request.boardSize);
     for (const gobang::NumberedStone &stone : request.stones)
         position.set(stone.point, stone.stone);
     const gobang::Stone colour = gobang::stoneOfSide(request.side);
-    if (!x || !y || !position.contains(*x, *y) || !position.isEmpty({*x, *y})
-        || gobang::gameRules(request.rule).isForbidden(position, {*x, *y}, colour)) {
+    if (!point || !position.contains(point->x, point->y) || !position.isEmpty(*point)
+        || gobang::gameRules(request.rule).isForbidden(position, *point, colour)) {
         fail(tr("引擎 %1 给出了不能下的点 %2,已被停止").arg(name(), QString::fromUtf8(line.left(40))));
         return;
     }
     m_deadline.stop();
     m_waiting = Waiting::Nothing;
     m_request.reset();
-    emit found(request.id, gobang::Point{*x, *y});
+    emit found(request.id, *point);
 }
 
 void OutsideEngine::askForTheMoveAlone()

@@ -5,8 +5,6 @@
 
 #include <QThread>
 
-#include <algorithm>
-
 ComputerThinker::ComputerThinker(QObject *parent) : QObject(parent) {}
 
 ComputerThinker::~ComputerThinker() = default;
@@ -23,7 +21,7 @@ void ComputerThinker::start(const gobang::ThinkingRequest &request)
     m_worker.start([this, request](const std::atomic<bool> &stop) {
         gobang::search::MoveRequest move = request.moveRequest(&stop);
         // The computer's move has the machine's cores; the levels that must repeat keep to one.
-        move.threads = std::clamp(QThread::idealThreadCount(), 1, gobang::search::Searcher::MaxThreads);
+        move.threads = QThread::idealThreadCount();
         const gobang::search::MoveReply reply = player().chooseMove(move);
         const std::optional<gobang::Point> point = reply.point;
         // Delivered on the window's thread; an answer to a request that was ended meanwhile is
