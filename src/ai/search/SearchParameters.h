@@ -40,33 +40,56 @@ constexpr int ThreatProofPlies = 60;
 
 // ---- Evaluation -------------------------------------------------------------------------------
 
-// The worth of what one more stone at an empty point makes along one line, by shape.
-constexpr std::array<int, ShapeCount> ShapeValue{
-    0,    // None
-    1,    // Block1
-    4,    // Flex1
-    8,    // Block2
-    24,   // Flex2
-    30,   // Block3
-    80,   // Flex3
-    90,   // Block4
-    600,  // Flex4
-    600,  // FourFour
-    5000, // Five
-    0,    // Overline
+// The numbers of the static score, in one record so that a fitting tool can weigh other values
+// of them with the same formula (EvaluationTerms).
+template <typename Number>
+struct EvaluationWeights {
+    // The worth of what one more stone at an empty point makes along one line, by shape.
+    std::array<Number, ShapeCount> shapeValue;
+    // Added to a point's worth for what its lines make together, by threat.
+    std::array<Number, ThreatCount> threatBonus;
+    // A four-three that the mover can play wins unless the other side has a four to play first.
+    Number moverFourThree;
+    // A double three of the mover's, when the other side has neither a four nor an open three.
+    Number moverDoubleThree;
+    // The mover's small edge of having the move at all.
+    Number tempo;
 };
 
-// Added to a point's worth for what its lines make together.
-constexpr std::array<int, ThreatCount> ThreatBonus{0, 0, 250, 0, 400, 0, 0, 0};
+constexpr EvaluationWeights<int> Weights{
+    {
+        0,    // None
+        1,    // Block1
+        4,    // Flex1
+        8,    // Block2
+        24,   // Flex2
+        30,   // Block3
+        80,   // Flex3
+        90,   // Block4
+        600,  // Flex4
+        600,  // FourFour
+        5000, // Five
+        0,    // Overline
+    },
+    {
+        0,   // NoThreat
+        0,   // MakesThree
+        250, // MakesThreeThree
+        0,   // MakesFour
+        400, // MakesFourThree
+        0,   // MakesFlexFour
+        0,   // MakesFive
+        0,   // Forbidden
+    },
+    2000, // moverFourThree
+    1000, // moverDoubleThree
+    20,   // tempo
+};
+inline constexpr const auto &ShapeValue = Weights.shapeValue;
+inline constexpr const auto &ThreatBonus = Weights.threatBonus;
 
 // The side to move plays first: its lines count this many halves against the other side's two.
 constexpr int MoverWeightHalves = 3;
-// A four-three that the mover can play wins unless the other side has a four to play first.
-constexpr int MoverFourThreeBonus = 2000;
-// A double three of the mover's, when the other side has neither a four nor an open three.
-constexpr int MoverDoubleThreeBonus = 1000;
-// The mover's small edge of having the move at all.
-constexpr int TempoBonus = 20;
 
 // ---- Move ordering ----------------------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 #include "ai/search/Searcher.h"
 
 #include "ai/search/BitMixing.h"
+#include "ai/search/StaticScore.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -56,22 +57,6 @@ void Searcher::forgetPositions()
         history.fill(0);
     for (const auto &helper : m_helpers)
         helper->forgetPositions();
-}
-
-int Searcher::evaluate(int side) const
-{
-    const SearchBoard &board = *m_board;
-    const int other = 1 - side;
-    // Against an open three the mover's next stone is spoken for: its lines count as they are.
-    const bool threatened = board.threatCount(other, MakesFlexFour) > 0;
-    const int moverHalves = threatened ? 2 : MoverWeightHalves;
-    int score = board.totalValue(side) * moverHalves / 2 - board.totalValue(other);
-    const bool otherFours = board.threatCount(other, MakesFour) + board.threatCount(other, MakesFourThree) > 0;
-    if (!otherFours && board.threatCount(side, MakesFourThree) > 0)
-        score += MoverFourThreeBonus;
-    else if (!otherFours && board.threatCount(side, MakesThreeThree) > 0 && board.threatCount(other, MakesFlexFour) == 0)
-        score += MoverDoubleThreeBonus;
-    return std::clamp(score / 2 + TempoBonus, -WinThreshold + 1, WinThreshold - 1);
 }
 
 int Searcher::orderKey(int side, int cell) const
@@ -150,7 +135,7 @@ int Searcher::leafScore(int ply, int side)
         && board.threatCount(side, MakesFour) + board.threatCount(side, MakesFourThree) > 0
         && m_threats->findVcf(side, LeafVcfDepth, m_settings.leafVcfBudget))
         return winIn(ply + ThreatProofPlies);
-    return evaluate(side);
+    return staticScore(*m_board, side);
 }
 
 int Searcher::negamax(int depth, int alpha, int beta, int ply, int side)
@@ -167,7 +152,7 @@ int Searcher::negamax(int depth, int alpha, int beta, int ply, int side)
     if (otherFives == 0 && board.threatCount(side, MakesFlexFour) > 0)
         return winIn(ply + 3);
     if (ply >= MaxPly - 2)
-        return evaluate(side);
+        return staticScore(*m_board, side);
 
     // Neither side can do better than its quickest possible result from here.
     alpha = std::max(alpha, lossIn(ply + 2));
@@ -205,7 +190,7 @@ int Searcher::negamax(int depth, int alpha, int beta, int ply, int side)
     const bool threatened = board.threatCount(other, MakesFlexFour) > 0;
     const bool zeroWindow = beta - alpha == 1;
     if (m_settings.selective && zeroWindow && !threatened && depth <= FutilityMaxDepth && !isProvedResult(beta)) {
-        const int standing = evaluate(side);
+        const int standing = staticScore(*m_board, side);
         if (standing - FutilityMarginPerPly * depth >= beta)
             return standing;
     }

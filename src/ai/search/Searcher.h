@@ -131,7 +131,6 @@ private:
 
     int negamax(int depth, int alpha, int beta, int ply, int side);
     int leafScore(int ply, int side);
-    int evaluate(int side) const;
     int generate(int ply, int side, int tableMove);
     int orderKey(int side, int cell) const;
     int reduction(int depth, int index, const Move &move, int side) const;

@@ -1,0 +1,290 @@
+// Fits the weights of the search's static score to the results of played games (Texel's method):
+// every position of the games that the search would score statically is one sample, the score
+// of the side to move is read as a winning chance through a logistic curve, and the weights are
+// moved to make the games' results most likely.
+//
+// usage: gobang_evaluation_fit [--rule NAME] [--ridge L] GAME.psq...
+//
+// The games are PSQ records as the match tool saves them; a game whose last move makes five is
+// won by the side that played it, any other is a draw. Every fifth game is held out to check
+// that the fit carries over to games it has not seen. Prints the curve's scale, the loss before
+// and after on both sets, and the fitted weights beside the search's.
+
+#include "ai/search/StaticScore.h"
+#include "record/PsqRecord.h"
+#include "rules/RuleKind.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+using namespace gobang;
+using namespace gobang::search;
+
+namespace {
+
+using RealWeights = EvaluationWeights<double>;
+
+// One weight the fit may move: its name and where it lies in the weights.
+struct FittedWeight {
+    const char *name;
+    std::function<double &(RealWeights &)> at;
+};
+
+std::vector<FittedWeight> fittedWeights()
+{
+    std::vector<FittedWeight> weights;
+    const char *shapeNames[] = {"Block1", "Flex1", "Block2", "Flex2", "Block3", "Flex3", "Block4", "Flex4"};
+    for (std::size_t k = Block1; k <= Flex4; ++k)
+        weights.push_back({shapeNames[k - Block1], [k](RealWeights &w) -> double & { return w.shapeValue[k]; }});
+    const char *threatNames[] = {"MakesThree", "MakesThreeThree", "MakesFour", "MakesFourThree", "MakesFlexFour"};
+    for (std::size_t t = MakesThree; t <= MakesFlexFour; ++t)
+        weights.push_back({threatNames[t - MakesThree], [t](RealWeights &w) -> double & { return w.threatBonus[t]; }});
+    weights.push_back({"moverFourThree", [](RealWeights &w) -> double & { return w.moverFourThree; }});
+    weights.push_back({"moverDoubleThree", [](RealWeights &w) -> double & { return w.moverDoubleThree; }});
+    weights.push_back({"tempo", [](RealWeights &w) -> double & { return w.tempo; }});
+    return weights;
+}
+
+RealWeights realWeights(const EvaluationWeights<int> &weights)
+{
+    RealWeights real{};
+    for (std::size_t k = 0; k < ShapeCount; ++k)
+        real.shapeValue[k] = weights.shapeValue[k];
+    for (std::size_t t = 0; t < ThreatCount; ++t)
+        real.threatBonus[t] = weights.threatBonus[t];
+    real.moverFourThree = weights.moverFourThree;
+    real.moverDoubleThree = weights.moverDoubleThree;
+    real.tempo = weights.tempo;
+    return real;
+}
+
+// A position's score is linear in the weights: what each fitted weight adds per unit, and what
+// the weights left as they are add together.
+struct Sample {
+    std::vector<double> perUnit;
+    double fixedPart = 0;
+    double result = 0; // for the side to move: 1 won, 0.5 drawn, 0 lost
+};
+
+Sample sampleOf(const EvaluationTerms &terms, const std::vector<FittedWeight> &fitted, double result)
+{
+    RealWeights fixed = realWeights(Weights);
+    for (const FittedWeight &weight : fitted)
+        weight.at(fixed) = 0;
+    Sample sample;
+    sample.fixedPart = terms.score(fixed);
+    for (const FittedWeight &weight : fitted) {
+        RealWeights unit = fixed;
+        weight.at(unit) = 1;
+        sample.perUnit.push_back(terms.score(unit) - sample.fixedPart);
+    }
+    sample.result = result;
+    return sample;
+}
+
+// The positions of one game that the search scores statically: nobody has a five to make and
+// the mover has no open four to make.
+bool readGame(const std::string &path, RuleKind rule, const std::vector<FittedWeight> &fitted,
+              std::vector<Sample> &samples)
+{
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const RecordReading reading = PsqRecord::read(bytes);
+    if (!file || reading.error || reading.moves.empty()) {
+        std::fprintf(stderr, "%s: not a game this tool can read\n", path.c_str());
+        return false;
+    }
+    SearchBoard board(reading.boardSize, rule);
+    const RecordMove &last = reading.moves.back();
+    std::vector<std::pair<EvaluationTerms, int>> positions;
+    int winner = -1;
+    for (const RecordMove &move : reading.moves) {
+        const int c = SearchBoard::cellAt(move.point.x, move.point.y);
+        if (&move == &last && board.threat(move.side, c) == MakesFive)
+            winner = move.side;
+        board.place(c, move.side);
+        const int mover = 1 - move.side;
+        if (&move == &last || board.threatCount(0, MakesFive) + board.threatCount(1, MakesFive) > 0
+            || board.threatCount(mover, MakesFlexFour) > 0)
+            continue;
+        positions.emplace_back(EvaluationTerms::of(board, mover), mover);
+    }
+    for (const auto &[terms, mover] : positions)
+        samples.push_back(sampleOf(terms, fitted, winner < 0 ? 0.5 : (winner == mover ? 1.0 : 0.0)));
+    return true;
+}
+
+double score(const Sample &sample, const std::vector<double> &values)
+{
+    double s = sample.fixedPart;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        s += sample.perUnit[i] * values[i];
+    return s;
+}
+
+double winningChance(double score, double scale)
+{
+    return 1 / (1 + std::exp(-score / scale));
+}
+
+// The mean cross-entropy of the results against the chances the scores give.
+double loss(const std::vector<Sample> &samples, const std::vector<double> &values, double scale)
+{
+    double sum = 0;
+    for (const Sample &sample : samples) {
+        const double p = std::clamp(winningChance(score(sample, values), scale), 1e-9, 1 - 1e-9);
+        sum -= sample.result * std::log(p) + (1 - sample.result) * std::log(1 - p);
+    }
+    return sum / static_cast<double>(samples.size());
+}
+
+// The curve's scale that fits the search's own weights best, by golden-section search on its
+// logarithm.
+double fitScale(const std::vector<Sample> &samples, const std::vector<double> &values)
+{
+    double low = std::log(10.0), high = std::log(10000.0);
+    const double ratio = (std::sqrt(5.0) - 1) / 2;
+    for (int i = 0; i < 60; ++i) {
+        const double a = high - ratio * (high - low), b = low + ratio * (high - low);
+        if (loss(samples, values, std::exp(a)) < loss(samples, values, std::exp(b)))
+            high = b;
+        else
+            low = a;
+    }
+    return std::exp((low + high) / 2);
+}
+
+// Solves m x = v by Gaussian elimination with partial pivoting; m is square and regular.
+std::vector<double> solve(std::vector<std::vector<double>> m, std::vector<double> v)
+{
+    const std::size_t n = v.size();
+    for (std::size_t col = 0; col < n; ++col) {
+        std::size_t pivot = col;
+        for (std::size_t row = col + 1; row < n; ++row)
+            if (std::abs(m[row][col]) > std::abs(m[pivot][col]))
+                pivot = row;
+        std::swap(m[col], m[pivot]);
+        std::swap(v[col], v[pivot]);
+        for (std::size_t row = col + 1; row < n; ++row) {
+            const double factor = m[row][col] / m[col][col];
+            for (std::size_t k = col; k < n; ++k)
+                m[row][k] -= factor * m[col][k];
+            v[row] -= factor * v[col];
+        }
+    }
+    std::vector<double> x(n);
+    for (std::size_t row = n; row-- > 0;) {
+        double sum = v[row];
+        for (std::size_t k = row + 1; k < n; ++k)
+            sum -= m[row][k] * x[k];
+        x[row] = sum / m[row][row];
+    }
+    return x;
+}
+
+// Newton's method on the loss, plus a ridge that pulls each weight toward its start in units of
+// its own curvature there, so that weights the games hardly tell apart stay where they were.
+std::vector<double> fitWeights(const std::vector<Sample> &samples, std::vector<double> values, double scale, double ridge)
+{
+    const std::size_t n = values.size();
+    const std::vector<double> start = values;
+    std::vector<double> startCurvature;
+    for (int step = 0; step < 20; ++step) {
+        std::vector<double> gradient(n, 0);
+        std::vector<std::vector<double>> hessian(n, std::vector<double>(n, 0));
+        for (const Sample &sample : samples) {
+            const double p = winningChance(score(sample, values), scale);
+            const double slope = (p - sample.result) / scale;
+            const double curve = p * (1 - p) / (scale * scale);
+            for (std::size_t i = 0; i < n; ++i) {
+                gradient[i] += slope * sample.perUnit[i];
+                for (std::size_t j = 0; j < n; ++j)
+                    hessian[i][j] += curve * sample.perUnit[i] * sample.perUnit[j];
+            }
+        }
+        if (startCurvature.empty())
+            for (std::size_t i = 0; i < n; ++i)
+                startCurvature.push_back(hessian[i][i] + 1e-9);
+        for (std::size_t i = 0; i < n; ++i) {
+            gradient[i] += 2 * ridge * startCurvature[i] * (values[i] - start[i]);
+            hessian[i][i] += 2 * ridge * startCurvature[i];
+        }
+        const std::vector<double> change = solve(hessian, gradient);
+        double largest = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            values[i] -= change[i];
+            largest = std::max(largest, std::abs(change[i]));
+        }
+        if (largest < 0.01)
+            break;
+    }
+    return values;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    RuleKind rule = RuleKind::Freestyle;
+    double ridge = 0.01;
+    std::vector<std::string> paths;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--rule" && i + 1 < argc) {
+            const auto named = ruleFromName(argv[++i]);
+            if (!named) {
+                std::fprintf(stderr, "unknown rule %s\n", argv[i]);
+                return 2;
+            }
+            rule = *named;
+        } else if (argument == "--ridge" && i + 1 < argc) {
+            ridge = std::stod(argv[++i]);
+        } else {
+            paths.push_back(argument);
+        }
+    }
+    if (paths.empty()) {
+        std::fprintf(stderr, "usage: gobang_evaluation_fit [--rule NAME] [--ridge L] GAME.psq...\n");
+        return 2;
+    }
+
+    const std::vector<FittedWeight> fitted = fittedWeights();
+    std::vector<Sample> training, heldOut;
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        readGame(paths[i], rule, fitted, i % 5 == 4 ? heldOut : training);
+    if (training.empty() || heldOut.empty()) {
+        std::fprintf(stderr, "too few positions to fit\n");
+        return 1;
+    }
+
+    RealWeights current = realWeights(Weights);
+    std::vector<double> start;
+    for (const FittedWeight &weight : fitted)
+        start.push_back(weight.at(current));
+    const double scale = fitScale(training, start);
+    const std::vector<double> values = fitWeights(training, start, scale, ridge);
+
+    // The search's margins are in the units of its scores: the fitted weights are also given
+    // scaled to keep the scores' mean size, and so those units.
+    const auto meanSize = [&](const std::vector<double> &weights) {
+        double sum = 0;
+        for (const Sample &sample : training)
+            sum += std::abs(score(sample, weights));
+        return sum / static_cast<double>(training.size());
+    };
+    const double keepUnits = meanSize(start) / meanSize(values);
+
+    std::printf("%zu positions to fit, %zu held out; scale %.1f\n", training.size(), heldOut.size(), scale);
+    std::printf("loss  fitted on: %.5f -> %.5f   held out: %.5f -> %.5f\n", loss(training, start, scale),
+                loss(training, values, scale), loss(heldOut, start, scale), loss(heldOut, values, scale));
+    std::printf("%-18s %8s    %8s %8s\n", "weight", "search", "fitted", "in units");
+    for (std::size_t i = 0; i < fitted.size(); ++i)
+        std::printf("%-18s %8.1f -> %8.1f %8.0f\n", fitted[i].name, start[i], values[i], values[i] * keepUnits);
+    return 0;
+}
