@@ -3,12 +3,13 @@
 // of the side to move is read as a winning chance through a logistic curve, and the weights are
 // moved to make the games' results most likely.
 //
-// usage: gobang_evaluation_fit [--rule NAME] [--ridge L] GAME.psq...
+// usage: gobang_evaluation_fit [--rule NAME] [--ridge L] [--mover-halves H] GAME.psq...
 //
 // The games are PSQ records as the match tool saves them; a game whose last move makes five is
 // won by the side that played it, any other is a draw. Every fifth game is held out to check
 // that the fit carries over to games it has not seen. Prints the curve's scale, the loss before
-// and after on both sets, and the fitted weights beside the search's.
+// and after on both sets, and the fitted weights beside the search's. --mover-halves scores
+// with another weight of the mover's lines, which the fit itself does not move.
 
 #include "ai/search/StaticScore.h"
 #include "record/PsqRecord.h"
@@ -61,6 +62,7 @@ RealWeights realWeights(const EvaluationWeights<int> &weights)
     real.moverFourThree = weights.moverFourThree;
     real.moverDoubleThree = weights.moverDoubleThree;
     real.tempo = weights.tempo;
+    real.moverHalves = weights.moverHalves;
     return real;
 }
 
@@ -72,9 +74,10 @@ struct Sample {
     double result = 0; // for the side to move: 1 won, 0.5 drawn, 0 lost
 };
 
-Sample sampleOf(const EvaluationTerms &terms, const std::vector<FittedWeight> &fitted, double result)
+Sample sampleOf(const EvaluationTerms &terms, const std::vector<FittedWeight> &fitted, double moverHalves, double result)
 {
     RealWeights fixed = realWeights(Weights);
+    fixed.moverHalves = moverHalves;
     for (const FittedWeight &weight : fitted)
         weight.at(fixed) = 0;
     Sample sample;
@@ -90,7 +93,7 @@ Sample sampleOf(const EvaluationTerms &terms, const std::vector<FittedWeight> &f
 
 // The positions of one game that the search scores statically: nobody has a five to make and
 // the mover has no open four to make.
-bool readGame(const std::string &path, RuleKind rule, const std::vector<FittedWeight> &fitted,
+bool readGame(const std::string &path, RuleKind rule, const std::vector<FittedWeight> &fitted, double moverHalves,
               std::vector<Sample> &samples)
 {
     std::ifstream file(path, std::ios::binary);
@@ -116,7 +119,7 @@ bool readGame(const std::string &path, RuleKind rule, const std::vector<FittedWe
         positions.emplace_back(EvaluationTerms::of(board, mover), mover);
     }
     for (const auto &[terms, mover] : positions)
-        samples.push_back(sampleOf(terms, fitted, winner < 0 ? 0.5 : (winner == mover ? 1.0 : 0.0)));
+        samples.push_back(sampleOf(terms, fitted, moverHalves, winner < 0 ? 0.5 : (winner == mover ? 1.0 : 0.0)));
     return true;
 }
 
@@ -233,6 +236,7 @@ int main(int argc, char **argv)
 {
     RuleKind rule = RuleKind::Freestyle;
     double ridge = 0.01;
+    double moverHalves = Weights.moverHalves;
     std::vector<std::string> paths;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
@@ -245,19 +249,21 @@ int main(int argc, char **argv)
             rule = *named;
         } else if (argument == "--ridge" && i + 1 < argc) {
             ridge = std::stod(argv[++i]);
+        } else if (argument == "--mover-halves" && i + 1 < argc) {
+            moverHalves = std::stod(argv[++i]);
         } else {
             paths.push_back(argument);
         }
     }
     if (paths.empty()) {
-        std::fprintf(stderr, "usage: gobang_evaluation_fit [--rule NAME] [--ridge L] GAME.psq...\n");
+        std::fprintf(stderr, "usage: gobang_evaluation_fit [--rule NAME] [--ridge L] [--mover-halves H] GAME.psq...\n");
         return 2;
     }
 
     const std::vector<FittedWeight> fitted = fittedWeights();
     std::vector<Sample> training, heldOut;
     for (std::size_t i = 0; i < paths.size(); ++i)
-        readGame(paths[i], rule, fitted, i % 5 == 4 ? heldOut : training);
+        readGame(paths[i], rule, fitted, moverHalves, i % 5 == 4 ? heldOut : training);
     if (training.empty() || heldOut.empty()) {
         std::fprintf(stderr, "too few positions to fit\n");
         return 1;

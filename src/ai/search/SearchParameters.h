@@ -54,6 +54,9 @@ struct EvaluationWeights {
     Number moverDoubleThree;
     // The mover's small edge of having the move at all.
     Number tempo;
+    // The side to move plays first: its lines count this many halves against the other side's
+    // two. Not fitted: the score is linear in the other weights for each value of it.
+    Number moverHalves;
 };
 
 constexpr EvaluationWeights<int> Weights{
@@ -84,12 +87,10 @@ constexpr EvaluationWeights<int> Weights{
     2000, // moverFourThree
     1000, // moverDoubleThree
     20,   // tempo
+    3,    // moverHalves
 };
 inline constexpr const auto &ShapeValue = Weights.shapeValue;
 inline constexpr const auto &ThreatBonus = Weights.threatBonus;
-
-// The side to move plays first: its lines count this many halves against the other side's two.
-constexpr int MoverWeightHalves = 3;
 
 // ---- Move ordering ----------------------------------------------------------------------------
 

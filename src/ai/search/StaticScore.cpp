@@ -26,7 +26,7 @@ MoverBonuses moverBonuses(const SearchBoard &board, int side)
 int staticScore(const SearchBoard &board, int side)
 {
     const MoverBonuses bonuses = moverBonuses(board, side);
-    const int moverHalves = bonuses.threatened ? 2 : MoverWeightHalves;
+    const int moverHalves = bonuses.threatened ? 2 : Weights.moverHalves;
     int score = board.totalValue(side) * moverHalves / 2 - board.totalValue(1 - side);
     if (bonuses.fourThree)
         score += Weights.moverFourThree;

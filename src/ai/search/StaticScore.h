@@ -38,7 +38,7 @@ struct EvaluationTerms {
                     sum += weights.threatBonus[t] * threats[static_cast<std::size_t>(who)][t];
             return sum;
         };
-        const int moverHalves = moverThreatened ? 2 : MoverWeightHalves;
+        const Number moverHalves = moverThreatened ? 2 : weights.moverHalves;
         Number score = total(0) * moverHalves / 2 - total(1);
         if (moverFourThree)
             score += weights.moverFourThree;
