@@ -62,31 +62,31 @@ struct EvaluationWeights {
 constexpr EvaluationWeights<int> Weights{
     {
         0,    // None
-        1,    // Block1
-        4,    // Flex1
-        8,    // Block2
-        24,   // Flex2
-        30,   // Block3
-        80,   // Flex3
-        90,   // Block4
-        600,  // Flex4
+        -5,   // Block1
+        1,    // Flex1
+        -4,   // Block2
+        51,   // Flex2
+        85,   // Block3
+        147,  // Flex3
+        107,  // Block4
+        652,  // Flex4
         600,  // FourFour
         5000, // Five
         0,    // Overline
     },
     {
         0,   // NoThreat
-        0,   // MakesThree
-        250, // MakesThreeThree
-        0,   // MakesFour
-        400, // MakesFourThree
-        0,   // MakesFlexFour
+        110,  // MakesThree
+        380,  // MakesThreeThree
+        36,   // MakesFour
+        2570, // MakesFourThree
+        269,  // MakesFlexFour
         0,   // MakesFive
         0,   // Forbidden
     },
-    2000, // moverFourThree
-    1000, // moverDoubleThree
-    20,   // tempo
+    4909, // moverFourThree
+    6042, // moverDoubleThree
+    64,   // tempo
     3,    // moverHalves
 };
 inline constexpr const auto &ShapeValue = Weights.shapeValue;

@@ -76,17 +76,20 @@ TEST(OpeningPlayer, AnswersEveryStepOfEveryOpeningLegally)
         OpeningRule rule;
         // What the other player does first, so that the computer meets every kind of step.
         void (*script)(OpeningSequence &);
-        std::size_t stones;
+        // The stones when the opening ends: swap2's second player may take a colour after three
+        // or ask for two more, as its search weighs the stones.
+        std::size_t fewestStones;
+        std::size_t mostStones;
     };
     const Case cases[] = {
-        {"swap from the start", OpeningRule::Swap, [](OpeningSequence &) {}, 3},
-        {"swap2 from the start", OpeningRule::Swap2, [](OpeningSequence &) {}, 3},
+        {"swap from the start", OpeningRule::Swap, [](OpeningSequence &) {}, 3, 3},
+        {"swap2 from the start", OpeningRule::Swap2, [](OpeningSequence &) {}, 3, 5},
         {"swap2, two more stones asked of the computer", OpeningRule::Swap2,
          [](OpeningSequence &opening) {
              threeStones(opening);
              opening.decide(Decision::PlaceTwoMore);
          },
-         5},
+         5, 5},
         {"swap2, the colour asked of the computer after five", OpeningRule::Swap2,
          [](OpeningSequence &opening) {
              threeStones(opening);
@@ -94,21 +97,21 @@ TEST(OpeningPlayer, AnswersEveryStepOfEveryOpeningLegally)
              opening.placeStone({9, 9});
              opening.placeStone({5, 7});
          },
-         5},
-        {"taraguchi from the start", OpeningRule::Taraguchi10, [](OpeningSequence &) {}, 5},
+         5, 5},
+        {"taraguchi from the start", OpeningRule::Taraguchi10, [](OpeningSequence &) {}, 5, 5},
         {"taraguchi, the fifth move asked of the computer after a swap", OpeningRule::Taraguchi10,
          [](OpeningSequence &opening) {
              fourTaraguchiStones(opening);
              opening.decide(Decision::Swap);
          },
-         5},
+         5, 5},
         {"taraguchi, the offers asked of the computer", OpeningRule::Taraguchi10,
          [](OpeningSequence &opening) {
              fourTaraguchiStones(opening);
              opening.decide(Decision::OfferFifthMoves);
              opening.offerFifthMove({10, 10});
          },
-         5},
+         5, 5},
         {"taraguchi, the pick asked of the computer", OpeningRule::Taraguchi10,
          [](OpeningSequence &opening) {
              fourTaraguchiStones(opening);
@@ -116,7 +119,7 @@ TEST(OpeningPlayer, AnswersEveryStepOfEveryOpeningLegally)
              for (int x = 0; x < OpeningSequence::TaraguchiOffers; ++x)
                  opening.offerFifthMove({x + 2, 12});
          },
-         5},
+         5, 5},
     };
     ComputerPlayer computer(std::size_t{1} << 20);
     OpeningPlayer player(computer);
@@ -126,7 +129,8 @@ TEST(OpeningPlayer, AnswersEveryStepOfEveryOpeningLegally)
             OpeningSequence opening(c.rule, 15, RuleKind::Renju);
             c.script(opening);
             playToTheEnd(opening, player, seed);
-            EXPECT_EQ(opening.stones().size(), c.stones);
+            EXPECT_GE(opening.stones().size(), c.fewestStones);
+            EXPECT_LE(opening.stones().size(), c.mostStones);
         }
 }
 
