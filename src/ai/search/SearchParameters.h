@@ -62,31 +62,31 @@ struct EvaluationWeights {
 constexpr EvaluationWeights<int> Weights{
     {
         0,    // None
-        -5,   // Block1
-        1,    // Flex1
-        -4,   // Block2
-        51,   // Flex2
-        85,   // Block3
-        147,  // Flex3
-        107,  // Block4
-        652,  // Flex4
+        -9,   // Block1
+        2,    // Flex1
+        -6,   // Block2
+        53,   // Flex2
+        77,   // Block3
+        157,  // Flex3
+        124,  // Block4
+        685,  // Flex4
         600,  // FourFour
         5000, // Five
         0,    // Overline
     },
     {
         0,   // NoThreat
-        110,  // MakesThree
-        380,  // MakesThreeThree
-        36,   // MakesFour
-        2570, // MakesFourThree
-        269,  // MakesFlexFour
+        116,  // MakesThree
+        372,  // MakesThreeThree
+        60,   // MakesFour
+        2325, // MakesFourThree
+        275,  // MakesFlexFour
         0,   // MakesFive
         0,   // Forbidden
     },
-    4909, // moverFourThree
-    6042, // moverDoubleThree
-    64,   // tempo
+    4884, // moverFourThree
+    5778, // moverDoubleThree
+    105,  // tempo
     3,    // moverHalves
 };
 inline constexpr const auto &ShapeValue = Weights.shapeValue;
