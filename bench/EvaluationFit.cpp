@@ -74,7 +74,8 @@ struct Sample {
     double result = 0; // for the side to move: 1 won, 0.5 drawn, 0 lost
 };
 
-Sample sampleOf(const EvaluationTerms &terms, const std::vector<FittedWeight> &fitted, double moverHalves, double result)
+Sample sampleOf(const EvaluationTerms &terms, const std::vector<FittedWeight> &fitted, double moverHalves,
+                double result)
 {
     RealWeights fixed = realWeights(Weights);
     fixed.moverHalves = moverHalves;
@@ -193,7 +194,8 @@ std::vector<double> solve(std::vector<std::vector<double>> m, std::vector<double
 
 // Newton's method on the loss, plus a ridge that pulls each weight toward its start in units of
 // its own curvature there, so that weights the games hardly tell apart stay where they were.
-std::vector<double> fitWeights(const std::vector<Sample> &samples, std::vector<double> values, double scale, double ridge)
+std::vector<double> fitWeights(const std::vector<Sample> &samples, std::vector<double> values, double scale,
+                               double ridge)
 {
     const std::size_t n = values.size();
     const std::vector<double> start = values;

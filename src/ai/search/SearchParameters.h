@@ -59,6 +59,10 @@ struct EvaluationWeights {
     Number moverHalves;
 };
 
+// The shapes from Block1 to Flex4, the threats from MakesThree to MakesFlexFour, the mover's
+// bonuses and the tempo are fitted to played games by gobang_evaluation_fit
+// (bench/EvaluationFit.cpp), scaled to keep the scores' mean size; FourFour, Five and Overline,
+// rare in the positions the search scores, are set by hand.
 constexpr EvaluationWeights<int> Weights{
     {
         0,    // None
@@ -75,14 +79,14 @@ constexpr EvaluationWeights<int> Weights{
         0,    // Overline
     },
     {
-        0,   // NoThreat
+        0,    // NoThreat
         116,  // MakesThree
         372,  // MakesThreeThree
         60,   // MakesFour
         2325, // MakesFourThree
         275,  // MakesFlexFour
-        0,   // MakesFive
-        0,   // Forbidden
+        0,    // MakesFive
+        0,    // Forbidden
     },
     4884, // moverFourThree
     5778, // moverDoubleThree

@@ -20,8 +20,8 @@ struct EvaluationTerms {
     // nothing of that side's.
     std::array<std::array<int, ShapeCount>, 2> shapes{};   // lines of empty points, by shape
     std::array<std::array<int, ThreatCount>, 2> threats{}; // empty points, by threat
-    bool moverThreatened = false; // the other side has an open three
-    bool moverFourThree = false;  // the mover can play a four-three that wins
+    bool moverThreatened = false;                          // the other side has an open three
+    bool moverFourThree = false;                           // the mover can play a four-three that wins
     bool moverDoubleThree = false;
 
     static EvaluationTerms of(const SearchBoard &board, int side);

@@ -21,14 +21,16 @@ TEST(EvaluationTerms, WeighedWithTheSearchsNumbersGiveItsStaticScore)
             std::mt19937 random(game * 31 + static_cast<unsigned>(rule));
             SearchBoard board(15, rule);
             for (int tries = 0; tries < 200 && board.stoneCount() < 60; ++tries) {
-                const int c = SearchBoard::cellAt(3 + static_cast<int>(random() % 9), 3 + static_cast<int>(random() % 9));
+                const int c
+                    = SearchBoard::cellAt(3 + static_cast<int>(random() % 9), 3 + static_cast<int>(random() % 9));
                 const int mover = board.stoneCount() % 2;
                 if (!board.isEmpty(c) || board.isForbidden(mover, c))
                     continue;
                 board.place(c, mover);
                 for (int side = 0; side < 2; ++side) {
                     const EvaluationTerms terms = EvaluationTerms::of(board, side);
-                    ASSERT_EQ(terms.score(Weights), staticScore(board, side)) << "after " << board.stoneCount() << " stones";
+                    ASSERT_EQ(terms.score(Weights), staticScore(board, side))
+                        << "after " << board.stoneCount() << " stones";
                     // Black's forbidden points: index 0 when black moves, 1 when white does.
                     forbiddenSeen += terms.threats[static_cast<std::size_t>(side)][Forbidden];
                     bonusesSeen += terms.moverFourThree || terms.moverDoubleThree;
