@@ -2,15 +2,7 @@
 
 namespace gobang::search {
 
-namespace {
-
-struct MoverBonuses {
-    bool threatened;
-    bool fourThree;
-    bool doubleThree;
-};
-
-MoverBonuses moverBonuses(const SearchBoard &board, int side)
+MoverConditions MoverConditions::of(const SearchBoard &board, int side)
 {
     const int other = 1 - side;
     // Against an open three the mover's next stone is spoken for: its lines count as they are.
@@ -21,27 +13,15 @@ MoverBonuses moverBonuses(const SearchBoard &board, int side)
     return {threatened, fourThree, doubleThree};
 }
 
-} // namespace
-
 int staticScore(const SearchBoard &board, int side)
 {
-    const MoverBonuses bonuses = moverBonuses(board, side);
-    const int moverHalves = bonuses.threatened ? 2 : Weights.moverHalves;
-    int score = board.totalValue(side) * moverHalves / 2 - board.totalValue(1 - side);
-    if (bonuses.fourThree)
-        score += Weights.moverFourThree;
-    else if (bonuses.doubleThree)
-        score += Weights.moverDoubleThree;
-    return std::clamp(score / 2 + Weights.tempo, -WinThreshold + 1, WinThreshold - 1);
+    return combinedScore(board.totalValue(side), board.totalValue(1 - side), MoverConditions::of(board, side), Weights);
 }
 
 EvaluationTerms EvaluationTerms::of(const SearchBoard &board, int side)
 {
     EvaluationTerms terms;
-    const MoverBonuses bonuses = moverBonuses(board, side);
-    terms.moverThreatened = bonuses.threatened;
-    terms.moverFourThree = bonuses.fourThree;
-    terms.moverDoubleThree = bonuses.doubleThree;
+    terms.mover = MoverConditions::of(board, side);
     for (int who = 0; who < 2; ++who) {
         const int player = who == 0 ? side : 1 - side;
         auto &shapes = terms.shapes[static_cast<std::size_t>(who)];

@@ -12,6 +12,33 @@ namespace gobang::search {
 // The static score of the board for side, the side to move, from the board's running tallies.
 int staticScore(const SearchBoard &board, int side);
 
+// What decides the mover's weight and bonuses.
+struct MoverConditions {
+    bool threatened = false;  // the other side has an open three
+    bool fourThree = false;   // the mover can play a four-three that wins
+    bool doubleThree = false; // the mover can play a double three that the other side cannot outpace
+
+    static MoverConditions of(const SearchBoard &board, int side);
+};
+
+// The score from the worth of both sides' empty points (the mover's first) and the mover's
+// conditions: the formula that staticScore() and EvaluationTerms share.
+template <typename Number>
+Number combinedScore(Number moverTotal, Number otherTotal, const MoverConditions &mover,
+                     const EvaluationWeights<Number> &weights)
+{
+    const Number moverHalves = mover.threatened ? 2 : weights.moverHalves;
+    Number score = moverTotal * moverHalves / 2 - otherTotal;
+    if (mover.fourThree)
+        score += weights.moverFourThree;
+    else if (mover.doubleThree)
+        score += weights.moverDoubleThree;
+    score = score / 2 + weights.tempo;
+    if constexpr (std::is_integral_v<Number>)
+        score = std::clamp(score, -WinThreshold + 1, WinThreshold - 1);
+    return score;
+}
+
 // The same score taken apart: what the formula counts on the board, so that it can be weighed
 // with other numbers than the search's. score(Weights) equals staticScore() exactly; with real
 // numbers the score is linear in the weights, as a fitting tool needs.
@@ -20,9 +47,7 @@ struct EvaluationTerms {
     // nothing of that side's.
     std::array<std::array<int, ShapeCount>, 2> shapes{};   // lines of empty points, by shape
     std::array<std::array<int, ThreatCount>, 2> threats{}; // empty points, by threat
-    bool moverThreatened = false;                          // the other side has an open three
-    bool moverFourThree = false;                           // the mover can play a four-three that wins
-    bool moverDoubleThree = false;
+    MoverConditions mover;
 
     static EvaluationTerms of(const SearchBoard &board, int side);
 
@@ -38,16 +63,7 @@ struct EvaluationTerms {
                     sum += weights.threatBonus[t] * threats[static_cast<std::size_t>(who)][t];
             return sum;
         };
-        const Number moverHalves = moverThreatened ? 2 : weights.moverHalves;
-        Number score = total(0) * moverHalves / 2 - total(1);
-        if (moverFourThree)
-            score += weights.moverFourThree;
-        else if (moverDoubleThree)
-            score += weights.moverDoubleThree;
-        score = score / 2 + weights.tempo;
-        if constexpr (std::is_integral_v<Number>)
-            score = std::clamp(score, -WinThreshold + 1, WinThreshold - 1);
-        return score;
+        return combinedScore(total(0), total(1), mover, weights);
     }
 };
 

@@ -33,7 +33,7 @@ TEST(EvaluationTerms, WeighedWithTheSearchsNumbersGiveItsStaticScore)
                         << "after " << board.stoneCount() << " stones";
                     // Black's forbidden points: index 0 when black moves, 1 when white does.
                     forbiddenSeen += terms.threats[static_cast<std::size_t>(side)][Forbidden];
-                    bonusesSeen += terms.moverFourThree || terms.moverDoubleThree;
+                    bonusesSeen += terms.mover.fourThree || terms.mover.doubleThree;
                 }
             }
         }
