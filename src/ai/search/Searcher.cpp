@@ -97,9 +97,8 @@ int Searcher::generate(int ply, int side, int tableMove)
                 key += KillerKey;
             moves[static_cast<std::size_t>(count++)] = {c, key};
         }
-    std::sort(moves.begin(), moves.begin() + count, [](const Move &a, const Move &b) {
-        return a.key != b.key ? a.key > b.key : a.cell < b.cell;
-    });
+    std::sort(moves.begin(), moves.begin() + count,
+              [](const Move &a, const Move &b) { return a.key != b.key ? a.key > b.key : a.cell < b.cell; });
     if (!defending && m_settings.branching > 0)
         count = std::min(count, std::max(m_settings.branching, threats + 1));
     return count;
@@ -203,7 +202,8 @@ int Searcher::negamax(int depth, int alpha, int beta, int ply, int side)
     int best = -Infinity;
     int bestMove = -1;
     auto &moves = (*m_moves)[static_cast<std::size_t>(ply)];
-    const int lateLimit = depth < static_cast<int>(LateMoveLimit.size()) ? LateMoveLimit[static_cast<std::size_t>(depth)] : 0;
+    const int lateLimit
+        = depth < static_cast<int>(LateMoveLimit.size()) ? LateMoveLimit[static_cast<std::size_t>(depth)] : 0;
     for (int i = 0; i < count; ++i) {
         const Move move = moves[static_cast<std::size_t>(i)];
         if (m_settings.selective && zeroWindow && !threatened && lateLimit > 0 && i >= lateLimit && move.key < ThreatKey
@@ -336,7 +336,8 @@ void Searcher::keepMovesThatStopOpponentWin(int side, bool threes, int budget)
     SearchBoard &board = *m_board;
     const int other = 1 - side;
     const auto opponentWins = [&] {
-        return threes ? m_threats->findVct(other, GuardVctDepth, budget) : m_threats->findVcf(other, RootVcfDepth, budget);
+        return threes ? m_threats->findVct(other, GuardVctDepth, budget)
+                      : m_threats->findVcf(other, RootVcfDepth, budget);
     };
     if (m_rootCount <= 1 || !opponentWins())
         return;
@@ -471,8 +472,8 @@ void Searcher::reportIteration(int depth, int score, int side, std::uint64_t see
               std::span<const SearchLine>(m_lines.data(), static_cast<std::size_t>(lines))});
 }
 
-void Searcher::deepenOnThreads(int side, std::uint64_t seed, const std::function<void(const SearchProgress &)> &progress,
-                               SearchOutcome &outcome)
+void Searcher::deepenOnThreads(int side, std::uint64_t seed,
+                               const std::function<void(const SearchProgress &)> &progress, SearchOutcome &outcome)
 {
     const int helperCount = std::clamp(m_settings.threads, 1, MaxThreads) - 1;
     while (static_cast<int>(m_helpers.size()) < helperCount)
@@ -552,14 +553,16 @@ void Searcher::deepen(int side, std::uint64_t seed, const std::function<void(con
         // and a slower loss leaves the opponent more ways to go wrong.
         if (m_control.stopped() || isProvedWin(score))
             break;
-        if (m_settings.milliseconds > 0 && m_control.elapsedMilliseconds() > m_settings.milliseconds * IterationStartShare)
+        if (m_settings.milliseconds > 0
+            && m_control.elapsedMilliseconds() > m_settings.milliseconds * IterationStartShare)
             break;
     }
     outcome.move = m_root[0].cell;
 }
 
 SearchOutcome Searcher::search(SearchBoard &board, int side, const SearchSettings &settings, std::uint64_t seed,
-                               const std::atomic<bool> *stop, const std::function<void(const SearchProgress &)> &progress)
+                               const std::atomic<bool> *stop,
+                               const std::function<void(const SearchProgress &)> &progress)
 {
     m_board = &board;
     m_settings = settings;
