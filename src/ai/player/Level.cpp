@@ -10,7 +10,7 @@ constexpr std::array<LevelInfo, 5> Levels{{
     {Level::Classic, "classic", "one move ahead: blocks or extends the longest line"},
     {Level::Easy, "easy", "looks two moves ahead among a few candidates, with some randomness"},
     {Level::Medium, "medium", "four moves ahead, sees wins by fours for both sides"},
-    {Level::Hard, "hard", "six moves ahead, sees wins by fours at every leaf, up to 0.1 s a move"},
+    {Level::Hard, "hard", "five moves ahead, sees wins by fours at every leaf, up to 0.1 s a move"},
     {Level::Master, "master",
      "full strength: selective deep search, wins by threes and fours for both sides, all the time it is given"},
 }};

@@ -31,11 +31,11 @@ SearchSettings searchSettings(Level level, double milliseconds)
         s.branching = 10;
         s.rootVcfBudget = 20000;
         s.guardBudget = 5000;
-        s.noise = 10;
+        s.noise = 20;
         s.milliseconds = capped(milliseconds, 200);
         break;
     case Level::Hard:
-        s.maxDepth = 6;
+        s.maxDepth = 5;
         s.branching = 12;
         s.rootVcfBudget = 50000;
         s.leafVcfBudget = 40;
