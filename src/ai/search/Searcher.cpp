@@ -342,9 +342,8 @@ void Searcher::keepMovesThatStopOpponentWin(int side, bool threes, int budget)
     if (m_rootCount <= 1 || !opponentWins())
         return;
     int kept = 0;
-    int tried = 0;
-    while (tried < m_rootCount && !m_control.stopped()) {
-        const Move move = m_root[static_cast<std::size_t>(tried++)];
+    for (int i = 0; i < m_rootCount && !m_control.stopped(); ++i) {
+        const Move move = m_root[static_cast<std::size_t>(i)];
         board.place(move.cell, side);
         const bool stopsIt = !opponentWins() && !m_threats->exhausted();
         const bool outOfTime = m_threats->outOfTime();
@@ -354,14 +353,9 @@ void Searcher::keepMovesThatStopOpponentWin(int side, bool threes, int budget)
         if (outOfTime)
             break;
     }
-    if (kept == 0)
-        return;
-    // The moves proved to stop the win go first. Those the time left untried stay behind them
-    // for the main search to weigh, rather than leave it one proved move it has not judged; a
-    // move whose check ran out of nodes is dropped, its defence being at best in doubt.
-    const int untried = m_rootCount - tried;
-    std::copy(m_root.begin() + tried, m_root.begin() + m_rootCount, m_root.begin() + kept);
-    m_rootCount = kept + untried;
+    // Moves proved to stop the win are kept even when the budget ran out part of the way.
+    if (kept > 0)
+        m_rootCount = kept;
 }
 
 int Searcher::searchRoot(int depth, int alpha, int beta, int side, std::uint64_t seed, int first, int &bestIndex)
