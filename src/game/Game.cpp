@@ -14,8 +14,7 @@
 
 namespace gobang {
 
-Game::Game(Frontend &frontend, Random &random, std::string dialogFolder)
-    : m_frontend(frontend), m_random(random)
+Game::Game(Frontend &frontend, Random &random, std::string dialogFolder) : m_frontend(frontend), m_random(random)
 {
     m_saveDialog.initialFolder = std::move(dialogFolder);
 }
@@ -433,9 +432,8 @@ void Game::toggleComputerFirst()
 {
     const std::string question = m_frontend.translate("Game", "重新来一局吗?");
     const std::string caption = m_frontend.translate("Game", "警告");
-    const MessageAnswer answer
-        = m_frontend.showMessage({question, caption, MessageButtons::YesNo, MessageIcon::Question, MessageAnswer::No,
-                                  MessagePlace::OverWindow});
+    const MessageAnswer answer = m_frontend.showMessage(
+        {question, caption, MessageButtons::YesNo, MessageIcon::Question, MessageAnswer::No, MessagePlace::OverWindow});
     if (answer != MessageAnswer::Yes)
         return;
     m_options.computerFirst = !m_options.computerFirst;

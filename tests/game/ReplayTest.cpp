@@ -61,7 +61,8 @@ protected:
 
     static std::vector<Stone> firstStones(std::size_t count)
     {
-        return stones(std::vector<Stone>(RecordStones.begin(), RecordStones.begin() + static_cast<std::ptrdiff_t>(count)));
+        return stones(
+            std::vector<Stone>(RecordStones.begin(), RecordStones.begin() + static_cast<std::ptrdiff_t>(count)));
     }
 
     void expectState(ReplayPhase state) const
@@ -213,8 +214,8 @@ TEST_F(ReplayTest, ReplayOfAWonGameIsDrawnInTheLiveColourAndEndsOpenToPlay)
 {
     game.toggleVersusComputer();
     frontend.chosenFiles.push_back("/games/won.GBW");
-    frontend.files["/games/won.GBW"] =
-        gbk("●08-08\r\n○01-01\r\n●09-08\r\n○01-03\r\n●10-08\r\n○01-05\r\n●11-08\r\n○01-07\r\n●12-08\r\n");
+    frontend.files["/games/won.GBW"]
+        = gbk("●08-08\r\n○01-01\r\n●09-08\r\n○01-03\r\n●10-08\r\n○01-05\r\n●11-08\r\n○01-07\r\n●12-08\r\n");
     game.loadRecord();
     ASSERT_EQ(frontend.drawnBoards.back(), Game::EndGridColor);
     const std::size_t drawnBefore = frontend.drawnBoards.size();
@@ -222,7 +223,8 @@ TEST_F(ReplayTest, ReplayOfAWonGameIsDrawnInTheLiveColourAndEndsOpenToPlay)
     replay();
     tick(9);
 
-    EXPECT_EQ(std::vector<Color>(frontend.drawnBoards.begin() + static_cast<std::ptrdiff_t>(drawnBefore), frontend.drawnBoards.end()),
+    EXPECT_EQ(std::vector<Color>(frontend.drawnBoards.begin() + static_cast<std::ptrdiff_t>(drawnBefore),
+                                 frontend.drawnBoards.end()),
               std::vector<Color>(9, game.boardColor()));
     expectState(ReplayPhase::Idle);
     press(16, 16);
@@ -351,17 +353,16 @@ TEST_P(ReplayNoTest, NoKeepsTheLinesShownAndHandsTheTurnToTheSideAfterThem)
     EXPECT_TRUE(game.controls().undoEnabled);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, ReplayNoTest,
-    ::testing::Values(NoCase{"BeforeTheFirstTick", 0, true, false, false, 0},
-                      NoCase{"BeforeTheFirstTickTheComputerOpens", 0, true, true, true, 0},
-                      NoCase{"BeforeTheFirstTickWhiteOpensByHand", 0, false, true, false, 1},
-                      NoCase{"AfterBlackTheComputerAnswers", 1, true, false, true, 0},
-                      NoCase{"AfterWhiteBlackIsToMove", 2, true, false, false, 0},
-                      NoCase{"AfterBlackOfThreeTheComputerAnswers", 3, true, false, true, 0},
-                      NoCase{"AfterBlackWhiteIsToMoveByHand", 3, false, false, false, 1},
-                      NoCase{"AfterFourLines", 4, true, false, false, 0}),
-    [](const auto &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Answers, ReplayNoTest,
+                         ::testing::Values(NoCase{"BeforeTheFirstTick", 0, true, false, false, 0},
+                                           NoCase{"BeforeTheFirstTickTheComputerOpens", 0, true, true, true, 0},
+                                           NoCase{"BeforeTheFirstTickWhiteOpensByHand", 0, false, true, false, 1},
+                                           NoCase{"AfterBlackTheComputerAnswers", 1, true, false, true, 0},
+                                           NoCase{"AfterWhiteBlackIsToMove", 2, true, false, false, 0},
+                                           NoCase{"AfterBlackOfThreeTheComputerAnswers", 3, true, false, true, 0},
+                                           NoCase{"AfterBlackWhiteIsToMoveByHand", 3, false, false, false, 1},
+                                           NoCase{"AfterFourLines", 4, true, false, false, 0}),
+                         [](const auto &info) { return info.param.name; });
 
 TEST_F(ReplayTest, AfterNoTheNextPressPlaysTheSideAfterTheKeptLines)
 {
@@ -444,11 +445,12 @@ TEST_P(ReplayBadTickTest, TickThatCannotShowItsLineReportsOnceAndEndsTheReplay)
 
 INSTANTIATE_TEST_SUITE_P(
     BadLines, ReplayBadTickTest,
-    ::testing::Values(BadTickCase{"ColumnNotANumber", gbk("●08-08\r\n○zz-01\r\n●10-10\r\n"), 1, "'zz' is not a valid integer value"},
-                      BadTickCase{"EmptyLine", gbk("●08-08\r\n\r\n●10-10\r\n"), 1, "'' is not a valid integer value"},
-                      BadTickCase{"FirstLine", "bad\r\n", 0, "'ad' is not a valid integer value"},
-                      BadTickCase{"RowOffTheBoard", gbk("●08-08\r\n○09-18\r\n"), 1, "'18' is not a board coordinate from 1 to 17"},
-                      BadTickCase{"ColumnZero", gbk("●00-08\r\n"), 0, "'00' is not a board coordinate from 1 to 17"}),
+    ::testing::Values(
+        BadTickCase{"ColumnNotANumber", gbk("●08-08\r\n○zz-01\r\n●10-10\r\n"), 1, "'zz' is not a valid integer value"},
+        BadTickCase{"EmptyLine", gbk("●08-08\r\n\r\n●10-10\r\n"), 1, "'' is not a valid integer value"},
+        BadTickCase{"FirstLine", "bad\r\n", 0, "'ad' is not a valid integer value"},
+        BadTickCase{"RowOffTheBoard", gbk("●08-08\r\n○09-18\r\n"), 1, "'18' is not a board coordinate from 1 to 17"},
+        BadTickCase{"ColumnZero", gbk("●00-08\r\n"), 0, "'00' is not a board coordinate from 1 to 17"}),
     [](const auto &info) { return info.param.name; });
 
 TEST_F(ReplayTest, RestartEndsARunningReplay)
@@ -528,7 +530,8 @@ TEST_P(ReplayTypedTextTest, TextTypedDuringAReplayEndsItWhenFewerLinesRemainThan
     replay();
     tick(3);
 
-    game.setMoveListText(textOf(std::vector<std::string>(RecordLines.begin(), RecordLines.begin() + static_cast<std::ptrdiff_t>(c.linesLeft))));
+    game.setMoveListText(textOf(
+        std::vector<std::string>(RecordLines.begin(), RecordLines.begin() + static_cast<std::ptrdiff_t>(c.linesLeft))));
 
     if (c.ends) {
         expectState(ReplayPhase::Idle);
