@@ -442,6 +442,10 @@ void Game::toggleComputerFirst()
 
 void Game::toggleAutoPlay()
 {
+    // A replay owns the board until it ends, as its disabled label shows: the computer's moves
+    // would land on the replay's partial board and repeat points of the record.
+    if (!replayIdle())
+        return;
     // Under an opening rule the computer takes both seats' steps instead.
     if (m_moveCount == 0 && !openingUnderWay()) {
         m_sideToMove = m_options.computerFirst ? computerSide() : m_personSide;

@@ -565,6 +565,22 @@ TEST_F(ReplayTest, ReplayStartedDuringAutoPlaySwitchesItOffWithoutAStone)
     EXPECT_EQ(lines(), before) << "the one-second tick no longer plays";
 }
 
+TEST_F(ReplayTest, AutoPlayStaysOffWhileAReplayRuns)
+{
+    playRecord();
+    replay();
+    tick(2);
+
+    game.toggleAutoPlay();
+    game.secondTick();
+
+    EXPECT_FALSE(game.options().autoPlay);
+    EXPECT_EQ(lines(), RecordLines) << "the computer played into the replay";
+    expectState(ReplayPhase::Running);
+    tick(3);
+    EXPECT_EQ(stonesOn(game.position()), firstStones(RecordStones.size()));
+}
+
 TEST_F(ReplayTest, ReplayOfTypedLinesDuringAutoPlayOnANewGamePlaysNoOpeningStone)
 {
     // After a restart with auto-play on no stone is counted, so the toggle would open the game.
