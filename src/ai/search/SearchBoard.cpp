@@ -124,6 +124,10 @@ inline void SearchBoard::setThreat(std::size_t index, Threat t, int value)
     --m_tally.threatCount[s][state.threat];
     ++m_tally.threatCount[s][t];
     m_tally.total[s] += value - state.value;
+    if (t == MakesFive)
+        m_tally.lastFive[s] = cellOf(index);
+    else if (t == MakesFlexFour)
+        m_tally.lastFlexFour[s] = cellOf(index);
     state.threat = t;
     state.value = value;
 }
@@ -292,8 +296,16 @@ void SearchBoard::updateArea()
 
 int SearchBoard::findThreat(int side, Threat t) const
 {
-    if (threatCount(side, t) == 0)
+    const int count = threatCount(side, t);
+    if (count == 0)
         return -1;
+    // The only point of a five or an open four is most often the one that took it last.
+    if (count == 1 && (t == MakesFive || t == MakesFlexFour)) {
+        const auto s = static_cast<std::size_t>(side);
+        const int last = t == MakesFive ? m_tally.lastFive[s] : m_tally.lastFlexFour[s];
+        if (cell(last) == EmptyCell && threat(side, last) == t)
+            return last;
+    }
     for (int y = m_minY; y <= m_maxY; ++y)
         for (int x = m_minX; x <= m_maxX; ++x) {
             const int c = cellAt(x, y);

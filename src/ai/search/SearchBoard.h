@@ -126,10 +126,13 @@ private:
     // Black's points, then white's.
     std::array<PointState, 2 * CellCount> m_points{};
     std::array<std::uint8_t, CellCount> m_near{};
-    // Per side, how many empty points carry each threat, and the sum of their values.
+    // Per side, how many empty points carry each threat, and the sum of their values; and the
+    // point that last took a five or an open four, where findThreat looks first.
     struct Tally {
         std::array<std::array<int, ThreatCount>, 2> threatCount{};
         std::array<int, 2> total{};
+        std::array<int, 2> lastFive{};
+        std::array<int, 2> lastFlexFour{};
     };
     Tally m_tally;
     // The tally before each stone, put back with the stone.

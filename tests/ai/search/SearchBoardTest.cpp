@@ -86,8 +86,17 @@ void expectSameAsFresh(const SearchBoard &board, const std::vector<int> &moves, 
     ASSERT_EQ(board.hash(), fresh.hash()) << when;
     for (int side = 0; side < 2; ++side) {
         EXPECT_EQ(board.totalValue(side), fresh.totalValue(side)) << when;
-        for (int t = 0; t < ThreatCount; ++t)
-            EXPECT_EQ(board.threatCount(side, static_cast<Threat>(t)), fresh.threatCount(side, static_cast<Threat>(t))) << when;
+        for (int t = 0; t < ThreatCount; ++t) {
+            const auto threat = static_cast<Threat>(t);
+            EXPECT_EQ(board.threatCount(side, threat), fresh.threatCount(side, threat)) << when;
+            // The point found carries the threat; none is found only when none has it.
+            const int found = board.findThreat(side, threat);
+            if (board.threatCount(side, threat) == 0)
+                EXPECT_EQ(found, -1) << when;
+            else
+                EXPECT_TRUE(found >= 0 && board.isEmpty(found) && board.threat(side, found) == threat)
+                    << when << ", threat " << t;
+        }
         for (int y = 0; y < board.size(); ++y)
             for (int x = 0; x < board.size(); ++x) {
                 const int c = SearchBoard::cellAt(x, y);
