@@ -19,7 +19,7 @@ from gomocup.burner import CpuBurner
 from gomocup.engine import EngineError
 from gomocup.rules import WHITE
 from gomocup.tournament import Match, MatchSettings, describe_conditions, game_line, summary_lines
-from match import add_game_options, game_settings
+from match import add_game_options, game_settings, opening_settings
 
 
 def parse_arguments(argv):
@@ -40,10 +40,9 @@ def listed_levels(program):
     return [line.split()[0] for line in listing.stdout.splitlines() if line.strip()]
 
 
-def play_pair(args, lower, upper):
+def play_pair(args, openings, lower, upper):
     """The upper level's match against the lower one; None when one of them cannot play it."""
-    settings = MatchSettings(game=game_settings(args), games=args.games, seed=args.seed,
-                             opening_stones=args.opening_stones, opening_radius=args.opening_radius,
+    settings = MatchSettings(game=game_settings(args), games=args.games, seed=args.seed, **openings,
                              psq_folder=f"{args.psq}/{upper}-{lower}" if args.psq else None)
     commands = [f"{shlex.quote(args.program)} --level {level}" for level in (upper, lower)]
     match = Match(commands, settings, names=[upper, lower],
@@ -62,14 +61,19 @@ def play_pair(args, lower, upper):
 def main(argv=None):
     args = parse_arguments(argv)
     levels = args.levels.split(",") if args.levels else listed_levels(args.program)
-    print(describe_conditions(MatchSettings(game=game_settings(args), seed=args.seed))
+    openings = opening_settings(args)
+    print(describe_conditions(MatchSettings(game=game_settings(args), seed=args.seed, **openings))
           + (f", load on {args.burn} core(s)" if args.burn else ""), flush=True)
     scores = []
-    with CpuBurner(args.burn):
-        for lower, upper in zip(levels, levels[1:]):
-            standing = play_pair(args, lower, upper)
-            if standing:
-                scores.append((upper, lower, standing))
+    try:
+        with CpuBurner(args.burn):
+            for lower, upper in zip(levels, levels[1:]):
+                standing = play_pair(args, openings, lower, upper)
+                if standing:
+                    scores.append((upper, lower, standing))
+    except ValueError as error:  # the opening area or suite cannot give that many openings
+        print(f"{sys.argv[0]}: {error}", file=sys.stderr)
+        return 2
     print()
     for upper, lower, standing in scores:
         wins, draws, losses = standing.trinomial()

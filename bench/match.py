@@ -8,12 +8,12 @@ Each engine is a command line, its arguments included, e.g.
         --size 17 --rule 0 --turn-ms 200 --games 24
 
 The openings are 2-3 random stones near the centre (seeded, no opening twice, turns and mirrors
-included); each is played twice, once with either engine as black. An engine gets the position as
-BOARD at its first move and the opponent's moves as TURN, with INFO time_left before each; it is
-stopped between its moves. A five wins (exactly five under --rule 1; under --rule 4 black's
-overline, double four and double three lose); an illegal or unreadable answer, a crash, or an
-answer past timeout_turn + --tolerance-ms or past the match clock loses (--flag-only counts it
-instead); a full board is a draw.
+included), or with --openings those of a suite in order; each is played twice, once with either
+engine as black. An engine gets the position as BOARD at its first move and the opponent's moves as
+TURN, with INFO time_left before each; it is stopped between its moves. A five wins (exactly five
+under --rule 1; under --rule 4 black's overline, double four and double three lose); an illegal or
+unreadable answer, a crash, or an answer past timeout_turn + --tolerance-ms or past the match clock
+loses (--flag-only counts it instead); a full board is a draw.
 
 With --sprt the match stops as soon as the test accepts either hypothesis (--games is then the
 most it plays). Prints a line per game, then A's score with its wins by colour, the time
@@ -29,7 +29,7 @@ import sys
 from gomocup.burner import CpuBurner
 from gomocup.engine import EngineError
 from gomocup.game import GameSettings, TimeControl
-from gomocup.openings import parse_stone_range
+from gomocup.openings import parse_stone_range, read_opening_suite
 from gomocup.rules import RULE_NAMES
 from gomocup.sprt import Sprt
 from gomocup.tournament import Match, MatchSettings, describe_conditions, game_line, summary_lines
@@ -72,6 +72,9 @@ def add_game_options(parser):
                         help="stones of each opening (default 2-3)")
     parser.add_argument("--opening-radius", type=int, default=2,
                         help="the openings' stones lie at most this far from the centre (default 2)")
+    parser.add_argument("--openings", metavar="FILE",
+                        help="play the openings of this suite in order instead of random ones: one a line, "
+                             "its stones in the order played as dx,dy from the centre, '#' starts a comment")
     parser.add_argument("--burn", type=int, nargs="?", const=1, default=0, metavar="CORES",
                         help="keep CORES cores busy during the match (default 1 when given)")
     parser.add_argument("--no-suspend", action="store_true",
@@ -90,6 +93,18 @@ def game_settings(args):
                                tolerance_ms=args.tolerance_ms, forfeit=not args.flag_only)
     return GameSettings(size=args.size, rule=args.rule, time=time_control, max_memory=args.max_memory << 20,
                         suspend=not args.no_suspend, log=sys.stderr if args.verbose else None)
+
+
+def opening_settings(args):
+    """The MatchSettings fields that choose the openings."""
+    suite = None
+    if args.openings:
+        try:
+            with open(args.openings, encoding="utf-8") as suite_file:
+                suite = read_opening_suite(suite_file.read())
+        except (OSError, UnicodeDecodeError, ValueError) as error:
+            raise SystemExit(f"{sys.argv[0]}: --openings {args.openings}: {error}") from error
+    return {"opening_stones": args.opening_stones, "opening_radius": args.opening_radius, "opening_suite": suite}
 
 
 def parse_arguments(argv):
@@ -121,8 +136,7 @@ def main(argv=None):
         sprt = Sprt(args.elo0, args.elo1, args.alpha, args.beta)
     except ValueError as error:
         raise SystemExit(f"{sys.argv[0]}: {error}") from error
-    settings = MatchSettings(game=game_settings(args), games=args.games, seed=args.seed,
-                             opening_stones=args.opening_stones, opening_radius=args.opening_radius,
+    settings = MatchSettings(game=game_settings(args), games=args.games, seed=args.seed, **opening_settings(args),
                              concurrency=args.concurrency, sprt=sprt if args.sprt else None,
                              psq_folder=args.psq)
 
@@ -131,7 +145,7 @@ def main(argv=None):
 
     try:
         match = Match([args.engine_a, args.engine_b], settings, on_game=report)
-    except ValueError as error:  # the opening area cannot give that many openings
+    except ValueError as error:  # the opening area or suite cannot give that many openings
         print(f"{sys.argv[0]}: {error}", file=sys.stderr)
         return 2
     print(f"A: {match.names[0]}\nB: {match.names[1]}\n{describe_conditions(settings)}"

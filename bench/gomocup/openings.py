@@ -1,5 +1,6 @@
-"""Balanced openings: a few random stones near the centre, black first, the sides alternating.
-A match plays each opening twice, once with either engine as black, so that neither gains from it."""
+"""Openings: a few random stones near the centre, black first, the sides alternating, or a suite
+read from a file. A match plays each opening twice, once with either engine as black, so that
+neither gains from it."""
 
 import random
 
@@ -56,4 +57,44 @@ def balanced_openings(size, count, seed, stones=(2, 3), radius=2):
             continue
         seen.add(key)
         openings.append([(centre + dx, centre + dy) for dx, dy in offsets])
+    return openings
+
+
+def read_opening_suite(text):
+    """The openings of a suite, as offsets from the centre: one opening a line, its stones in the
+    order played (black first) as dx,dy pairs separated by spaces; '#' starts a comment."""
+    suite = []
+    for number, line in enumerate(text.splitlines(), start=1):
+        words = line.split("#", 1)[0].split()
+        if not words:
+            continue
+        offsets = []
+        for word in words:
+            dx, comma, dy = word.partition(",")
+            try:
+                if not comma:
+                    raise ValueError
+                offsets.append((int(dx), int(dy)))
+            except ValueError:
+                raise ValueError(f"line {number}: {word!r} is not a stone; write dx,dy from the centre") from None
+        if len(set(offsets)) != len(offsets):
+            raise ValueError(f"line {number}: a point is played twice")
+        suite.append(offsets)
+    if not suite:
+        raise ValueError("the suite holds no opening")
+    return suite
+
+
+def suite_openings(size, count, suite):
+    """The first `count` openings of the suite on a board of `size`."""
+    if count > len(suite):
+        raise ValueError(f"the suite holds {len(suite)} openings, for at most {2 * len(suite)} games")
+    centre = size // 2
+    openings = []
+    for offsets in suite[:count]:
+        points = [(centre + dx, centre + dy) for dx, dy in offsets]
+        if not all(0 <= x < size and 0 <= y < size for x, y in points):
+            raise ValueError(f"the opening {' '.join(f'{dx},{dy}' for dx, dy in offsets)} "
+                             f"does not fit a board of {size}")
+        openings.append(points)
     return openings

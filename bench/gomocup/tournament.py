@@ -6,7 +6,7 @@ from dataclasses import dataclass, field
 
 from .engine import engine_name, stop_all_engines
 from .game import GameSettings, play_game
-from .openings import balanced_openings
+from .openings import balanced_openings, suite_openings
 from .psq import write_psq
 from .rules import BLACK, RULE_NAMES, WHITE
 from .sprt import elo_estimate
@@ -21,6 +21,7 @@ class MatchSettings:
     seed: int = 1
     opening_stones: tuple = (2, 3)
     opening_radius: int = 2
+    opening_suite: list = None   # openings read from a file, as offsets from the centre
     concurrency: int = 1
     sprt: object = None        # an Sprt that stops the match once it decides
     psq_folder: str = None
@@ -49,8 +50,11 @@ class PlayedGame:
 def schedule_games(settings):
     """The games in order: each opening with A as black, then with B as black."""
     pairs = (settings.games + 1) // 2
-    openings = balanced_openings(settings.game.size, pairs, settings.seed,
-                                 settings.opening_stones, settings.opening_radius)
+    if settings.opening_suite:
+        openings = suite_openings(settings.game.size, pairs, settings.opening_suite)
+    else:
+        openings = balanced_openings(settings.game.size, pairs, settings.seed,
+                                     settings.opening_stones, settings.opening_radius)
     games = []
     for opening in openings:
         for a_is_black in (True, False):
@@ -162,8 +166,10 @@ def describe_conditions(settings):
     clock = f", {game.time.match_ms} ms a game" if game.time.match_ms > 0 else ", no match clock"
     tolerance = f", {game.time.tolerance_ms} ms tolerance" if game.time.tolerance_ms else ""
     policy = "" if game.time.forfeit else ", late answers only flagged"
+    openings = (f"openings from a suite of {len(settings.opening_suite)}" if settings.opening_suite
+                else f"seed {settings.seed}")
     return (f"{game.size}x{game.size} {RULE_NAMES[game.rule]}, {game.time.turn_ms} ms a move{clock}{tolerance}"
-            f"{policy}, max_memory {game.max_memory >> 20} MB, seed {settings.seed}")
+            f"{policy}, max_memory {game.max_memory >> 20} MB, {openings}")
 
 
 def game_line(played, standing, sprt=None):

@@ -11,7 +11,7 @@ import unittest
 if len(sys.argv) != 2:
     sys.exit(__doc__)
 sys.path.insert(0, sys.argv[1])
-from gomocup import openings, rules, sprt  # noqa: E402  (the folder comes from the command line)
+from gomocup import game, openings, rules, sprt, tournament  # noqa: E402  (the folder comes from the command line)
 
 BLACK_MOVE, WHITE_MOVE = "*", "+"
 
@@ -221,6 +221,41 @@ class OpeningsTest(unittest.TestCase):
         # One stone within 1 of the centre has three shapes: the centre, a side, a corner.
         with self.assertRaisesRegex(ValueError, "only 3 different openings"):
             openings.balanced_openings(15, 4, seed=1, stones=(1, 1), radius=1)
+
+
+class OpeningSuiteTest(unittest.TestCase):
+    SUITE = """
+        # two openings, the second with a comment after it
+        0,0 1,1
+        0,0 -1,1  2,-2   # white's stone first below the centre
+    """
+
+    def test_a_suite_is_played_in_order_around_the_centre(self):
+        suite = openings.read_opening_suite(self.SUITE)
+        self.assertEqual(suite, [[(0, 0), (1, 1)], [(0, 0), (-1, 1), (2, -2)]])
+        self.assertEqual(openings.suite_openings(15, 2, suite), [[(7, 7), (8, 8)], [(7, 7), (6, 8), (9, 5)]])
+        settings = tournament.MatchSettings(game=game.GameSettings(size=15), games=3, opening_suite=suite)
+        scheduled = [(g.opening, g.a_is_black) for g in tournament.schedule_games(settings)]
+        self.assertEqual(scheduled, [([(7, 7), (8, 8)], True), ([(7, 7), (8, 8)], False),
+                                     ([(7, 7), (6, 8), (9, 5)], True)])
+
+    def test_a_faulty_suite_is_refused_with_its_line(self):
+        cases = [
+            ("0,0 1,1\n0,0 1", "line 2: '1' is not a stone"),
+            ("0,0 x,1", "line 1: 'x,1' is not a stone"),
+            ("\n0,0 1,1 0,0", "line 2: a point is played twice"),
+            ("# only a comment\n", "holds no opening"),
+        ]
+        for text, message in cases:
+            with self.subTest(text=text), self.assertRaisesRegex(ValueError, message):
+                openings.read_opening_suite(text)
+
+    def test_a_suite_too_short_or_too_wide_for_the_match_is_refused(self):
+        suite = openings.read_opening_suite("0,0 1,1\n0,0 8,0")
+        with self.assertRaisesRegex(ValueError, "holds 2 openings, for at most 4 games"):
+            openings.suite_openings(17, 3, suite)
+        with self.assertRaisesRegex(ValueError, "0,0 8,0 does not fit a board of 15"):
+            openings.suite_openings(15, 2, suite)
 
 
 class SprtTest(unittest.TestCase):

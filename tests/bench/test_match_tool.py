@@ -168,6 +168,22 @@ class MatchCommandTest(unittest.TestCase):
         self.assertEqual(run.returncode, 1)
         self.assertIn("cannot start pbrain-nothing", run.stderr)
 
+    def test_a_suite_of_openings_is_played_in_order_and_a_faulty_one_refused(self):
+        with tempfile.TemporaryDirectory() as folder:
+            suite = os.path.join(folder, "suite.txt")
+            with open(suite, "w") as suite_file:
+                suite_file.write("0,0 7,7\n# the second\n0,0 -7,7 1,0\n")
+            run = run_match(scripted("plays"), scripted("plays"), "--games", "4", "--openings", suite)
+            self.assertEqual(run.returncode, 0, run.stderr)
+            played = [found.group(6) for found in map(GAME_LINE.match, run.stdout.splitlines()) if found]
+            self.assertEqual(played, ["7,7 14,14", "7,7 14,14", "7,7 0,14 8,7", "7,7 0,14 8,7"])
+            with open(suite, "w") as suite_file:
+                suite_file.write("0,0 7,7\n0,0 7\n")
+            run = run_match(scripted("plays"), scripted("plays"), "--games", "2", "--openings", suite)
+            self.assertNotEqual(run.returncode, 0)
+            self.assertIn("line 2: '7' is not a stone", run.stderr)
+            self.assertNotIn("game", run.stdout)
+
     def test_the_sprt_stops_the_match_once_it_decides(self):
         run = run_match(scripted("plays"), scripted("crash"), "--games", "40", "--sprt", "--elo1", "400",
                         "--concurrency", "2", "--turn-ms", "5000")
