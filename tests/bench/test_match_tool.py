@@ -1,6 +1,6 @@
 """The match tool end to end: games between two pbrain-gobang processes that end legally and a
 summary that adds up, and a referee that scores misbehaving engines (scripted_engine.py) as a
-tournament manager does.
+tournament manager does; and the suite builder, whose suites the match tool plays.
 
 usage: test_match_tool.py BENCH_FOLDER PBRAIN_GOBANG"""
 
@@ -17,7 +17,7 @@ if len(sys.argv) != 3:
 BENCH = os.path.abspath(sys.argv[1])
 PBRAIN = os.path.abspath(sys.argv[2])
 sys.path.insert(0, BENCH)
-from gomocup import game, rules  # noqa: E402  (the folder comes from the command line)
+from gomocup import game, openings, rules  # noqa: E402  (the folder comes from the command line)
 
 SCRIPTED = os.path.join(os.path.dirname(os.path.abspath(__file__)), "scripted_engine.py")
 GAME_LINE = re.compile(r"^game +(\d+) +black ([AB]) +(1-0|0-1|1/2) +(\d+) plies +(.*?) +\[opening ([\d, ]+)\]")
@@ -193,6 +193,30 @@ class MatchCommandTest(unittest.TestCase):
         self.assertEqual(score.group(1), score.group(2), "A won every game")
         self.assertLess(int(score.group(2)), 40)
         self.assertIn("A is stronger (H1, elo1 400)", run.stdout)
+
+
+class SuiteBuilderTest(unittest.TestCase):
+    def run_builder(self, engine, *arguments):
+        return subprocess.run([sys.executable, "-B", os.path.join(BENCH, "suite_builder.py"), engine, *arguments],
+                              capture_output=True, text=True, timeout=120)
+
+    def test_its_suite_is_one_the_match_tool_reads(self):
+        run = self.run_builder(shlex.quote(PBRAIN), "--size", "15", "--candidates", "4", "--turn-ms", "50",
+                               "--within", "100000")
+        self.assertEqual(run.returncode, 0, run.stderr)
+        suite = openings.read_opening_suite(run.stdout)
+        self.assertGreaterEqual(len(suite), 1)
+        for opening in suite:
+            self.assertEqual(len(opening), 5)
+            self.assertTrue(all(abs(dx) <= 2 and abs(dy) <= 2 for dx, dy in opening), opening)
+        scores = [line.split("#")[1].strip() for line in run.stdout.splitlines() if not line.startswith("#")]
+        self.assertEqual(len(scores), len(suite))
+        self.assertTrue(all(re.fullmatch(r"[+-]\d+", score) for score in scores), scores)
+
+    def test_an_engine_that_gives_no_score_leaves_no_suite(self):
+        run = self.run_builder(scripted("plays"), "--candidates", "2", "--turn-ms", "50")
+        self.assertEqual(run.returncode, 1)
+        self.assertIn("none of the 2 openings scored within 150", run.stderr)
 
 
 if __name__ == "__main__":
