@@ -19,8 +19,9 @@ import shlex
 import subprocess
 import sys
 
+from gomocup.game import board_lines
 from gomocup.openings import balanced_openings
-from gomocup.rules import RULE_NAMES
+from gomocup.rules import BLACK, RULE_NAMES, WHITE
 from match import rule_number
 
 SCORE_LINE = re.compile(r"^MESSAGE depth (-?\d+) eval (-?\d+)")
@@ -49,10 +50,9 @@ def parse_arguments(argv):
 def score_of(program, size, rule, opening, turn_ms):
     """The engine's score of the position after the opening, for the side to move; None when it
     printed none, or answered a forced move without searching (depth 0, eval 0)."""
-    mover = len(opening) % 2
-    board = [f"{x},{y},{1 if i % 2 == mover else 2}" for i, (x, y) in enumerate(opening)]
-    conversation = [f"START {size}", f"INFO rule {rule}", f"INFO timeout_turn {turn_ms}", "BOARD", *board, "DONE",
-                    "END"]
+    mover = BLACK if len(opening) % 2 == 0 else WHITE
+    conversation = [f"START {size}", f"INFO rule {rule}", f"INFO timeout_turn {turn_ms}",
+                    *board_lines(opening, mover), "END"]
     finished = subprocess.run(shlex.split(program), input="\n".join(conversation) + "\n", capture_output=True,
                               text=True, timeout=turn_ms / 1000 + START_UP_SECONDS)
     scores = [(int(found.group(1)), int(found.group(2)))

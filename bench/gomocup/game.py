@@ -71,7 +71,7 @@ class GameResult:
         return {BLACK: "1-0", WHITE: "0-1", None: "1/2"}[self.winner]
 
 
-def _board_lines(moves, mover):
+def board_lines(moves, mover):
     """BOARD ... DONE for the engine of colour `mover`: its own stones 1, the other's 2."""
     lines = ["BOARD"]
     for index, (x, y) in enumerate(moves):
@@ -138,7 +138,7 @@ class Game:
             if has_board[mover]:
                 request.append("TURN {},{}".format(*self.moves[-1]))
             else:
-                request += _board_lines(self.moves, mover)
+                request += board_lines(self.moves, mover)
             answer = engines[mover].ask_move(request, _wait_ms(self.settings.time, self.clock_ms[mover]))
             late = self._account_time(mover, answer.elapsed_ms, first=not has_board[mover])
             has_board[mover] = True
