@@ -110,6 +110,9 @@ constexpr int KillerKey = 1000;
 // the order key by this divisor and capped.
 constexpr int HistoryDivisor = 64;
 constexpr int HistoryCap = 1 << 20;
+// A helper thread adds to each quiet move's key a number below this, fixed by the position and
+// the move: about the worth of an open three, enough to reorder the quiet moves of near worth.
+constexpr int HelperOrderSpread = 300;
 
 // ---- Pruning and reductions -------------------------------------------------------------------
 

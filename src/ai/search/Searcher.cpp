@@ -51,6 +51,7 @@ Searcher::~Searcher() = default;
 void Searcher::forgetPositions()
 {
     m_table->clear();
+    m_searchingDepth = 0;
     if (m_threats)
         m_threats->clearCache();
     for (auto &history : m_history)
@@ -89,8 +90,8 @@ int Searcher::generate(int ply, int side, int tableMove)
             int key = orderKey(side, c);
             if (key >= ThreatKey)
                 ++threats;
-            else if (m_settings.selective)
-                key += std::min(history[static_cast<std::size_t>(c)], HistoryCap) / HistoryDivisor / 64;
+            else
+                key += quietMoveBias(c, history[static_cast<std::size_t>(c)]);
             if (c == tableMove)
                 key += TableMoveKey;
             else if (c == killers[0] || c == killers[1])
@@ -102,6 +103,18 @@ int Searcher::generate(int ply, int side, int tableMove)
     if (!defending && m_settings.branching > 0)
         count = std::min(count, std::max(m_settings.branching, threats + 1));
     return count;
+}
+
+int Searcher::quietMoveBias(int cell, int history) const
+{
+    int bias = m_settings.selective ? std::min(history, HistoryCap) / HistoryDivisor / 64 : 0;
+    // A helper orders the quiet moves a little differently from the main search, so that the
+    // two walk different trees and what one stores saves the other work.
+    if (m_orderSalt != 0)
+        bias += static_cast<int>(
+            mixBits(m_board->hash() ^ static_cast<std::uint64_t>(cell) * 0x9E3779B97F4A7C15ull ^ m_orderSalt)
+            % HelperOrderSpread);
+    return bias;
 }
 
 int Searcher::reduction(int depth, int index, const Move &move, int side) const
@@ -483,20 +496,32 @@ void Searcher::deepenOnThreads(int side, std::uint64_t seed,
     helpers.reserve(static_cast<std::size_t>(helperCount));
     for (int i = 0; i < helperCount; ++i) {
         Searcher &helper = *m_helpers[static_cast<std::size_t>(i)];
-        helper.prepareToHelp(*this, helpersStop);
-        helpers.emplace_back([&helper, side, seed, i] { helper.helpDeepen(side, seed, 2 - i % 2); });
+        helper.prepareToHelp(*this, helpersStop, mixBits(static_cast<std::uint64_t>(i) + 1));
+        helpers.emplace_back([&helper, side, seed] { helper.helpDeepen(side, seed); });
     }
     deepen(side, seed, progress, outcome);
     helpersStop = true;
     m_helperNodes = 0;
+    FinishedIteration deepest = m_finished;
     for (int i = 0; i < helperCount; ++i) {
         helpers[static_cast<std::size_t>(i)].join();
-        m_helperNodes += m_helpers[static_cast<std::size_t>(i)]->m_control.nodes();
+        const Searcher &helper = *m_helpers[static_cast<std::size_t>(i)];
+        m_helperNodes += helper.m_control.nodes();
+        if (helper.m_finished.depth > deepest.depth)
+            deepest = helper.m_finished;
+    }
+    // A helper that finished an iteration deeper than the main search did knows the move better.
+    if (deepest.depth > m_finished.depth && !isProvedWin(outcome.score)) {
+        outcome.move = deepest.move;
+        outcome.score = deepest.score;
+        outcome.depth = deepest.depth;
     }
 }
 
-void Searcher::prepareToHelp(const Searcher &main, const std::atomic<bool> &stop)
+void Searcher::prepareToHelp(const Searcher &main, const std::atomic<bool> &stop, std::uint64_t orderSalt)
 {
+    m_leader = &main;
+    m_orderSalt = orderSalt;
     m_helperBoard = *main.m_board;
     m_board = &*m_helperBoard;
     m_settings = main.m_settings;
@@ -514,17 +539,29 @@ void Searcher::prepareToHelp(const Searcher &main, const std::atomic<bool> &stop
     m_rootCount = main.m_rootCount;
 }
 
-void Searcher::helpDeepen(int side, std::uint64_t seed, int firstDepth)
+void Searcher::helpDeepen(int side, std::uint64_t seed)
 {
     SearchOutcome unused;
-    deepen(side, seed, {}, unused, firstDepth);
+    deepen(side, seed, {}, unused);
 }
 
 void Searcher::deepen(int side, std::uint64_t seed, const std::function<void(const SearchProgress &)> &progress,
-                      SearchOutcome &outcome, int firstDepth)
+                      SearchOutcome &outcome)
 {
     int previous = 0;
-    for (int depth = firstDepth; depth <= m_settings.maxDepth; ++depth) {
+    m_finished = {};
+    for (int depth = 1; depth <= m_settings.maxDepth; ++depth) {
+        // A helper keeps a ply ahead of the main search, from the first iteration on ahead of
+        // where the last search stopped, leaning on what the table keeps of it: the main search
+        // finds the helper's deeper results in the table, and the helper may finish the deeper
+        // iteration first.
+        if (m_leader != nullptr) {
+            depth = std::max(depth, m_leader->m_searchingDepth.load(std::memory_order_relaxed) + 1);
+            if (depth > m_settings.maxDepth)
+                break;
+        } else {
+            m_searchingDepth.store(depth, std::memory_order_relaxed);
+        }
         // A narrow window around the last score first; wider only when the score leaves it.
         int window = depth >= 4 && !isProvedResult(previous) ? AspirationWindow : Infinity;
         int bestIndex = -1;
@@ -547,6 +584,8 @@ void Searcher::deepen(int side, std::uint64_t seed, const std::function<void(con
         previous = score;
         outcome.depth = depth;
         outcome.score = score;
+        if (!m_control.stopped())
+            m_finished = {m_root[0].cell, score, depth};
         if (progress)
             reportIteration(depth, score, side, seed, progress);
         // A loss is searched on: pruned lines may hide a defence that a deeper search finds,

@@ -68,8 +68,10 @@ struct SearchProgress {
 // apart from the helpers of its first search on more threads.
 //
 // With more than one thread, helpers deepen the same root moves on boards of their own beside
-// the main search, one depth ahead in turn, and share its table: what they store orders and cuts
-// the main search's lines. The main search alone decides the move and the time.
+// the main search, a ply ahead of it (from the start, of where the last search stopped) and with
+// their quiet moves ordered a little differently, and share its table: what they store orders
+// and cuts the main search's lines. The main search keeps the time; its move is that of the
+// deepest iteration any thread finished.
 class Searcher {
 public:
     static constexpr int MaxThreads = 64;
@@ -110,12 +112,12 @@ private:
     void deepenOnThreads(int side, std::uint64_t seed, const std::function<void(const SearchProgress &)> &progress,
                          SearchOutcome &outcome);
     // Readies a helper, on main's thread, to search main's root moves on a copy of its board
-    // until stop is set.
-    void prepareToHelp(const Searcher &main, const std::atomic<bool> &stop);
-    // A helper's iterations from firstDepth on, on a thread of its own.
-    void helpDeepen(int side, std::uint64_t seed, int firstDepth);
+    // until stop is set, its quiet moves ordered by orderSalt as well.
+    void prepareToHelp(const Searcher &main, const std::atomic<bool> &stop, std::uint64_t orderSalt);
+    // A helper's iterations, on a thread of its own.
+    void helpDeepen(int side, std::uint64_t seed);
     void deepen(int side, std::uint64_t seed, const std::function<void(const SearchProgress &)> &progress,
-                SearchOutcome &outcome, int firstDepth = 1);
+                SearchOutcome &outcome);
     // Searches the root moves from first on; the best of them is at bestIndex.
     int searchRoot(int depth, int alpha, int beta, int side, std::uint64_t seed, int first, int &bestIndex);
     // Tells progress of the iteration finished at depth, with its lines.
@@ -133,6 +135,9 @@ private:
     int leafScore(int ply, int side);
     int generate(int ply, int side, int tableMove);
     int orderKey(int side, int cell) const;
+    // What a quiet move's order key gets beyond its threats and worth: its history, and a
+    // helper's own spread.
+    int quietMoveBias(int cell, int history) const;
     int reduction(int depth, int index, const Move &move, int side) const;
     void rememberCutoff(int ply, int side, int cell, int depth);
 
@@ -150,6 +155,16 @@ private:
     std::vector<std::unique_ptr<Searcher>> m_helpers;
     std::optional<SearchBoard> m_helperBoard; // a helper's own board
     std::uint64_t m_helperNodes = 0;          // the nodes of the helpers in the last search
+    const Searcher *m_leader = nullptr;       // for a helper, the main search it helps
+    std::uint64_t m_orderSalt = 0;            // a helper's own order of quiet moves; 0 for the main search
+    // The main search's iteration, or the one it was on when its last search ended.
+    std::atomic<int> m_searchingDepth{0};
+    struct FinishedIteration {
+        int move = -1;
+        int score = 0;
+        int depth = 0;
+    };
+    FinishedIteration m_finished; // the deepest iteration of the last search searched to its end
 };
 
 } // namespace gobang::search

@@ -84,6 +84,26 @@ SearchBoard quietBoard()
     return board;
 }
 
+// On threads the answer may come from a helper's deeper iteration, but never from an iteration
+// of an earlier search: after a deep search, a shallow one of the position that followed it
+// answers from its own depth with a point still empty.
+TEST(Searcher, TakesOnlyThisSearchsIterationsFromItsHelpers)
+{
+    SearchBoard board = quietBoard();
+    SearchSettings settings = searchSettings(Level::Master, 0);
+    settings.milliseconds = 600000;
+    settings.threads = 3;
+    Searcher searcher(std::size_t{16} << 20);
+    settings.maxDepth = 8;
+    const SearchOutcome deep = searcher.search(board, 0, settings, 1, nullptr);
+    ASSERT_EQ(deep.depth, 8);
+    board.place(deep.move, 0);
+    settings.maxDepth = 3;
+    const SearchOutcome shallow = searcher.search(board, 1, settings, 1, nullptr);
+    EXPECT_EQ(shallow.depth, 3);
+    EXPECT_TRUE(board.isEmpty(shallow.move));
+}
+
 SearchSettings analysisSettings(int lines, int depth)
 {
     SearchSettings settings = searchSettings(Level::Master, 0);
