@@ -14,4 +14,11 @@ constexpr std::uint64_t mixBits(std::uint64_t x)
     return x ^ (x >> 31);
 }
 
+// A number from 0 to bound - 1 that key and cell fix: the same every time they are the same.
+constexpr int numberBelow(int bound, std::uint64_t key, int cell)
+{
+    return static_cast<int>(mixBits(key ^ static_cast<std::uint64_t>(cell) * 0x100000001B3ull)
+                            % static_cast<std::uint64_t>(bound));
+}
+
 } // namespace gobang::search

@@ -110,10 +110,8 @@ int Searcher::quietMoveBias(int cell, int history) const
     int bias = m_settings.selective ? std::min(history, HistoryCap) / HistoryDivisor / 64 : 0;
     // A helper orders the quiet moves a little differently from the main search, so that the
     // two walk different trees and what one stores saves the other work.
-    if (m_orderSalt != 0)
-        bias += static_cast<int>(
-            mixBits(m_board->hash() ^ static_cast<std::uint64_t>(cell) * 0x9E3779B97F4A7C15ull ^ m_orderSalt)
-            % HelperOrderSpread);
+    if (m_leader != nullptr)
+        bias += numberBelow(HelperOrderSpread, m_board->hash() ^ m_orderSalt, cell);
     return bias;
 }
 
@@ -377,8 +375,7 @@ int Searcher::searchRoot(int depth, int alpha, int beta, int side, std::uint64_t
     const auto noise = [&](int cell) {
         if (m_settings.noise <= 0)
             return 0;
-        return static_cast<int>(mixBits(seed ^ static_cast<std::uint64_t>(cell) * 0x100000001B3ull)
-                                % static_cast<std::uint64_t>(m_settings.noise + 1));
+        return numberBelow(m_settings.noise + 1, seed, cell);
     };
     int best = -Infinity;
     bestIndex = -1;

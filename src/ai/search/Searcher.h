@@ -156,7 +156,7 @@ private:
     std::optional<SearchBoard> m_helperBoard; // a helper's own board
     std::uint64_t m_helperNodes = 0;          // the nodes of the helpers in the last search
     const Searcher *m_leader = nullptr;       // for a helper, the main search it helps
-    std::uint64_t m_orderSalt = 0;            // a helper's own order of quiet moves; 0 for the main search
+    std::uint64_t m_orderSalt = 0;            // a helper's own order of quiet moves
     // The main search's iteration, or the one it was on when its last search ended.
     std::atomic<int> m_searchingDepth{0};
     struct FinishedIteration {
