@@ -238,8 +238,19 @@ void SearchBoard::place(int c, int side)
     for (std::size_t n = 0; n < changeCount; ++n) {
         const ShapeChange &change = changes[n];
         remember(change.index);
-        setShape(m_points[change.index], change.direction, change.shape);
-        refreshThreat(change.index);
+        PointState &state = m_points[change.index];
+        const std::uint16_t threatIndex = state.threatIndex;
+        setShape(state, change.direction, change.shape);
+        // Most changes are among the shapes below an open three, which leave the threat as it
+        // was; only a side that some points are forbidden to must ask again, as the stone may
+        // have made or unmade a forbidden point.
+        if (state.threatIndex == threatIndex && !m_restricted[sideOf(change.index)]) {
+            const int value = state.lineValue + ThreatBonus[state.threat];
+            m_tally.total[static_cast<std::size_t>(sideOf(change.index))] += value - state.value;
+            state.value = value;
+        } else {
+            refreshThreat(change.index);
+        }
     }
     updateArea();
     recheckRestrictedPoints();

@@ -1,7 +1,9 @@
 #include "ai/search/SearchBoard.h"
+#include "ai/search/SearchParameters.h"
 #include "rules/GameRules.h"
 
 #include <gtest/gtest.h>
+#include <array>
 
 #include <random>
 #include <string>
@@ -97,18 +99,32 @@ void expectSameAsFresh(const SearchBoard &board, const std::vector<int> &moves, 
                 EXPECT_TRUE(found >= 0 && board.isEmpty(found) && board.threat(side, found) == threat)
                     << when << ", threat " << t;
         }
+        // The running tallies also equal the sums of the points they tally, and each point's
+        // value the worth of its shapes and threat.
+        int total = 0;
+        std::array<int, ThreatCount> threats{};
         for (int y = 0; y < board.size(); ++y)
             for (int x = 0; x < board.size(); ++x) {
                 const int c = SearchBoard::cellAt(x, y);
                 ASSERT_EQ(board.cell(c), fresh.cell(c)) << when;
                 ASSERT_EQ(board.hasStoneNear(c), fresh.hasStoneNear(c)) << when;
+                // A stone's own point is tallied as a point without a threat or worth.
+                total += board.value(side, c);
+                ++threats[board.threat(side, c)];
                 if (!board.isEmpty(c))
                     continue;
                 ASSERT_EQ(board.threat(side, c), fresh.threat(side, c)) << when << " at " << x << "," << y;
                 ASSERT_EQ(board.value(side, c), fresh.value(side, c)) << when << " at " << x << "," << y;
-                for (int d = 0; d < 4; ++d)
+                int worth = ThreatBonus[board.threat(side, c)];
+                for (int d = 0; d < 4; ++d) {
                     ASSERT_EQ(board.shape(side, c, d), fresh.shape(side, c, d)) << when;
+                    worth += ShapeValue[board.shape(side, c, d)];
+                }
+                ASSERT_EQ(board.value(side, c), board.isForbidden(side, c) ? 0 : worth) << when << " at " << x << "," << y;
             }
+        EXPECT_EQ(board.totalValue(side), total) << when;
+        for (int t = 0; t < ThreatCount; ++t)
+            EXPECT_EQ(board.threatCount(side, static_cast<Threat>(t)), threats[static_cast<std::size_t>(t)]) << when;
     }
 }
 
