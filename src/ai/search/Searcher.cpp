@@ -98,11 +98,14 @@ int Searcher::generate(int ply, int side, int tableMove)
                 key += KillerKey;
             moves[static_cast<std::size_t>(count++)] = {c, key};
         }
-    std::sort(moves.begin(), moves.begin() + count,
-              [](const Move &a, const Move &b) { return a.key != b.key ? a.key > b.key : a.cell < b.cell; });
-    if (!defending && m_settings.branching > 0)
-        count = std::min(count, std::max(m_settings.branching, threats + 1));
-    return count;
+    // Only the moves kept need their order: the best of them are picked out first.
+    const int kept = !defending && m_settings.branching > 0 ? std::min(count, std::max(m_settings.branching, threats + 1)) : count;
+    const auto first = moves.begin();
+    const auto byKey = [](const Move &a, const Move &b) { return a.key != b.key ? a.key > b.key : a.cell < b.cell; };
+    if (kept < count)
+        std::nth_element(first, first + kept, first + count, byKey);
+    std::sort(first, first + kept, byKey);
+    return kept;
 }
 
 int Searcher::quietMoveBias(int cell, int history) const
