@@ -485,33 +485,41 @@ void Searcher::reportIteration(int depth, int score, int side, std::uint64_t see
               std::span<const SearchLine>(m_lines.data(), static_cast<std::size_t>(lines))});
 }
 
-void Searcher::deepenOnThreads(int side, std::uint64_t seed,
-                               const std::function<void(const SearchProgress &)> &progress, SearchOutcome &outcome)
+void Searcher::startHelpers(int side, std::uint64_t seed)
 {
     const int helperCount = std::clamp(m_settings.threads, 1, MaxThreads) - 1;
     while (static_cast<int>(m_helpers.size()) < helperCount)
         m_helpers.push_back(std::unique_ptr<Searcher>(new Searcher(m_table)));
-    std::atomic<bool> helpersStop{false};
-    std::vector<std::thread> helpers;
-    helpers.reserve(static_cast<std::size_t>(helperCount));
+    m_helpersStop = false;
+    m_helperThreads.clear();
     for (int i = 0; i < helperCount; ++i) {
         Searcher &helper = *m_helpers[static_cast<std::size_t>(i)];
-        helper.prepareToHelp(*this, helpersStop, mixBits(static_cast<std::uint64_t>(i) + 1));
-        helpers.emplace_back([&helper, side, seed] { helper.helpDeepen(side, seed); });
+        helper.prepareToHelp(*this, m_helpersStop, mixBits(static_cast<std::uint64_t>(i) + 1));
+        m_helperThreads.emplace_back([&helper, side, seed] { helper.helpDeepen(side, seed); });
     }
-    deepen(side, seed, progress, outcome);
-    helpersStop = true;
+}
+
+void Searcher::joinHelpers(SearchOutcome &outcome)
+{
+    m_helpersStop = true;
     m_helperNodes = 0;
     FinishedIteration deepest = m_finished;
-    for (int i = 0; i < helperCount; ++i) {
-        helpers[static_cast<std::size_t>(i)].join();
-        const Searcher &helper = *m_helpers[static_cast<std::size_t>(i)];
+    for (std::size_t i = 0; i < m_helperThreads.size(); ++i) {
+        m_helperThreads[i].join();
+        const Searcher &helper = *m_helpers[i];
         m_helperNodes += helper.m_control.nodes();
-        if (helper.m_finished.depth > deepest.depth)
+        // The helpers began before the root's proofs kept the moves that stop the opponent's
+        // win: a move those proofs dropped is not taken from them.
+        const auto kept = m_root.begin() + m_rootCount;
+        const bool stillKept = std::find_if(m_root.begin(), kept, [&](const Move &move) {
+                                   return move.cell == helper.m_finished.move;
+                               }) != kept;
+        if (helper.m_finished.depth > deepest.depth && stillKept)
             deepest = helper.m_finished;
     }
+    m_helperThreads.clear();
     // A helper that finished an iteration deeper than the main search did knows the move better.
-    if (deepest.depth > m_finished.depth && !isProvedWin(outcome.score)) {
+    if (deepest.depth > m_finished.depth && !outcome.forced && !isProvedWin(outcome.score)) {
         outcome.move = deepest.move;
         outcome.score = deepest.score;
         outcome.depth = deepest.depth;
@@ -627,35 +635,41 @@ SearchOutcome Searcher::search(SearchBoard &board, int side, const SearchSetting
     m_helperNodes = 0;
 
     SearchOutcome outcome;
-    const bool timed = settings.milliseconds > 0;
     const auto finish = [&] {
         outcome.nodes = m_control.nodes() + m_helperNodes;
         return outcome;
     };
     if (takeShortcut(side, seed, outcome))
         return finish();
-    m_threats->setTimeLimit(timed ? settings.milliseconds * OwnProofTimeShare : 0);
-    if (proveOwnWin(side, progress, outcome))
-        return finish();
     if (!gatherRootMoves(side)) {
         outcome.forced = true;
         return finish();
     }
-    m_threats->setTimeLimit(timed ? settings.milliseconds * GuardTimeShare : 0);
-    if (settings.guardBudget > 0)
-        keepMovesThatStopOpponentWin(side, false, settings.guardBudget);
-    if (settings.guardVctBudget > 0 && !m_control.stopped())
-        keepMovesThatStopOpponentWin(side, true, settings.guardVctBudget);
+    // The helpers deepen the root moves while this thread runs the root's proofs.
+    m_finished = {};
+    startHelpers(side, seed);
+    if (!settleByProofs(side, progress, outcome))
+        deepen(side, seed, progress, outcome);
+    joinHelpers(outcome);
+    return finish();
+}
+
+bool Searcher::settleByProofs(int side, const std::function<void(const SearchProgress &)> &progress,
+                              SearchOutcome &outcome)
+{
+    const bool timed = m_settings.milliseconds > 0;
+    m_threats->setTimeLimit(timed ? m_settings.milliseconds * OwnProofTimeShare : 0);
+    if (proveOwnWin(side, progress, outcome))
+        return true;
+    m_threats->setTimeLimit(timed ? m_settings.milliseconds * GuardTimeShare : 0);
+    if (m_settings.guardBudget > 0)
+        keepMovesThatStopOpponentWin(side, false, m_settings.guardBudget);
+    if (m_settings.guardVctBudget > 0 && !m_control.stopped())
+        keepMovesThatStopOpponentWin(side, true, m_settings.guardVctBudget);
     m_threats->setTimeLimit(0);
     outcome.move = m_root[0].cell;
-    if (m_rootCount == 1) {
-        outcome.forced = true;
-        return finish();
-    }
-    if (m_control.stopped())
-        return finish();
-    deepenOnThreads(side, seed, progress, outcome);
-    return finish();
+    outcome.forced = m_rootCount == 1;
+    return outcome.forced || m_control.stopped();
 }
 
 } // namespace gobang::search

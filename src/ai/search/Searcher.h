@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <thread>
 #include <vector>
 
 namespace gobang::search {
@@ -70,8 +71,9 @@ struct SearchProgress {
 // With more than one thread, helpers deepen the same root moves on boards of their own beside
 // the main search, a ply ahead of it (from the start, of where the last search stopped) and with
 // their quiet moves ordered a little differently, and share its table: what they store orders
-// and cuts the main search's lines. The main search keeps the time; its move is that of the
-// deepest iteration any thread finished.
+// and cuts the main search's lines. They start as soon as the root moves are known, while the
+// main thread runs the root's proofs. The main search keeps the time; its move is that of the
+// deepest iteration any thread finished, among the moves the proofs kept.
 class Searcher {
 public:
     static constexpr int MaxThreads = 64;
@@ -105,12 +107,17 @@ private:
 
     // The root's phases, in the order they run; each returns true when it settled the move.
     bool takeShortcut(int side, std::uint64_t seed, SearchOutcome &outcome);
-    bool proveOwnWin(int side, const std::function<void(const SearchProgress &)> &progress, SearchOutcome &outcome);
     bool gatherRootMoves(int side);
+    // The mover's own win by threats, then the root moves kept to those that stop the
+    // opponent's; true when that settles the move, or the time ran out.
+    bool settleByProofs(int side, const std::function<void(const SearchProgress &)> &progress, SearchOutcome &outcome);
+    bool proveOwnWin(int side, const std::function<void(const SearchProgress &)> &progress, SearchOutcome &outcome);
     void keepMovesThatStopOpponentWin(int side, bool threes, int budget);
-    // The iterations, on as many threads as the settings give.
-    void deepenOnThreads(int side, std::uint64_t seed, const std::function<void(const SearchProgress &)> &progress,
-                         SearchOutcome &outcome);
+    // As many helper threads as the settings give beyond this one, deepening the root moves
+    // gathered so far; joinHelpers stops them and takes the move of the deepest iteration any
+    // thread finished.
+    void startHelpers(int side, std::uint64_t seed);
+    void joinHelpers(SearchOutcome &outcome);
     // Readies a helper, on main's thread, to search main's root moves on a copy of its board
     // until stop is set, its quiet moves ordered by orderSalt as well.
     void prepareToHelp(const Searcher &main, const std::atomic<bool> &stop, std::uint64_t orderSalt);
@@ -153,6 +160,8 @@ private:
     int m_rootCount = 0;
     std::array<SearchLine, MaxLines> m_lines{};
     std::vector<std::unique_ptr<Searcher>> m_helpers;
+    std::vector<std::thread> m_helperThreads;
+    std::atomic<bool> m_helpersStop{false};
     std::optional<SearchBoard> m_helperBoard; // a helper's own board
     std::uint64_t m_helperNodes = 0;          // the nodes of the helpers in the last search
     const Searcher *m_leader = nullptr;       // for a helper, the main search it helps
