@@ -139,16 +139,18 @@ void Searcher::rememberCutoff(int ply, int side, int cell, int depth)
     history = std::min(history + depth * depth, HistoryCap);
 }
 
-int Searcher::leafScore(int ply, int side)
+int Searcher::leafScore(int ply, int side, int beta)
 {
     SearchBoard &board = *m_board;
     const int other = 1 - side;
-    // A win by fours of the mover's that the static score cannot see.
-    if (m_settings.leafVcfBudget > 0 && board.threatCount(other, MakesFive) == 0
+    const int standing = staticScore(board, side);
+    // A win by fours of the mover's that the static score cannot see. These proofs are most of
+    // the leaves' work, and a score that reaches beta needs none: it cuts the line as a win would.
+    if (standing < beta && m_settings.leafVcfBudget > 0 && board.threatCount(other, MakesFive) == 0
         && board.threatCount(side, MakesFour) + board.threatCount(side, MakesFourThree) > 0
         && m_threats->findVcf(side, LeafVcfDepth, m_settings.leafVcfBudget))
         return winIn(ply + ThreatProofPlies);
-    return staticScore(*m_board, side);
+    return standing;
 }
 
 int Searcher::negamax(int depth, int alpha, int beta, int ply, int side)
@@ -198,7 +200,7 @@ int Searcher::negamax(int depth, int alpha, int beta, int ply, int side)
     }
 
     if (depth <= 0)
-        return leafScore(ply, side);
+        return leafScore(ply, side, beta);
 
     const bool threatened = board.threatCount(other, MakesFlexFour) > 0;
     const bool zeroWindow = beta - alpha == 1;

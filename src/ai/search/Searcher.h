@@ -139,7 +139,8 @@ private:
     int expectedMove(int side) const;
 
     int negamax(int depth, int alpha, int beta, int ply, int side);
-    int leafScore(int ply, int side);
+    // The score of a position at the search's horizon, which needs to be exact only below beta.
+    int leafScore(int ply, int side, int beta);
     int generate(int ply, int side, int tableMove);
     int orderKey(int side, int cell) const;
     // What a quiet move's order key gets beyond its threats and worth: its history, and a

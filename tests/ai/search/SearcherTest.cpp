@@ -84,6 +84,40 @@ SearchBoard quietBoard()
     return board;
 }
 
+// White, to move after black, wins by fours: two fours that black must block, then a double
+// four. A search of one ply scores white's replies statically, so it sees that win only through
+// the proofs at its leaves.
+TEST(Searcher, SeesTheOpponentsWinByFoursAtItsLeaves)
+{
+    const int stones[][2] = {{6, 7},  {7, 7}, {9, 4},  {5, 9}, {5, 4}, {6, 9}, {7, 10}, {8, 6},
+                             {9, 5},  {4, 8}, {8, 10}, {10, 8}, {6, 5}, {10, 9}, {8, 9}, {4, 6}};
+    SearchBoard board(15, RuleKind::Freestyle);
+    for (std::size_t i = 0; i < std::size(stones); ++i)
+        board.place(SearchBoard::cellAt(stones[i][0], stones[i][1]), static_cast<int>(i % 2));
+    SearchControl control;
+    control.start(0, 0, nullptr);
+    ThreatSearch threats(board, control);
+    ASSERT_TRUE(threats.findVcf(1, LeafVcfDepth, 100));
+    const auto stopsWhitesWin = [&](int move) {
+        board.place(move, 0);
+        const bool whiteWins = threats.findVcf(1, LeafVcfDepth, 100000);
+        board.takeBack();
+        return !whiteWins;
+    };
+
+    SearchSettings settings = searchSettings(Level::Master, 0);
+    settings.milliseconds = 0;
+    settings.nodeLimit = std::uint64_t{1} << 40;
+    settings.maxDepth = 1;
+    // Nothing at the root looks for white's win.
+    settings.guardBudget = 0;
+    settings.guardVctBudget = 0;
+    EXPECT_TRUE(stopsWhitesWin(Searcher(std::size_t{1} << 20).search(board, 0, settings, 1, nullptr).move));
+    settings.leafVcfBudget = 0;
+    EXPECT_FALSE(stopsWhitesWin(Searcher(std::size_t{1} << 20).search(board, 0, settings, 1, nullptr).move))
+        << "without the leaves' proofs the search does not see white's win";
+}
+
 // On threads the answer may come from a helper's deeper iteration, but never from an iteration
 // of an earlier search: after a deep search, a shallow one of the position that followed it
 // answers from its own depth with a point still empty.
