@@ -99,7 +99,8 @@ int Searcher::generate(int ply, int side, int tableMove)
             moves[static_cast<std::size_t>(count++)] = {c, key};
         }
     // Only the moves kept need their order: the best of them are picked out first.
-    const int kept = !defending && m_settings.branching > 0 ? std::min(count, std::max(m_settings.branching, threats + 1)) : count;
+    const int kept
+        = !defending && m_settings.branching > 0 ? std::min(count, std::max(m_settings.branching, threats + 1)) : count;
     const auto first = moves.begin();
     const auto byKey = [](const Move &a, const Move &b) { return a.key != b.key ? a.key > b.key : a.cell < b.cell; };
     if (kept < count)
@@ -505,18 +506,18 @@ void Searcher::joinHelpers(SearchOutcome &outcome)
 {
     m_helpersStop = true;
     m_helperNodes = 0;
+    // The helpers began before the root's proofs kept the moves that stop the opponent's win:
+    // a move those proofs dropped is not taken from them.
+    const auto kept = [this](int cell) {
+        return std::any_of(m_root.begin(), m_root.begin() + m_rootCount,
+                           [cell](const Move &move) { return move.cell == cell; });
+    };
     FinishedIteration deepest = m_finished;
     for (std::size_t i = 0; i < m_helperThreads.size(); ++i) {
         m_helperThreads[i].join();
         const Searcher &helper = *m_helpers[i];
         m_helperNodes += helper.m_control.nodes();
-        // The helpers began before the root's proofs kept the moves that stop the opponent's
-        // win: a move those proofs dropped is not taken from them.
-        const auto kept = m_root.begin() + m_rootCount;
-        const bool stillKept = std::find_if(m_root.begin(), kept, [&](const Move &move) {
-                                   return move.cell == helper.m_finished.move;
-                               }) != kept;
-        if (helper.m_finished.depth > deepest.depth && stillKept)
+        if (helper.m_finished.depth > deepest.depth && kept(helper.m_finished.move))
             deepest = helper.m_finished;
     }
     m_helperThreads.clear();

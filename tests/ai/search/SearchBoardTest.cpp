@@ -120,7 +120,8 @@ void expectSameAsFresh(const SearchBoard &board, const std::vector<int> &moves, 
                     ASSERT_EQ(board.shape(side, c, d), fresh.shape(side, c, d)) << when;
                     worth += ShapeValue[board.shape(side, c, d)];
                 }
-                ASSERT_EQ(board.value(side, c), board.isForbidden(side, c) ? 0 : worth) << when << " at " << x << "," << y;
+                ASSERT_EQ(board.value(side, c), board.isForbidden(side, c) ? 0 : worth)
+                    << when << " at " << x << "," << y;
             }
         EXPECT_EQ(board.totalValue(side), total) << when;
         for (int t = 0; t < ThreatCount; ++t)

@@ -89,8 +89,8 @@ SearchBoard quietBoard()
 // the proofs at its leaves.
 TEST(Searcher, SeesTheOpponentsWinByFoursAtItsLeaves)
 {
-    const int stones[][2] = {{6, 7},  {7, 7}, {9, 4},  {5, 9}, {5, 4}, {6, 9}, {7, 10}, {8, 6},
-                             {9, 5},  {4, 8}, {8, 10}, {10, 8}, {6, 5}, {10, 9}, {8, 9}, {4, 6}};
+    const int stones[][2] = {{6, 7}, {7, 7}, {9, 4},  {5, 9},  {5, 4}, {6, 9},  {7, 10}, {8, 6},
+                             {9, 5}, {4, 8}, {8, 10}, {10, 8}, {6, 5}, {10, 9}, {8, 9},  {4, 6}};
     SearchBoard board(15, RuleKind::Freestyle);
     for (std::size_t i = 0; i < std::size(stones); ++i)
         board.place(SearchBoard::cellAt(stones[i][0], stones[i][1]), static_cast<int>(i % 2));
