@@ -119,8 +119,9 @@ TEST(Searcher, SeesTheOpponentsWinByFoursAtItsLeaves)
 }
 
 // On threads the answer may come from a helper's deeper iteration, but never from an iteration
-// of an earlier search: after a deep search, a shallow one of the position that followed it
-// answers from its own depth with a point still empty.
+// of an earlier search: after a deep search, a shallow one of the position one black stone on
+// answers from its own depth with a point still empty. The stone is one the deep search may
+// choose, placed whichever it chose, at a point after which white's answer is not forced.
 TEST(Searcher, TakesOnlyThisSearchsIterationsFromItsHelpers)
 {
     SearchBoard board = quietBoard();
@@ -131,9 +132,10 @@ TEST(Searcher, TakesOnlyThisSearchsIterationsFromItsHelpers)
     settings.maxDepth = 8;
     const SearchOutcome deep = searcher.search(board, 0, settings, 1, nullptr);
     ASSERT_EQ(deep.depth, 8);
-    board.place(deep.move, 0);
+    board.place(SearchBoard::cellAt(7, 8), 0);
     settings.maxDepth = 3;
     const SearchOutcome shallow = searcher.search(board, 1, settings, 1, nullptr);
+    EXPECT_FALSE(shallow.forced);
     EXPECT_EQ(shallow.depth, 3);
     EXPECT_TRUE(board.isEmpty(shallow.move));
 }
