@@ -5,8 +5,9 @@ namespace gobang::search {
 MoverConditions MoverConditions::of(const SearchBoard &board, int side)
 {
     const int other = 1 - side;
-    // Against an open three the mover's next stone is spoken for: its lines count as they are.
-    const bool threatened = board.threatCount(other, MakesFlexFour) > 0;
+    // Against an open three, or a point where the other side makes a four and an open three at
+    // once, the mover's next stone is spoken for: its lines count as they are.
+    const bool threatened = board.threatCount(other, MakesFlexFour) + board.threatCount(other, MakesFourThree) > 0;
     const bool otherFours = board.threatCount(other, MakesFour) + board.threatCount(other, MakesFourThree) > 0;
     const bool fourThree = !otherFours && board.threatCount(side, MakesFourThree) > 0;
     const bool doubleThree = !otherFours && !threatened && board.threatCount(side, MakesThreeThree) > 0;

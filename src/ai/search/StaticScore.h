@@ -14,7 +14,7 @@ int staticScore(const SearchBoard &board, int side);
 
 // What decides the mover's weight and bonuses.
 struct MoverConditions {
-    bool threatened = false;  // the other side has an open three
+    bool threatened = false;  // the other side has an open three, or a four-three to play
     bool fourThree = false;   // the mover can play a four-three that wins
     bool doubleThree = false; // the mover can play a double three that the other side cannot outpace
 

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace gobang::search {
 namespace {
@@ -40,6 +42,31 @@ TEST(EvaluationTerms, WeighedWithTheSearchsNumbersGiveItsStaticScore)
     }
     EXPECT_GT(forbiddenSeen, 0);
     EXPECT_GT(bonusesSeen, 0);
+}
+
+// The mover's next stone is spoken for when the other side threatens to win with its next: by an
+// open three, or by a point that makes a four and an open three at once. A four alone is
+// answered when it comes.
+TEST(MoverConditions, AreThreatenedByAnOpenThreeOrAFourThreeToPlay)
+{
+    struct Case {
+        const char *whiteHas;
+        std::vector<std::array<int, 2>> white;
+        bool threatened;
+    };
+    const std::vector<Case> cases{
+        {"a lone stone", {{10, 10}}, false},
+        {"a three that black blocks: fours only", {{5, 7}, {6, 7}, {7, 7}}, false},
+        {"that three and a two across its four point", {{5, 7}, {6, 7}, {7, 7}, {8, 5}, {8, 6}}, true},
+        {"an open three", {{5, 10}, {6, 10}, {7, 10}}, true},
+    };
+    for (const Case &c : cases) {
+        SearchBoard board(15, RuleKind::Freestyle);
+        board.place(SearchBoard::cellAt(4, 7), 0);
+        for (const auto &[x, y] : c.white)
+            board.place(SearchBoard::cellAt(x, y), 1);
+        EXPECT_EQ(MoverConditions::of(board, 0).threatened, c.threatened) << "white has " << c.whiteHas;
+    }
 }
 
 } // namespace
