@@ -453,6 +453,28 @@ INSTANTIATE_TEST_SUITE_P(
         BadTickCase{"ColumnZero", gbk("●00-08\r\n"), 0, "'00' is not a board coordinate from 1 to 17"}),
     [](const auto &info) { return info.param.name; });
 
+// Lines deleted under a running replay end it with the board showing only what it had shown.
+// A stone then played on a point of the game's earlier moves starts the moves afresh: stepping
+// through them shows each of them on a point of its own.
+TEST_F(ReplayTest, AStoneAfterAReplayCutShortNeverSharesAPointWithTheGamesMoves)
+{
+    playRecord();
+    replay();
+    tick();
+    game.setMoveListText(textOf({RecordLines[0]}));
+    expectState(ReplayPhase::Idle);
+    ASSERT_EQ(stonesOn(game.position()), firstStones(1));
+
+    press(9, 9);
+    game.goToStart();
+    game.goToEnd();
+
+    const int moves = game.moveTree().depth(game.shownMove());
+    EXPECT_EQ(static_cast<int>(stonesOn(game.position()).size()), moves);
+    EXPECT_EQ(game.moveList().count(), moves);
+    EXPECT_EQ(lastLine(), gbk("○09-09")) << "the stone played is the last move";
+}
+
 TEST_F(ReplayTest, RestartEndsARunningReplay)
 {
     playRecord();
