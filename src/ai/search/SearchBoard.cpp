@@ -123,12 +123,18 @@ inline void SearchBoard::setThreat(std::size_t index, Threat t, int value)
     PointState &state = m_points[index];
     --m_tally.threatCount[s][state.threat];
     ++m_tally.threatCount[s][t];
-    m_tally.total[s] += value - state.value;
     if (t == MakesFive)
         m_tally.lastFive[s] = cellOf(index);
     else if (t == MakesFlexFour)
         m_tally.lastFlexFour[s] = cellOf(index);
     state.threat = t;
+    setValue(index, value);
+}
+
+inline void SearchBoard::setValue(std::size_t index, int value)
+{
+    PointState &state = m_points[index];
+    m_tally.total[static_cast<std::size_t>(sideOf(index))] += value - state.value;
     state.value = value;
 }
 
@@ -244,13 +250,10 @@ void SearchBoard::place(int c, int side)
         // Most changes are among the shapes below an open three, which leave the threat as it
         // was; only a side that some points are forbidden to must ask again, as the stone may
         // have made or unmade a forbidden point.
-        if (state.threatIndex == threatIndex && !m_restricted[sideOf(change.index)]) {
-            const int value = state.lineValue + ThreatBonus[state.threat];
-            m_tally.total[static_cast<std::size_t>(sideOf(change.index))] += value - state.value;
-            state.value = value;
-        } else {
+        if (state.threatIndex == threatIndex && !m_restricted[sideOf(change.index)])
+            setValue(change.index, state.lineValue + ThreatBonus[state.threat]);
+        else
             refreshThreat(change.index);
-        }
     }
     updateArea();
     recheckRestrictedPoints();

@@ -105,6 +105,8 @@ private:
     void remember(std::size_t index);
     void recheckRestrictedPoints();
     void setThreat(std::size_t index, Threat t, int value);
+    // The point's value, and the side's total with it.
+    void setValue(std::size_t index, int value);
     Threat classify(std::size_t index) const;
     void updateArea();
 
