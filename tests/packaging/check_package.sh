@@ -108,7 +108,10 @@ png_header() {
 copyright=$root/usr/share/doc/gobang/copyright
 [ "$(head -1 "$copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] \
   || fail "copyright is not machine-readable: $(head -1 "$copyright")"
-grep -q '^License: ' "$copyright" || fail "copyright names no licence"
+# The program is free software under the GNU GPL, version 3 or later, with the licence's notice.
+grep -qx 'License: GPL-3+' "$copyright" || fail "copyright does not license the files under GPL-3+"
+grep -q '^License: all-rights-reserved' "$copyright" && fail "copyright reserves all rights"
+grep -q '/usr/share/common-licenses/GPL-3' "$copyright" || fail "copyright does not point to the GPL's text"
 changelog_head=$(zcat "$root/usr/share/doc/gobang/changelog.Debian.gz" | head -1)
 [[ "$changelog_head" == "gobang (${version}-1) "* ]] || fail "changelog.Debian starts: $changelog_head"
 
@@ -210,6 +213,7 @@ appstreamcli validate --no-net "$metainfo" >"$scratch/appstream.log" 2>&1 || {
 grep -q "<id>$app_id</id>" "$metainfo" || fail "metadata id"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" || fail "metadata launchable"
 grep -q '<binary>gobang</binary>' "$metainfo" || fail "metadata binary"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "metadata project licence"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "metadata release $version"
 
 # The icons: PNG files of their theme folder's size with an alpha channel, and an SVG drawing
