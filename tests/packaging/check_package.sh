@@ -34,6 +34,17 @@ if [ ${#debs[@]} -ne 1 ]; then
   exit 1
 fi
 deb=${debs[0]}
+
+# Packed again a second later, the package is the same bytes: no file or member carries the time
+# of packing.
+sleep 1.1
+if cpack -G DEB --config "$config" -B "$scratch/again" >"$scratch/cpack-again.log" 2>&1; then
+  again=("$scratch"/again/*.deb)
+  cmp -s "$deb" "${again[0]}" || fail "packed twice, the package differs: $(cmp "$deb" "${again[0]}" 2>&1)"
+else
+  cat "$scratch/cpack-again.log" >&2
+  fail "cpack could not build the package a second time"
+fi
 arch=$(dpkg --print-architecture)
 [ "$(basename "$deb")" = "gobang_${version}-1_${arch}.deb" ] || fail "package file name $(basename "$deb")"
 
@@ -82,11 +93,13 @@ for needed in 'libqt6widgets6' 'libqt6gui6' 'libqt6core6' 'libc6' 'libstdc\+\+6'
   depends_on "$needed" || fail "Depends lacks $needed: $depends"
 done
 # What they load at run time without linking it: plugins, fonts, translations.
-for needed in 'qt6-qpa-plugins' 'libqt6svg6' 'fonts-arphic-uming' 'fonts-urw-base35' 'qt6-translations-l10n'; do
+for needed in 'libqt6svg6' 'fonts-arphic-uming' 'fonts-urw-base35' 'qt6-translations-l10n'; do
   depends_on "$needed" || fail "Depends lacks $needed: $depends"
 done
 [[ ", $depends," == *", fonts-urw-base35 | gsfonts,"* ]] || fail "Depends lacks the metafile fonts with their alternative: $depends"
-[ "$(field Recommends)" = qt6-image-formats-plugins ] || fail "Recommends: $(field Recommends)"
+# Qt's VNC and touch plugins are never loaded: the X11 plugin comes with libqt6gui6.
+depends_on 'qt6-qpa-plugins' && fail "Depends names qt6-qpa-plugins: $depends"
+[ "$(field Recommends)" = "qt6-image-formats-plugins, qt6-wayland" ] || fail "Recommends: $(field Recommends)"
 
 root=$scratch/root
 dpkg-deb --extract "$deb" "$root"
@@ -141,6 +154,7 @@ hardening() {
   grep -q 'GNU_RELRO' <<<"$segments" || fail "$name has no read-only relocations"
   grep -qE '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' <<<"$dynamic" || fail "$name is not bound at start-up"
   grep -q ' \.comment ' <<<"$sections" && fail "$name keeps its .comment section"
+  grep -qE '\((RPATH|RUNPATH)\)' <<<"$dynamic" && fail "$name has a run path: $(grep -E 'R(UN)?PATH' <<<"$dynamic")"
   file -b "$1" | grep -q 'not stripped' && fail "$name is not stripped"
   # A call checked by _FORTIFY_SOURCE, where the compiler knew the size of the buffer.
   grep -qE '__[a-z_]+_chk@' <<<"$symbols" && checked_calls=$((checked_calls + 1))
