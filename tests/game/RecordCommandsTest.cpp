@@ -728,6 +728,49 @@ TEST_F(RecordLoadTest, SgfGameThatWhiteOpenedSetsTheComputerFirstOption)
     EXPECT_EQ(game.sideToMove(), 1);
 }
 
+TEST_F(RecordLoadTest, RecordLoadedByItsPathPlaysAsTheLoadCommandsAndMovesTheDialogsFolder)
+{
+    twoPeopleAtTheBoard();
+    press(3, 3);
+    frontend.files["/records/five.sgf"] = BlackWinsSgf;
+    const std::size_t dialogsBefore = frontend.fileDialogsShown.size();
+
+    game.loadRecordFile("/records/five.sgf");
+
+    EXPECT_EQ(frontend.fileDialogsShown.size(), dialogsBefore) << "no dialog opens";
+    const std::vector<std::string> loadedLines = lines();
+    const std::vector<Stone> loadedStones = stonesOn(game.position());
+    EXPECT_EQ(loadedLines.size(), 9u);
+    EXPECT_EQ(game.dialogFolder(), "/records/");
+    ASSERT_EQ(frontend.messages.size(), 1u) << "the won record's notice";
+    EXPECT_EQ(frontend.drawnBoards.back(), Game::EndGridColor);
+
+    game.startNewGame();
+    load(BlackWinsSgf, "/games/five.sgf");
+    EXPECT_EQ(lines(), loadedLines);
+    EXPECT_EQ(stonesOn(game.position()), loadedStones);
+}
+
+TEST_F(RecordLoadTest, RecordByPathThatCannotBeReadThrowsItsReasonAndLeavesTheGame)
+{
+    twoPeopleAtTheBoard();
+    press(3, 3);
+    frontend.files["/records/cut.sgf"] = "(;GM[4]SZ[17]\n;B[hh";
+    const std::string textBefore = game.moveList().text();
+    const std::vector<Stone> stonesBefore = stonesOn(game.position());
+    const std::pair<std::string, std::string> refusals[]
+        = {{"/records/cut.sgf", "SGF 棋谱第 2 行的格式有误"},
+           {"/records/none.psq", "Cannot open file \"/records/none.psq\". No such file or directory"}};
+    for (const auto &[path, reason] : refusals) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(errorOf([&] { game.loadRecordFile(path); }), reason);
+        EXPECT_EQ(game.moveList().text(), textBefore);
+        EXPECT_EQ(stonesOn(game.position()), stonesBefore);
+        EXPECT_FALSE(game.loading());
+        EXPECT_EQ(game.dialogFolder(), "/games/");
+    }
+}
+
 struct BrokenRecordCase {
     std::string name;
     std::string path;
