@@ -30,7 +30,7 @@ BENCH_PACKAGES=(libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick python
 # The fuzz targets: clang's libFuzzer and sanitizer run-times.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # Packing and checking the Debian package.
-PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream lintian)
+PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream shared-mime-info lintian)
 # The tests: GoogleTest, the end-to-end tests' X tools, the fuzz seeds and the package test.
 TEST_PACKAGES=(libgtest-dev libgmock-dev "${BENCH_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}")
 # The house style and checks, on the test build's compilation database.

@@ -69,7 +69,8 @@ $(for size in "${icon_sizes[@]}"; do echo "-rw-r--r-- ./usr/share/icons/hicolor/
 -rw-r--r-- ./usr/share/lintian/overrides/gobang
 -rw-r--r-- ./usr/share/man/man6/gobang.6.gz
 -rw-r--r-- ./usr/share/man/man6/pbrain-gobang.6.gz
--rw-r--r-- ./usr/share/metainfo/$app_id.metainfo.xml"
+-rw-r--r-- ./usr/share/metainfo/$app_id.metainfo.xml
+-rw-r--r-- ./usr/share/mime/packages/$app_id.xml"
 expected_files=$(sort -k2 <<<"$expected_files")
 actual_files=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $1, $6}' | sort -k2)
 if [ "$actual_files" != "$expected_files" ]; then
@@ -211,12 +212,32 @@ if ! remarks=$(desktop-file-validate "$desktop" 2>&1) || [ -n "$remarks" ]; then
   fail "desktop-file-validate: $remarks"
 fi
 entry() { sed -n "s/^$1=//p" "$desktop"; }
-[ "$(entry Exec)" = gobang ] || fail "Exec=$(entry Exec)"
+# A file manager opens a record with the program: one file, of the record types it names.
+[ "$(entry Exec)" = 'gobang %f' ] || fail "Exec=$(entry Exec)"
+[ "$(entry MimeType)" = 'application/x-gobang-gbw;application/x-go-sgf;application/x-piskvork-psq;' ] \
+  || fail "MimeType=$(entry MimeType)"
 [ "$(entry Icon)" = "$app_id" ] || fail "Icon=$(entry Icon)"
 [ "$(entry StartupWMClass)" = gobang ] || fail "StartupWMClass=$(entry StartupWMClass)"
 [ "$(entry Type)" = Application ] || fail "Type=$(entry Type)"
 [[ ";$(entry Categories)" == *";Game;"* ]] || fail "Categories=$(entry Categories)"
 [ "$(entry 'Name\[zh_CN\]')" = 'Mirel㊣五子棋' ] || fail "Name[zh_CN]=$(entry 'Name\[zh_CN\]')"
+
+# The record types: the desktop's database, built from the package's file, types .GBW, .gbw and
+# .psq files by name and a PSQ record by its first bytes.
+mime=$scratch/mime
+mkdir -p "$mime/packages"
+cp "$root/usr/share/mime/packages/$app_id.xml" "$mime/packages/"
+if XDG_DATA_HOME=$scratch XDG_DATA_DIRS=$scratch update-mime-database "$mime" >"$scratch/mime.log" 2>&1 && [ ! -s "$scratch/mime.log" ]; then
+  for glob in 'application/x-gobang-gbw:\*\.GBW:cs' 'application/x-gobang-gbw:\*\.gbw' 'application/x-piskvork-psq:\*\.psq'; do
+    grep -qx "[0-9]*:$glob" "$mime/globs2" || fail "the record types do not match ${glob//\\/}"
+  done
+  grep -qF 'Piskvorky ' "$mime/magic" || fail "the PSQ type has no magic"
+else
+  fail "update-mime-database: $(cat "$scratch/mime.log")"
+fi
+for type in application/x-gobang-gbw application/x-piskvork-psq; do
+  [ -f "$mime/${type}.xml" ] || fail "the record types lack $type"
+done
 
 # The AppStream metadata: valid with no error or warning, and pointing at the entry and program.
 metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
