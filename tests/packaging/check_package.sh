@@ -86,6 +86,12 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Section)" = games ] || fail "Section: $(field Section)"
 [[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer: $(field Maintainer)"
 [ -n "$(field Description | sed -n 2p)" ] || fail "Description has no long text"
+# The description is of today's game, and a search for a Gomocup engine finds the package.
+description=$(field Description)
+for word in 15 17 19 20 freestyle exactly-five renju levels analysis reviewed swap2 Taraguchi-10 SGF PSQ \
+  .GBW Gomocup pbrain-gobang; do
+  grep -qiF -- "$word" <<<"$description" || fail "Description does not name $word"
+done
 depends=$(field Depends)
 # A package of Depends, alone or as one of a set of alternatives.
 depends_on() { [[ ", $depends," =~ [,|]\ $1[\ ,] ]]; }
@@ -221,6 +227,7 @@ entry() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(entry Type)" = Application ] || fail "Type=$(entry Type)"
 [[ ";$(entry Categories)" == *";Game;"* ]] || fail "Categories=$(entry Categories)"
 [ "$(entry 'Name\[zh_CN\]')" = 'Mirel㊣五子棋' ] || fail "Name[zh_CN]=$(entry 'Name\[zh_CN\]')"
+[[ ";$(entry Keywords)" == *";Gomocup;"* && ";$(entry Keywords)" == *";renju;"* ]] || fail "Keywords=$(entry Keywords)"
 
 # The record types: the desktop's database, built from the package's file, types .GBW, .gbw and
 # .psq files by name and a PSQ record by its first bytes.
@@ -249,7 +256,19 @@ grep -q "<id>$app_id</id>" "$metainfo" || fail "metadata id"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" || fail "metadata launchable"
 grep -q '<binary>gobang</binary>' "$metainfo" || fail "metadata binary"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "metadata project licence"
-grep -q "<release version=\"$version\"" "$metainfo" || fail "metadata release $version"
+/usr/bin/python3 - "$metainfo" "$version" <<'PY' || fail "metadata of today's game"
+import sys
+import xml.etree.ElementTree as ET
+root = ET.parse(sys.argv[1]).getroot()
+keywords = {k.text for k in root.iter("keyword")}
+assert {"Gomocup", "Gomocup engine", "renju"} <= keywords, keywords
+assert {b.text for b in root.iter("binary")} == {"gobang", "pbrain-gobang"}
+assert {m.text for m in root.iter("mediatype")} >= {"application/x-gobang-gbw", "application/x-piskvork-psq"}
+releases = root.findall("./releases/release")
+assert releases and releases[0].get("version") == sys.argv[2], [r.get("version") for r in releases]
+for release in releases:
+    assert release.find("./description/ul/li") is not None, f"release {release.get('version')} has no notes"
+PY
 
 # The icons: PNG files of their theme folder's size with an alpha channel, and an SVG drawing
 # in flat colours, which every renderer draws alike (some draw gradients wrong).
