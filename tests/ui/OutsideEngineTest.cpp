@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 // A chosen Gomocup engine as the window runs it, played by small engines that the tests write
 // as shell scripts: one that plays, and others that fail in each way an engine can.
 class OutsideEngineTest : public QObject {
@@ -15,6 +17,9 @@ class OutsideEngineTest : public QObject {
 
 private slots:
     void playsTheEnginesAnswerAndStartsItAgainForAnotherSize();
+    void readsAnswersAsTheProtocolAllows_data();
+    void readsAnswersAsTheProtocolAllows();
+    void givesStartItsOwnTime();
     void reportsAnEngineThatGivesNoMove_data();
     void reportsAnEngineThatGivesNoMove();
     void asksForBestLinesInTheYixinBoardWordsWhereTheEngineKnowsThem();
@@ -75,6 +80,58 @@ void OutsideEngineTest::playsTheEnginesAnswerAndStartsItAgainForAnotherSize()
     QVERIFY(failed.isEmpty());
 }
 
+void OutsideEngineTest::readsAnswersAsTheProtocolAllows_data()
+{
+    QTest::addColumn<QString>("program");
+    // Each engine writes the message "thinking" and then plays 3,4.
+    const auto row = [this](const char *name, const QString &onStart, const QString &onPosition,
+                            const QString &otherCommands = QString()) {
+        QTest::newRow(name) << engine(QString::fromLatin1(name).replace(u' ', u'-'), onPosition, onStart, true,
+                                      otherCommands);
+    };
+    row("lines ended by CR", QStringLiteral("printf 'OK\\r'"), QStringLiteral("printf 'MESSAGE thinking\\r3,4\\r'"));
+    row("lines ended by CR LF", QStringLiteral("printf 'OK\\r\\n'"),
+        QStringLiteral("printf 'MESSAGE thinking\\r\\n\\r\\n3,4\\r\\n'"));
+    row("words in lower case", QStringLiteral("echo ok"),
+        QStringLiteral("echo 'debug depth 1'; echo 'message thinking'; echo 3,4"));
+    // The suggestion is confirmed by the PLAY that answers it.
+    row("a suggested move", QStringLiteral("echo OK"), QStringLiteral("echo 'MESSAGE thinking'; echo 'SUGGEST 3,4'"),
+        QStringLiteral("PLAY*) echo \"$(echo \"$line\" | tr -dc 0-9,)\" ;;"));
+}
+
+void OutsideEngineTest::readsAnswersAsTheProtocolAllows()
+{
+    QFETCH(QString, program);
+    OutsideEngine player(program);
+    QSignalSpy found(&player, &OutsideEngine::found);
+    QSignalSpy failed(&player, &OutsideEngine::failed);
+    QSignalSpy messages(&player, &OutsideEngine::messageReceived);
+    for (int id : {1, 2}) {
+        player.start(request(id, 15));
+        QVERIFY2(found.wait(5000), qPrintable(failed.isEmpty() ? QString() : failed.last().at(1).toString()));
+        QCOMPARE(found.last().at(0).toInt(), id);
+        QCOMPARE(found.last().at(1).value<std::optional<gobang::Point>>(), std::optional(gobang::Point{3, 4}));
+    }
+    QCOMPARE(messages.size(), 2);
+    QCOMPARE(messages.first().at(0).toString(), QStringLiteral("thinking"));
+    QVERIFY(failed.isEmpty());
+}
+
+void OutsideEngineTest::givesStartItsOwnTime()
+{
+    // Starting takes it longer than a move with its grace may take; the moves themselves are quick.
+    OutsideEngine player(
+        engine(QStringLiteral("slow-start"), QStringLiteral("echo 3,4"),
+               QStringLiteral("sleep %1; echo OK").arg((OutsideEngine::GraceMilliseconds + 500) / 1000.0)));
+    QSignalSpy found(&player, &OutsideEngine::found);
+    QSignalSpy failed(&player, &OutsideEngine::failed);
+    player.start(request(1, 15));
+    QVERIFY2(found.wait(OutsideEngine::GraceMilliseconds + 5000),
+             qPrintable(failed.isEmpty() ? QString() : failed.last().at(1).toString()));
+    QCOMPARE(found.last().at(1).value<std::optional<gobang::Point>>(), std::optional(gobang::Point{3, 4}));
+    QVERIFY(failed.isEmpty());
+}
+
 void OutsideEngineTest::reportsAnEngineThatGivesNoMove_data()
 {
     QTest::addColumn<QString>("program");
@@ -99,6 +156,21 @@ void OutsideEngineTest::reportsAnEngineThatGivesNoMove_data()
                                         << QStringLiteral("输出过多");
     QTest::newRow("writes one endless line")
         << engine(QStringLiteral("endless"), QStringLiteral("yes | tr -d '\\n'")) << QStringLiteral("无法识别");
+    QTest::newRow("suggests a taken point")
+        << engine(QStringLiteral("suggests-taken"), QStringLiteral("echo 'SUGGEST 7,7'"))
+        << QStringLiteral("不能下的点 7,7");
+    QTest::newRow("confirms another point than it suggested")
+        << engine(QStringLiteral("suggests-other"), QStringLiteral("echo 'SUGGEST 3,4'"), QStringLiteral("echo OK"),
+                  true, QStringLiteral("PLAY*) echo 5,5 ;;"))
+        << QStringLiteral("不能下的点 5,5");
+    // Whatever it writes, the message shows whole, without the control characters.
+    QTest::newRow("names itself with a NUL")
+        << engine(QStringLiteral("nul-name"), QStringLiteral("exit 3"), QStringLiteral("echo OK"), true,
+                  QStringLiteral("ABOUT*) printf 'name=\"Bad\\000\\033[31mengine\"\\n' ;;"))
+        << QStringLiteral("[31mengine 意外退出");
+    QTest::newRow("refuses with a control character") << engine(
+        QStringLiteral("control-refusal"), QStringLiteral("echo 1,1"), QStringLiteral("printf 'ERROR no\\033size\\n'"))
+                                                      << QStringLiteral("ERROR no\uFFFDsize");
 }
 
 void OutsideEngineTest::reportsAnEngineThatGivesNoMove()
@@ -113,7 +185,10 @@ void OutsideEngineTest::reportsAnEngineThatGivesNoMove()
     QVERIFY(failed.wait(10000) || !failed.isEmpty());
     QCOMPARE(failed.size(), 1);
     QCOMPARE(failed.first().at(0).toInt(), 7);
-    QVERIFY2(failed.first().at(1).toString().contains(reason), qPrintable(failed.first().at(1).toString()));
+    const QString text = failed.first().at(1).toString();
+    QVERIFY2(text.contains(reason), qPrintable(text));
+    QVERIFY2(std::none_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; }),
+             qPrintable(text));
     QVERIFY(found.isEmpty());
 }
 
@@ -141,9 +216,9 @@ void OutsideEngineTest::asksForBestLinesInTheYixinBoardWordsWhereTheEngineKnowsT
     QCOMPARE(report.lines[1].score, -30);
 
     // One that refuses the words is started again for its move alone, and not asked in them again.
-    const QString refuser =
-        engine(QStringLiteral("refuser"), QStringLiteral("[ -n \"$refused\" ] || echo 1,1"), QStringLiteral("echo OK"),
-               true, QStringLiteral("YXBOARD*) refused=yes; echo refused >>\"$0.log\"; echo 'UNKNOWN command' ;;"));
+    const QString refuser = engine(
+        QStringLiteral("refuser"), QStringLiteral("[ -n \"$refused\" ] || echo 1,1"), QStringLiteral("echo OK"), true,
+        QStringLiteral("YXBOARD*) refused=yes; echo refused >>\"$0.log\"; echo 'UNKNOWN command' ;;"));
     OutsideEngine plain(refuser);
     QSignalSpy plainFound(&plain, &OutsideEngine::found);
     QSignalSpy plainFailed(&plain, &OutsideEngine::failed);
@@ -157,6 +232,26 @@ void OutsideEngineTest::asksForBestLinesInTheYixinBoardWordsWhereTheEngineKnowsT
     QFile log(refuser + QStringLiteral(".log"));
     QVERIFY(log.open(QIODevice::ReadOnly));
     QCOMPARE(log.readAll(), QByteArray("refused\n"));
+
+    // So is one that keeps silent after them, well before the request's own time is out.
+    const QString silent = engine(QStringLiteral("silent-analyst"), QStringLiteral("[ -n \"$silent\" ] || echo 1,1"),
+                                  QStringLiteral("echo OK"), true,
+                                  QStringLiteral("YXBOARD*) stones=0; silent=yes; echo silent >>\"$0.log\" ;;"));
+    OutsideEngine quiet(silent);
+    QSignalSpy quietFound(&quiet, &OutsideEngine::found);
+    QSignalSpy quietFailed(&quiet, &OutsideEngine::failed);
+    for (int id : {4, 5}) {
+        gobang::ThinkingRequest longer = request(id, 15);
+        longer.milliseconds = OutsideEngine::BestLinesSilenceMilliseconds;
+        quiet.start(longer, 3);
+        QVERIFY2(quietFound.wait(OutsideEngine::BestLinesSilenceMilliseconds + 5000),
+                 qPrintable(quietFailed.isEmpty() ? QString() : quietFailed.last().at(1).toString()));
+        QCOMPARE(quietFound.last().at(0).toInt(), id);
+    }
+    QVERIFY(quietFailed.isEmpty());
+    QFile quietLog(silent + QStringLiteral(".log"));
+    QVERIFY(quietLog.open(QIODevice::ReadOnly));
+    QCOMPARE(quietLog.readAll(), QByteArray("silent\n"));
 }
 
 void OutsideEngineTest::theWindowPlaysTheChosenEnginesMovesAndSaysWhyOneFails()
