@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+#include <csignal>
+
 // A chosen Gomocup engine as the window runs it, played by small engines that the tests write
 // as shell scripts: one that plays, and others that fail in each way an engine can.
 class OutsideEngineTest : public QObject {
@@ -25,6 +27,7 @@ private slots:
     void asksForBestLinesInTheYixinBoardWordsWhereTheEngineKnowsThem();
     void theWindowPlaysTheChosenEnginesMovesAndSaysWhyOneFails();
     void twoEnginesPlayEachOtherInAutoPlay();
+    void endsItsEnginesAndWhatTheyStartedWhenTheWindowIsToldToEnd();
 
 private:
     // A fake engine in the test's folder (writeFakeEngine).
@@ -324,6 +327,95 @@ void OutsideEngineTest::twoEnginesPlayEachOtherInAutoPlay()
     QCOMPARE(onRow1 + onRow3, f.game().moveCount() - 1);
     QVERIFY(onRow1 >= 2 && onRow3 >= 2);
     QVERIFY(f.dialogs->messages.isEmpty());
+}
+
+namespace {
+
+// Whether the process runs: it exists and has not ended, as a process that ended and that its
+// parent has not waited for yet has.
+bool running(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray fields = status.readAll();
+    const qsizetype afterName = fields.lastIndexOf(')');
+    return afterName > 0 && fields.mid(afterName + 2, 1) != "Z";
+}
+
+} // namespace
+
+void OutsideEngineTest::endsItsEnginesAndWhatTheyStartedWhenTheWindowIsToldToEnd()
+{
+    // An engine that starts a program holding its output, and that keeps running once its input
+    // is closed; it ends on END alone. It notes its own id and its program's, and thinks without
+    // end.
+    const QString program = m_folder.filePath(QStringLiteral("stubborn"));
+    QFile script(program);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\n"
+                 "echo $$ >>\"$0.pids\"\n"
+                 "sleep 300 &\n"
+                 "echo $! >>\"$0.pids\"\n"
+                 "while :; do\n"
+                 "  read -r line || { sleep 1; continue; }\n"
+                 "  case \"$line\" in\n"
+                 "    START*) echo OK ;;\n"
+                 "    DONE*) echo 'MESSAGE thinking' ;;\n"
+                 "    END*) echo END >>\"$0.log\"; exit 0 ;;\n"
+                 "  esac\n"
+                 "done\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+
+    // The window analyses with it as soon as it opens.
+    const QString config = m_folder.filePath(QStringLiteral("config"));
+    QVERIFY(QDir().mkpath(config + QStringLiteral("/gobang")));
+    QFile settings(config + QStringLiteral("/gobang/gobang.conf"));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[analysis]\non=true\npanel=false\n[engine]\nprogram=" + program.toUtf8() + "\n");
+    settings.close();
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QList<int> endings{SIGTERM, SIGINT, SIGHUP};
+    for (int signal : endings) {
+        QFile::remove(program + QStringLiteral(".pids"));
+        QFile::remove(program + QStringLiteral(".log"));
+        QProcess window;
+        window.setProcessEnvironment(environment);
+        window.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        window.start(QStringLiteral(GOBANG_PROGRAM), QStringList());
+        QVERIFY(window.waitForStarted(5000));
+        QList<qint64> pids;
+        const auto readPids = [&] {
+            QFile file(program + QStringLiteral(".pids"));
+            pids.clear();
+            if (file.open(QIODevice::ReadOnly))
+                for (const QByteArray &line : file.readAll().split('\n'))
+                    if (!line.isEmpty())
+                        pids.push_back(line.toLongLong());
+            return pids.size();
+        };
+        // Whatever happens, nothing of the test outlives it.
+        const auto cleanUp = qScopeGuard([&] {
+            for (qint64 pid : pids)
+                ::kill(static_cast<pid_t>(pid), SIGKILL);
+            window.kill();
+            window.waitForFinished(5000);
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(readPids(), 2, 20000);
+        QVERIFY(running(pids[0]) && running(pids[1]));
+
+        ::kill(static_cast<pid_t>(window.processId()), signal);
+        QVERIFY(window.waitForFinished(10000));
+        QCOMPARE(window.exitStatus(), QProcess::NormalExit);
+        QTRY_VERIFY_WITH_TIMEOUT(!running(pids[0]) && !running(pids[1]), 5000);
+        QFile log(program + QStringLiteral(".log"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QCOMPARE(log.readAll(), QByteArray("END\n"));
+    }
 }
 
 QTEST_MAIN(OutsideEngineTest)

@@ -9,6 +9,9 @@
 
 #include <algorithm>
 
+#include <csignal>
+#include <unistd.h>
+
 namespace {
 
 // Whether line begins with keyword, in any case: the protocol's words are not case-sensitive.
@@ -50,6 +53,8 @@ OutsideEngine::~OutsideEngine()
             m_process->kill();
         m_process->waitForFinished(1000);
     }
+    // Whatever the engine started and left behind ends with it.
+    endProcessGroup();
 }
 
 QString OutsideEngine::name() const
@@ -93,6 +98,8 @@ bool OutsideEngine::launch()
     m_process->setProgram(file.absoluteFilePath());
     m_process->setWorkingDirectory(file.absolutePath());
     m_process->setStandardErrorFile(QProcess::nullDevice());
+    // A group of its own, so that the programs the engine starts can be ended with it.
+    m_process->setChildProcessModifier([] { ::setpgid(0, 0); });
     connect(m_process, &QProcess::readyReadStandardOutput, this, &OutsideEngine::readLines);
     connect(m_process, &QProcess::finished, this, [this] { fail(tr("引擎 %1 意外退出").arg(name())); });
     m_process->start(QIODevice::ReadWrite);
@@ -100,6 +107,7 @@ bool OutsideEngine::launch()
         fail(tr("无法运行引擎程序 %1").arg(m_program));
         return false;
     }
+    m_processGroup = m_process->processId();
     send("ABOUT");
     return true;
 }
@@ -301,7 +309,17 @@ void OutsideEngine::shutDown()
     QProcess *process = m_process;
     m_process = nullptr;
     process->disconnect(this);
+    endProcessGroup();
     process->kill();
     process->waitForFinished(1000);
     process->deleteLater();
+}
+
+void OutsideEngine::endProcessGroup()
+{
+    // The group lives while any of its members does, and its id is not given to another process
+    // meanwhile: killing it reaches the engine's programs alone, even after the engine ended.
+    if (m_processGroup > 0)
+        ::kill(-static_cast<pid_t>(m_processGroup), SIGKILL);
+    m_processGroup = 0;
 }

@@ -20,7 +20,8 @@
 // the board or the rule, stops, answers garbage or a point it may not play, writes without end
 // or keeps silent past its time is stopped and reported through failed(), never answered as a
 // move. One request at a time; stop() or a new request drops the one under way, and the engine
-// is started again for the next one.
+// is started again for the next one. Each engine runs in a process group of its own, which is
+// ended with it, so that no program it started outlives it.
 //
 // A request for more than one line asks in the Yixin-Board extension's words, YXBOARD and
 // YXNBEST, and the lines come as linesReported() while the engine searches. An engine that
@@ -80,9 +81,11 @@ private:
     void askForTheMoveAlone();
     void fail(const QString &reason);
     void shutDown();
+    void endProcessGroup();
 
     QString m_program;
     QProcess *m_process = nullptr;
+    qint64 m_processGroup = 0; // the id of the engine's group while it may have members
     QTimer m_deadline;
     QTimer m_silence; // while an engine asked for best lines has written nothing
     QByteArray m_pending;
