@@ -283,11 +283,19 @@ void OutsideEngineTest::theWindowPlaysTheChosenEnginesMovesAndSaysWhyOneFails()
     QVERIFY(!f.game().thinking());
     QCOMPARE(f.stoneAt(9, 9), gobang::Stone::Black);
 
+    // It is still the computer's turn: the person's next click places no stone of the computer's
+    // colour, but asks the computer again, and the engine fails again.
+    f.clickPoint(10, 10);
+    QTRY_COMPARE_WITH_TIMEOUT(f.dialogs->messages.size(), 2, 5000);
+    QCOMPARE(f.stoneAt(10, 10), gobang::Stone::Empty);
+    QCOMPARE(f.game().moveCount(), 3);
+
     // Back to the built-in player, which takes the turn at once at the classic level.
     builtIn->trigger();
     QVERIFY(builtIn->isChecked());
     QCOMPARE(f.game().moveCount(), 4);
-    QVERIFY(f.dialogs->messages.size() == 1);
+    QCOMPARE(f.stoneAt(10, 10), gobang::Stone::Empty);
+    QVERIFY(f.dialogs->messages.size() == 2);
 }
 
 void OutsideEngineTest::twoEnginesPlayEachOtherInAutoPlay()
