@@ -252,6 +252,11 @@ void OutsideEngineTest::asksForBestLinesInTheYixinBoardWordsWhereTheEngineKnowsT
         QCOMPARE(quietFound.last().at(0).toInt(), id);
     }
     QVERIFY(quietFailed.isEmpty());
+    // Nor by another of the window's engines that runs the same program.
+    OutsideEngine again(silent);
+    QSignalSpy againFound(&again, &OutsideEngine::found);
+    again.start(request(6, 15), 3);
+    QVERIFY(againFound.wait(5000));
     QFile quietLog(silent + QStringLiteral(".log"));
     QVERIFY(quietLog.open(QIODevice::ReadOnly));
     QCOMPARE(quietLog.readAll(), QByteArray("silent\n"));

@@ -6,6 +6,7 @@
 #include "ui/engine/EngineText.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 
@@ -32,6 +33,14 @@ int ruleNumber(gobang::RuleKind rule)
         break;
     }
     return 0;
+}
+
+// The programs that did not take the Yixin-Board words, by their absolute paths: each is asked
+// in them once in the program's run, whichever of the window's engines runs it.
+QSet<QString> &programsWithoutBestLines()
+{
+    static QSet<QString> programs;
+    return programs;
 }
 
 } // namespace
@@ -128,7 +137,7 @@ void OutsideEngine::sendPosition()
     send("INFO max_memory " + QByteArray::number(MemoryBytes));
     send("INFO rule " + QByteArray::number(ruleNumber(request.rule)));
     m_bestLines.reset();
-    const bool bestLines = m_lines > 1 && !m_refusesBestLines;
+    const bool bestLines = m_lines > 1 && !programsWithoutBestLines().contains(QFileInfo(m_program).absoluteFilePath());
     if (bestLines) {
         send("INFO show_detail 2");
         m_bestLines.emplace(request.boardSize, m_lines);
@@ -281,7 +290,7 @@ std::optional<gobang::Point> OutsideEngine::legalMove(const QByteArray &text) co
 void OutsideEngine::askForTheMoveAlone()
 {
     const gobang::ThinkingRequest request = *m_request;
-    m_refusesBestLines = true;
+    programsWithoutBestLines().insert(QFileInfo(m_program).absoluteFilePath());
     shutDown();
     m_request.reset();
     start(request);

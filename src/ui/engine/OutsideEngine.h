@@ -26,7 +26,7 @@
 // A request for more than one line asks in the Yixin-Board extension's words, YXBOARD and
 // YXNBEST, and the lines come as linesReported() while the engine searches. An engine that
 // answers those words with ERROR or UNKNOWN, or keeps silent after them, is started again and
-// asked for its move alone, and is not asked in them again.
+// asked for its move alone, and is not asked in them again in the program's run.
 class OutsideEngine : public QObject {
     Q_OBJECT
 
@@ -94,7 +94,6 @@ private:
     int m_startedSize = 0;
     std::optional<gobang::ThinkingRequest> m_request;
     int m_lines = 1;
-    bool m_refusesBestLines = false;
     std::optional<EngineBestLines> m_bestLines; // of the request under way, when it asks for them
     Waiting m_waiting = Waiting::Nothing;
     gobang::Point m_suggested; // while waiting for the answer to PLAY
