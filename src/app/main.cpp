@@ -1,3 +1,4 @@
+#include "ui/platform/EndingSignals.h"
 #include "ui/window/GobangWindow.h"
 
 #include <QApplication>
@@ -35,6 +36,8 @@ int main(int argc, char *argv[])
                                   QStringLiteral("[record]"));
     options.process(application);
 
+    // Told to end, the program ends as after a close, and its engines with it.
+    const EndingSignals endingSignals;
     fontConfiguration.join();
     GobangWindow window;
     if (options.isSet(engine))
