@@ -10,6 +10,8 @@
 #include <ostream>
 #include <random>
 
+#include <unistd.h>
+
 #ifndef GOBANG_VERSION
 #define GOBANG_VERSION "0"
 #endif
@@ -74,6 +76,11 @@ constexpr int PlayedRuleBits = ExactFiveBit | ContinuousBit | RenjuBit;
 constexpr std::int64_t FixedMemory = std::int64_t{16} << 20;
 // The table's size when the manager sets no memory limit (max_memory 0).
 constexpr std::int64_t UnlimitedTableBytes = std::int64_t{256} << 20;
+// The most of the machine's memory the table may take, whatever the manager allows.
+constexpr std::int64_t MachineMemoryShare = 2;
+// The longest clock the engine takes from the manager, in milliseconds (about 24 days): beyond
+// it a time limit is no limit, and every figure computed from it stays in range.
+constexpr std::int64_t LongestClock = (std::int64_t{1} << 31) - 1;
 // What the search can fill in a millisecond, with room for several moves: about a thousand
 // nodes a millisecond, an entry of 16 bytes each, eight times over.
 constexpr double TableBytesPerMillisecond = 1000.0 * 16 * 8;
@@ -106,6 +113,21 @@ std::string printable(std::string_view text)
         if (c >= 0x20 && c < 0x7F)
             result.push_back(c);
     return result;
+}
+
+// The memory of the machine, or a modest guess when the system does not say.
+std::int64_t machineMemory()
+{
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0)
+        return std::int64_t{1} << 30;
+    return static_cast<std::int64_t>(pages) * pageSize;
+}
+
+std::int64_t clockValue(std::int64_t milliseconds)
+{
+    return std::clamp<std::int64_t>(milliseconds, 0, LongestClock);
 }
 
 } // namespace
@@ -309,16 +331,18 @@ void GomocupProtocol::info(std::string_view key, std::string_view value)
     if (!readInteger(value, number))
         return;
     if (key == "TIMEOUT_TURN") {
-        m_timeoutTurn = std::max<std::int64_t>(0, number);
+        m_timeoutTurn = clockValue(number);
         sizeTable();
     } else if (key == "TIMEOUT_MATCH") {
-        m_timeoutMatch = std::max<std::int64_t>(0, number);
+        m_timeoutMatch = clockValue(number);
         sizeTable();
     } else if (key == "TIME_LEFT") {
-        m_timeLeft = std::max<std::int64_t>(0, number);
+        m_timeLeft = clockValue(number);
     } else if (key == "MAX_MEMORY") {
-        // What is left beside the program's fixed needs; the table rounds it down to a power of two.
-        m_memoryForTable = number > 0 ? std::max<std::int64_t>(number - FixedMemory, std::int64_t{1} << 16) : UnlimitedTableBytes;
+        // What is left beside the program's fixed needs, and no more than the machine can spare;
+        // the table rounds it down to a power of two.
+        const std::int64_t allowed = number > 0 ? std::max<std::int64_t>(number - FixedMemory, std::int64_t{1} << 16) : UnlimitedTableBytes;
+        m_memoryForTable = std::min(allowed, machineMemory() / MachineMemoryShare);
         sizeTable();
     } else if (key == "THREAD_NUM") {
         m_threads = static_cast<int>(std::clamp<std::int64_t>(number, 1, search::Searcher::MaxThreads));
@@ -341,8 +365,13 @@ void GomocupProtocol::sizeTable()
 {
     // A table larger than a move's search can fill holds nothing more, and its fresh pages cost
     // time at the first moves: the longest a move may take bounds it too.
-    const double longestMove = m_timeoutTurn > 0 ? static_cast<double>(m_timeoutTurn)
-                                                 : (m_timeoutMatch > 0 ? static_cast<double>(m_timeoutMatch) : 0);
+    double longestMove = 0;
+    if (m_timeoutTurn == 0)
+        longestMove = FastestMoveMilliseconds;
+    else if (m_timeoutTurn > 0)
+        longestMove = static_cast<double>(m_timeoutTurn);
+    else if (m_timeoutMatch > 0)
+        longestMove = static_cast<double>(m_timeoutMatch);
     std::int64_t bytes = m_memoryForTable;
     if (longestMove > 0)
         bytes = std::min(bytes, static_cast<std::int64_t>(longestMove * TableBytesPerMillisecond));

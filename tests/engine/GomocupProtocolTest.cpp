@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace gobang::engine {
 namespace {
@@ -233,6 +236,37 @@ TEST(GomocupProtocol, SizesItsTableFromTheMemoryAndTimeItIsGiven)
         }
         EXPECT_LE(protocol.tableBytes(), c.most) << told;
         EXPECT_GE(protocol.tableBytes(), c.least) << told;
+    }
+}
+
+// Values beyond any machine or clock neither hang the engine nor fail its first move: the
+// table keeps within the machine and the engine answers.
+TEST(GomocupProtocol, PlaysOnWithMemoryAndClocksBeyondTheMachine)
+{
+    const auto machine = static_cast<std::size_t>(sysconf(_SC_PHYS_PAGES)) * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::vector<std::vector<std::string>> cases = {
+        {"max_memory 9223372036854775807"},
+        {"max_memory 68719476736", "timeout_turn 0"},
+        {"timeout_turn 9223372036854775807"},
+        {"timeout_turn 9223372036854775807", "max_memory 9223372036854775807"},
+        {"timeout_match 9223372036854775807", "time_left 9223372036854775807", "max_memory 0"},
+        {"timeout_turn 70368744177664", "timeout_match -9223372036854775807", "time_left -1"},
+    };
+    for (const std::vector<std::string> &info : cases) {
+        Conversation engine;
+        engine.send("START 15");
+        std::string told;
+        for (const std::string &line : info) {
+            EXPECT_TRUE(engine.send("INFO " + line).empty()) << line;
+            told += line + "; ";
+        }
+        EXPECT_LE(engine.protocol().tableBytes(), machine) << told;
+        const double budget = engine.protocol().moveBudgetMilliseconds();
+        EXPECT_TRUE(std::isfinite(budget) && budget > 0) << told;
+        const std::vector<std::string> answers = engine.send("BEGIN");
+        ASSERT_EQ(answers.size(), 1u) << told;
+        EXPECT_TRUE(parseMove(answers[0])) << told << " -> " << answers[0];
+        EXPECT_LE(engine.protocol().tableBytes(), machine) << told;
     }
 }
 
