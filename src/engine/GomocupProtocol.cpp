@@ -142,6 +142,9 @@ GomocupProtocol::GomocupProtocol(std::ostream &out, Settings settings)
 
 void GomocupProtocol::reply(std::string_view text)
 {
+    for (const std::string &message : m_heldMessages)
+        m_out << message << '\n';
+    m_heldMessages.clear();
     m_out << text << '\n';
     m_out.flush();
 }
@@ -353,7 +356,7 @@ void GomocupProtocol::info(std::string_view key, std::string_view value)
         else if (number & ExactFiveBit)
             rule = RuleKind::ExactFive;
         if (number < 0 || (number & ~std::int64_t{PlayedRuleBits}) != 0)
-            reply("MESSAGE rule " + std::to_string(number) + " asks for ways of playing this engine does not know; it plays "
+            m_heldMessages.push_back("MESSAGE rule " + std::to_string(number) + " asks for ways of playing this engine does not know; it plays "
                   + std::string(ruleName(rule)));
         if (rule != m_rule)
             m_player.startNewGame();
@@ -393,7 +396,7 @@ double GomocupProtocol::moveBudgetMilliseconds() const
         budget = FastestMoveMilliseconds;
     else if (m_timeoutTurn > 0)
         budget = withoutMargin(static_cast<double>(m_timeoutTurn));
-    if (m_timeLeft >= 0 && m_timeoutMatch > 0) {
+    if (m_timeLeft >= 0) {
         const double movesLeft = std::max(FewestMovesLeft, ExpectedMovesLeft - static_cast<double>(m_stones.size()) / 4);
         const auto timeLeft = static_cast<double>(m_timeLeft);
         budget = std::min(budget, withoutMargin(std::min(timeLeft / movesLeft, timeLeft * LargestShareOfTimeLeft)));
@@ -427,7 +430,8 @@ void GomocupProtocol::answerMove(double milliseconds)
         reply(answer.error.empty() ? "ERROR no point left to play" : "ERROR " + answer.error);
         return;
     }
-    m_out << "MESSAGE depth " << answer.depth << " eval " << answer.score << " nodes " << answer.nodes << '\n';
+    m_heldMessages.push_back("MESSAGE depth " + std::to_string(answer.depth) + " eval " + std::to_string(answer.score)
+                             + " nodes " + std::to_string(answer.nodes));
     m_stones.push_back({*answer.point, 1});
     m_answeredAny = true;
     reply(std::to_string(answer.point->x) + "," + std::to_string(answer.point->y));

@@ -63,6 +63,7 @@ private:
     void boardLine(std::string_view line);
     bool readPoint(std::string_view text, Point &point, std::string &error) const;
     bool occupied(Point point) const;
+    // Writes text as one line, after the messages held for the next answer.
     void reply(std::string_view text);
     // Sizes the table from the memory and the time that the manager gives.
     void sizeTable();
@@ -85,6 +86,8 @@ private:
     std::size_t m_tableBytes;      // what the table was last sized to
     std::uint64_t m_moveSeed = 0;
     std::uint64_t m_openingSeed;
+    // Messages that INFO, which is never answered, leaves for the next answer to carry.
+    std::vector<std::string> m_heldMessages;
     bool m_answeredAny = false; // a move was answered since the program started
 };
 

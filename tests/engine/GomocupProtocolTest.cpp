@@ -150,13 +150,22 @@ TEST(GomocupProtocol, FollowsTheRuleSentByInfo)
         EXPECT_TRUE(engine.send(std::string("INFO rule ") + c.rule).empty());
         EXPECT_EQ(engine.protocol().rule(), c.expected) << c.rule;
     }
-    // A way of playing the engine does not know is named in a message, not played silently.
+    // A way of playing the engine does not know is named in a message, not played silently;
+    // INFO has no answer, so the message waits for the next one and comes before it.
     for (const char *unknown : {"8", "9", "-1"}) {
         std::ostringstream out;
-        GomocupProtocol protocol(out, {});
+        GomocupProtocol protocol(out, {search::Level::Medium, 3000});
         protocol.handleLine("START 15");
+        out.str("");
         protocol.handleLine(std::string("INFO rule ") + unknown);
-        EXPECT_NE(out.str().find("\nMESSAGE rule " + std::string(unknown) + " "), std::string::npos) << out.str();
+        EXPECT_EQ(out.str(), "") << unknown;
+        protocol.handleLine("BEGIN");
+        const std::string answer = out.str();
+        const std::size_t message = answer.find("MESSAGE rule " + std::string(unknown) + " ");
+        EXPECT_EQ(message, 0u) << answer;
+        const std::size_t lastLine = answer.rfind('\n', answer.size() - 2);
+        ASSERT_NE(lastLine, std::string::npos) << answer;
+        EXPECT_TRUE(parseMove(answer.substr(lastLine + 1, answer.size() - lastLine - 2))) << answer;
     }
 
     // Under renju the engine, black with as many stones as white, must not take the double
@@ -189,6 +198,8 @@ TEST(GomocupProtocol, KeepsItsTimeWithinTheTurnAndMatchLimits)
         {{"timeout_turn 30000", "timeout_match 180000", "time_left 180000"}, 3000, 9000},
         {{"timeout_turn 1000", "timeout_match 100000", "time_left 3000"}, 50, 3000.0 / 10},
         {{"timeout_turn 1000", "timeout_match 100000", "time_left 0"}, 1, 50},
+        // The time left alone is a clock to keep as well.
+        {{"time_left 3000"}, 50, 3000.0 / 10},
     };
     for (const Case &c : cases) {
         Conversation engine;
