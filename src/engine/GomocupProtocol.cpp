@@ -344,7 +344,8 @@ void GomocupProtocol::info(std::string_view key, std::string_view value)
     } else if (key == "MAX_MEMORY") {
         // What is left beside the program's fixed needs, and no more than the machine can spare;
         // the table rounds it down to a power of two.
-        const std::int64_t allowed = number > 0 ? std::max<std::int64_t>(number - FixedMemory, std::int64_t{1} << 16) : UnlimitedTableBytes;
+        const std::int64_t allowed
+            = number > 0 ? std::max<std::int64_t>(number - FixedMemory, std::int64_t{1} << 16) : UnlimitedTableBytes;
         m_memoryForTable = std::min(allowed, machineMemory() / MachineMemoryShare);
         sizeTable();
     } else if (key == "THREAD_NUM") {
@@ -356,8 +357,9 @@ void GomocupProtocol::info(std::string_view key, std::string_view value)
         else if (number & ExactFiveBit)
             rule = RuleKind::ExactFive;
         if (number < 0 || (number & ~std::int64_t{PlayedRuleBits}) != 0)
-            m_heldMessages.push_back("MESSAGE rule " + std::to_string(number) + " asks for ways of playing this engine does not know; it plays "
-                  + std::string(ruleName(rule)));
+            m_heldMessages.push_back("MESSAGE rule " + std::to_string(number)
+                                     + " asks for ways of playing this engine does not know; it plays "
+                                     + std::string(ruleName(rule)));
         if (rule != m_rule)
             m_player.startNewGame();
         m_rule = rule;

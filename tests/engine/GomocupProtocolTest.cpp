@@ -254,7 +254,8 @@ TEST(GomocupProtocol, SizesItsTableFromTheMemoryAndTimeItIsGiven)
 // table keeps within the machine and the engine answers.
 TEST(GomocupProtocol, PlaysOnWithMemoryAndClocksBeyondTheMachine)
 {
-    const auto machine = static_cast<std::size_t>(sysconf(_SC_PHYS_PAGES)) * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const auto machine
+        = static_cast<std::size_t>(sysconf(_SC_PHYS_PAGES)) * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     const std::vector<std::vector<std::string>> cases = {
         {"max_memory 9223372036854775807"},
         {"max_memory 68719476736", "timeout_turn 0"},
