@@ -16,7 +16,7 @@
 namespace gobang::engine {
 namespace {
 
-// One engine and what it answers to each line sent, MESSAGE lines left out.
+// One engine and what it answers to each line sent, MESSAGE and analysis INFO lines left out.
 class Conversation {
 public:
     explicit Conversation(search::Level level = search::Level::Medium, std::uint64_t openingSeed = 1)
@@ -29,12 +29,17 @@ public:
         m_out.str("");
         m_open = m_protocol.handleLine(line);
         std::vector<std::string> answers;
+        m_written.clear();
         std::istringstream lines(m_out.str());
-        for (std::string answer; std::getline(lines, answer);)
-            if (answer.rfind("MESSAGE", 0) != 0)
+        for (std::string answer; std::getline(lines, answer);) {
+            m_written.push_back(answer);
+            if (answer.rfind("MESSAGE", 0) != 0 && answer.rfind("INFO ", 0) != 0)
                 answers.push_back(answer);
+        }
         return answers;
     }
+    // Every line the last line sent was answered with, messages and analysis lines included.
+    const std::vector<std::string> &written() const { return m_written; }
 
     bool open() const { return m_open; }
     GomocupProtocol &protocol() { return m_protocol; }
@@ -42,6 +47,7 @@ public:
 private:
     std::ostringstream m_out;
     GomocupProtocol m_protocol;
+    std::vector<std::string> m_written;
     bool m_open = true;
 };
 
@@ -88,6 +94,16 @@ TEST(GomocupProtocol, AnswersEveryCommandOfAConversation)
         {"TAKEBACK 0,0", Step::StartsWith, "ERROR"},
         {"TURN 0,0", Step::Move},
         {"YXSHOWINFO", Step::StartsWith, "UNKNOWN"},
+        // A position for analysis is taken without an answer; its best moves are asked apart.
+        {"YXBOARD", Step::Silent},
+        {"7,7,2", Step::Silent},
+        {"8,8,1", Step::Silent},
+        {"8,8,2", Step::StartsWith, "ERROR"},
+        {"DONE", Step::Silent},
+        {"YXNBEST 2", Step::Move},
+        {"YXNBEST 0", Step::StartsWith, "ERROR"},
+        {"YXNBEST two", Step::StartsWith, "ERROR"},
+        {"YXSTOP", Step::Silent},
         {"", Step::Silent},
         {"RESTART", Step::StartsWith, "OK"},
         {"turn 14,14", Step::Move},
@@ -349,6 +365,110 @@ void expectNewStones(const std::vector<Point> &stones, const std::vector<Point> 
         EXPECT_EQ(std::count(taken.begin(), taken.end(), stone), 0) << stone.x << "," << stone.y;
         taken.push_back(stone);
     }
+}
+
+// One best move of a depth as the analysis INFO lines give it, from "INFO PV i" to "INFO PV DONE".
+struct AnalysedLine {
+    int index = -1;
+    int count = 0;
+    int depth = -1;
+    std::string evaluation;
+    double chance = -1;
+    std::vector<Point> moves;
+};
+
+std::vector<AnalysedLine> analysedLines(const std::vector<std::string> &written)
+{
+    std::vector<AnalysedLine> lines;
+    for (const std::string &line : written) {
+        std::istringstream words(line);
+        std::string info, key, value;
+        if (!(words >> info >> key) || info != "INFO")
+            continue;
+        std::getline(words >> std::ws, value);
+        if (key == "PV" && value != "DONE") {
+            lines.emplace_back();
+            lines.back().index = std::stoi(value);
+        } else if (lines.empty())
+            ADD_FAILURE() << "analysis line outside a PV block: " << line;
+        else if (key == "NUMPV")
+            lines.back().count = std::stoi(value);
+        else if (key == "DEPTH")
+            lines.back().depth = std::stoi(value);
+        else if (key == "EVAL")
+            lines.back().evaluation = value;
+        else if (key == "WINRATE")
+            lines.back().chance = std::stod(value);
+        else if (key == "BESTLINE")
+            lines.back().moves = parsePoints(value).value_or(std::vector<Point>{});
+    }
+    return lines;
+}
+
+// The analysis as Yixin-Board asks for it: each depth's best moves, apart and in order, with
+// their lines from empty points, and the board's mark on the best move that is then played.
+TEST(GomocupProtocol, WritesTheAnalysisFrontEndsRead)
+{
+    const std::vector<Point> given{{7, 7}, {8, 8}, {7, 8}};
+    Conversation engine(search::Level::Medium);
+    engine.send("START 15");
+    engine.send("INFO show_detail 3");
+    for (const char *line : {"YXBOARD", "7,7,2", "8,8,1", "7,8,2", "DONE"})
+        EXPECT_TRUE(engine.send(line).empty()) << line;
+    const std::vector<std::string> answers = engine.send("YXNBEST 3");
+    ASSERT_EQ(answers.size(), 1u);
+    const auto move = parseMove(answers[0]);
+    ASSERT_TRUE(move) << answers[0];
+
+    const std::vector<AnalysedLine> lines = analysedLines(engine.written());
+    ASSERT_FALSE(lines.empty());
+    std::vector<Point> firstMoves;
+    for (const AnalysedLine &line : lines) {
+        SCOPED_TRACE(line.depth);
+        EXPECT_TRUE(line.count >= 1 && line.count <= 3) << line.count;
+        EXPECT_TRUE(line.index >= 0 && line.index < line.count) << line.index;
+        EXPECT_TRUE(line.chance >= 0 && line.chance <= 1) << line.chance;
+        EXPECT_FALSE(line.evaluation.empty());
+        ASSERT_FALSE(line.moves.empty());
+        expectNewStones(line.moves, given, 15);
+        if (line.index == 0)
+            firstMoves.clear();
+        EXPECT_EQ(std::count(firstMoves.begin(), firstMoves.end(), line.moves[0]), 0);
+        firstMoves.push_back(line.moves[0]);
+    }
+    EXPECT_EQ(lines.back().index + 1, lines.back().count);
+    EXPECT_GE(lines.back().count, 2);
+    // The mark of each depth's best move; the last one is the move played.
+    std::vector<std::string> marks;
+    for (const std::string &line : engine.written())
+        if (line.rfind("MESSAGE REALTIME BEST ", 0) == 0)
+            marks.push_back(line.substr(22));
+    ASSERT_FALSE(marks.empty());
+    EXPECT_EQ(marks.back(), answers[0]);
+    const auto lastBest
+        = std::find_if(lines.rbegin(), lines.rend(), [](const AnalysedLine &line) { return line.index == 0; });
+    EXPECT_EQ(lastBest->moves[0], *move);
+    const auto summaries = std::count_if(engine.written().begin(), engine.written().end(), [](const std::string &line) {
+        return line.rfind("MESSAGE depth ", 0) == 0 && line.find(" multipv ") != std::string::npos;
+    });
+    EXPECT_EQ(summaries, lines.back().count);
+
+    // A win found before any depth is the one line, its moves to the five counted; the
+    // analysis stops when the front end no longer asks for it.
+    for (const char *line :
+         {"YXBOARD", "5,5,1", "6,5,1", "7,5,1", "8,5,1", "0,0,2", "0,2,2", "0,4,2", "0,14,2", "DONE"})
+        engine.send(line);
+    const std::vector<std::string> win = engine.send("YXNBEST 2");
+    ASSERT_EQ(win.size(), 1u);
+    const std::vector<AnalysedLine> winning = analysedLines(engine.written());
+    ASSERT_EQ(winning.size(), 1u);
+    EXPECT_EQ(winning[0].evaluation, "+M1");
+    EXPECT_EQ(winning[0].chance, 1.0);
+    engine.send("INFO show_detail 0");
+    engine.send("TAKEBACK " + win[0]);
+    engine.send("YXNBEST 1");
+    for (const std::string &line : engine.written())
+        EXPECT_EQ(line.rfind("INFO", 0) == 0 || line.rfind("MESSAGE REALTIME", 0) == 0, false) << line;
 }
 
 TEST(GomocupProtocol, HoldsASwap2ConversationAsTheManagerDoes)
