@@ -40,6 +40,8 @@ void ProtocolInput::read(std::istream &in, const Classifier &classify, const std
             shared->ending = true;
         if (line.interrupt != Interrupt::None && (shared->searching || !more))
             shared->stop = true;
+        // Nothing is read after END: the engine that takes it may join this thread at once.
+        shared->finished = !more;
         shared->lines.push_back(line);
         shared->arrived.notify_one();
     }
