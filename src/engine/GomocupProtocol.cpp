@@ -526,6 +526,9 @@ void GomocupProtocol::answerMove(double milliseconds, int lines)
     const search::MoveReply answer = m_player.chooseMove(
         request, [&](const search::SearchProgress &progress) { m_analysis.depthDone(progress, write); });
     searchEnds();
+    // The manager that sent END during the search waits for no answer.
+    if (m_input != nullptr && m_input->ending())
+        return;
     // A move found before any depth was searched, a win or the one defence, is the one line.
     if (answer.point && !m_analysis.reportedAny()) {
         const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - started;
@@ -533,9 +536,6 @@ void GomocupProtocol::answerMove(double milliseconds, int lines)
                               answer.nodes, spent.count()},
                              write);
     }
-    // The manager that sent END during the search waits for no answer.
-    if (m_input != nullptr && m_input->ending())
-        return;
     if (!answer.point) {
         reply(answer.error.empty() ? "ERROR no point left to play" : "ERROR " + answer.error);
         return;
