@@ -453,8 +453,7 @@ TEST(GomocupProtocol, WritesTheAnalysisFrontEndsRead)
     });
     EXPECT_EQ(summaries, lines.back().count);
 
-    // A win found before any depth is the one line, its moves to the five counted; the
-    // analysis stops when the front end no longer asks for it.
+    // A win found before any depth is the one line, its moves to the five counted.
     for (const char *line :
          {"YXBOARD", "5,5,1", "6,5,1", "7,5,1", "8,5,1", "0,0,2", "0,2,2", "0,4,2", "0,14,2", "DONE"})
         engine.send(line);
@@ -464,8 +463,25 @@ TEST(GomocupProtocol, WritesTheAnalysisFrontEndsRead)
     ASSERT_EQ(winning.size(), 1u);
     EXPECT_EQ(winning[0].evaluation, "+M1");
     EXPECT_EQ(winning[0].chance, 1.0);
+    // Against two open threes every move loses: each best move is marked lost on the board.
+    for (const char *line : {"YXBOARD", "5,7,2", "6,7,2", "7,7,2", "9,4,2", "9,5,2", "9,6,2", "0,0,1", "14,0,1",
+                             "0,14,1", "14,14,1", "1,0,1", "DONE"})
+        engine.send(line);
+    ASSERT_EQ(engine.send("YXNBEST 3").size(), 1u);
+    const std::vector<AnalysedLine> losing = analysedLines(engine.written());
+    ASSERT_FALSE(losing.empty());
+    const auto refresh = std::find(engine.written().rbegin(), engine.written().rend(), "MESSAGE REALTIME REFRESH");
+    ASSERT_NE(refresh, engine.written().rend());
+    const std::vector<std::string> lastMarks(refresh.base(), engine.written().end());
+    for (auto line = losing.end() - losing.back().count; line != losing.end(); ++line) {
+        EXPECT_EQ(line->evaluation.rfind("-M", 0), 0u) << line->evaluation;
+        const std::string mark
+            = "MESSAGE REALTIME LOSE " + std::to_string(line->moves[0].x) + "," + std::to_string(line->moves[0].y);
+        EXPECT_EQ(std::count(lastMarks.begin(), lastMarks.end(), mark), 1) << mark;
+    }
+
+    // The analysis stops when the front end no longer asks for it.
     engine.send("INFO show_detail 0");
-    engine.send("TAKEBACK " + win[0]);
     engine.send("YXNBEST 1");
     for (const std::string &line : engine.written())
         EXPECT_EQ(line.rfind("INFO", 0) == 0 || line.rfind("MESSAGE REALTIME", 0) == 0, false) << line;
