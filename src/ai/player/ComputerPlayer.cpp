@@ -59,6 +59,7 @@ MoveReply ComputerPlayer::chooseMove(const MoveRequest &request, const std::func
         board.place(SearchBoard::cellAt(stone.point.x, stone.point.y), sideOfStone(stone.colour));
     SearchSettings settings = searchSettings(request.level, request.milliseconds);
     settings.threads = request.threads;
+    settings.lines = std::clamp(request.lines, 1, Searcher::MaxLines);
     if (request.nodeLimit > 0) {
         settings.nodeLimit = request.nodeLimit;
         if (request.milliseconds <= 0)

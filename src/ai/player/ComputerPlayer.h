@@ -31,6 +31,7 @@ struct MoveRequest {
     std::uint64_t nodeLimit = 0;            // most positions to search; 0: no limit
     const std::atomic<bool> *stop = nullptr; // set from any thread to end the search early
     int threads = 1;                        // threads to search on; a node limit alone keeps to 1
+    int lines = 1;                          // best moves searched to an exact score each (1..Searcher::MaxLines)
 };
 
 struct MoveReply {
