@@ -20,6 +20,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 #include <sys/stat.h>
 
 namespace {
@@ -172,6 +176,7 @@ private slots:
     void aPictureIsDecodedWhileTheWindowGoesOn();
     void aLargePictureIsKeptAtTheWindowsSize();
     void settingsThatAreNoRegularFileAreNeitherReadNorWritten();
+    void aLockThatIsNoRegularFileKeepsNoChoiceAndHoldsNothingUp();
     void aSettingOfTheWrongTypeGivesTheDefault();
     void draggingTheBackgroundMovesTheWindowWithinTheScreen();
     void aPressOnTheDisabledBoardDragsTheWindow();
@@ -615,6 +620,36 @@ void WindowPlatformTest::settingsThatAreNoRegularFileAreNeitherReadNorWritten()
     }
     struct stat status {};
     QVERIFY(::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode));
+}
+
+void WindowPlatformTest::aLockThatIsNoRegularFileKeepsNoChoiceAndHoldsNothingUp()
+{
+    const QString path = SettingsFile::path();
+    const QByteArray lock = QFile::encodeName(path + QStringLiteral(".lock"));
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile::remove(path);
+    QFile::remove(QFile::decodeName(lock));
+    QCOMPARE(::mkfifo(lock.constData(), 0600), 0);
+    const auto removeFiles = qScopeGuard([&] {
+        QFile::remove(QFile::decodeName(lock));
+        QFile::remove(path);
+    });
+    // A choice kept on a thread of its own, so that a wait for the pipe fails the test instead of
+    // hanging it; a thread that waits is left behind.
+    std::promise<void> kept;
+    std::future<void> keeping = kept.get_future();
+    std::thread([promise = std::move(kept)]() mutable {
+        {
+            SettingsFile settings;
+            settings.setValue(QStringLiteral("view/moveNumbers"), true);
+        }
+        promise.set_value();
+    }).detach();
+    QVERIFY2(keeping.wait_for(std::chrono::seconds(20)) == std::future_status::ready, "the choice waits for the lock");
+    QCOMPARE(SettingsFile().value(QStringLiteral("view/moveNumbers")), QVariant());
+    QVERIFY(!QFileInfo::exists(path));
+    struct stat status {};
+    QVERIFY(::stat(lock.constData(), &status) == 0 && S_ISFIFO(status.st_mode));
 }
 
 void WindowPlatformTest::aSettingOfTheWrongTypeGivesTheDefault()
