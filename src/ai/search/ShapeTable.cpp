@@ -47,7 +47,8 @@ ShapeTable::ShapeTable()
                 for (int slot = 0; slot < LineSlots; ++slot) {
                     if (digit(key, slot) != 0)
                         continue;
-                    const Shape next = shapes[static_cast<std::size_t>(key + SlotWeight[static_cast<std::size_t>(slot)])];
+                    const int nextKey = key + SlotWeight[static_cast<std::size_t>(slot)];
+                    const Shape next = shapes[static_cast<std::size_t>(nextKey)];
                     makes[next] = true;
                     if (next == Five)
                         fivePoints[fives++] = offsetOf(slot);

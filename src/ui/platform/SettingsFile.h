@@ -15,7 +15,7 @@ class QSettings;
 class SettingsFile {
 public:
     // The largest file of choices that is read.
-    static constexpr qint64 MaxBytes = 64 * 1024;
+    static constexpr qint64 MaxBytes = qint64{64} * 1024;
 
     SettingsFile();
     ~SettingsFile();
