@@ -47,8 +47,8 @@ std::optional<Stone> loserOf(const ReviewedGame &game, const std::vector<Positio
     if (fiveAtEnd)
         return opponentOf(game.moves.back().colour);
     const std::size_t lastJudged = verdicts.size() - 1;
-    const Stone toMove = lastJudged < game.moves.size() ? game.moves[lastJudged].colour
-                                                        : opponentOf(game.moves.back().colour);
+    const Stone toMove
+        = lastJudged < game.moves.size() ? game.moves[lastJudged].colour : opponentOf(game.moves.back().colour);
     if (provesLoss(verdicts.back().score))
         return toMove;
     if (provesWin(verdicts.back().score))
@@ -159,7 +159,8 @@ std::vector<ReviewMark> findTurningPoints(const ReviewedGame &game, const std::v
     }
     if (losing >= 0) {
         marks.push_back({losing, TurningPoint::LosingMove, verdicts[static_cast<std::size_t>(losing)].best});
-        std::stable_sort(marks.begin(), marks.end(), [](const ReviewMark &a, const ReviewMark &b) { return a.move < b.move; });
+        std::stable_sort(marks.begin(), marks.end(),
+                         [](const ReviewMark &a, const ReviewMark &b) { return a.move < b.move; });
     }
     return marks;
 }

@@ -48,8 +48,8 @@ public:
         wmfAPI_Options options{};
         options.function = wmf_gd_function;
         options.fontdirs = fontDirs;
-        const unsigned long flags =
-            WMF_OPT_FUNCTION | WMF_OPT_FONTDIRS | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
+        const unsigned long flags
+            = WMF_OPT_FUNCTION | WMF_OPT_FONTDIRS | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
         if (wmf_api_create(&m_api, flags, &options) != wmf_E_None)
             m_api = nullptr;
     }
@@ -132,11 +132,11 @@ QString defaultWmfFontDir()
 QStringList missingWmfFonts(const QString &fontDir)
 {
     // The Type 1 fonts the library maps the standard PostScript families to.
-    static const char *const fonts[] = {
-        "NimbusRoman-Regular.t1", "NimbusRoman-Italic.t1", "NimbusRoman-Bold.t1", "NimbusRoman-BoldItalic.t1",
-        "NimbusSans-Regular.t1", "NimbusSans-Italic.t1", "NimbusSans-Bold.t1", "NimbusSans-BoldItalic.t1",
-        "NimbusMonoPS-Regular.t1", "NimbusMonoPS-Italic.t1", "NimbusMonoPS-Bold.t1", "NimbusMonoPS-BoldItalic.t1",
-        "StandardSymbolsPS.t1"};
+    static const char *const fonts[]
+        = {"NimbusRoman-Regular.t1",  "NimbusRoman-Italic.t1",  "NimbusRoman-Bold.t1",  "NimbusRoman-BoldItalic.t1",
+           "NimbusSans-Regular.t1",   "NimbusSans-Italic.t1",   "NimbusSans-Bold.t1",   "NimbusSans-BoldItalic.t1",
+           "NimbusMonoPS-Regular.t1", "NimbusMonoPS-Italic.t1", "NimbusMonoPS-Bold.t1", "NimbusMonoPS-BoldItalic.t1",
+           "StandardSymbolsPS.t1"};
     const QDir dir(fontDir);
     QStringList missing;
     for (const char *font : fonts) {

@@ -39,7 +39,8 @@ SettingsFile::~SettingsFile() = default;
 
 QString SettingsFile::path()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/gobang/gobang.conf");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/gobang/gobang.conf");
 }
 
 QVariant SettingsFile::value(const QString &key, const QVariant &defaultValue) const
