@@ -56,6 +56,32 @@ std::optional<Stone> loserOf(const ReviewedGame &game, const std::vector<Positio
     return std::nullopt;
 }
 
+// The mover's score before and after a move.
+struct Swing {
+    std::optional<int> before;
+    std::optional<int> after;
+};
+
+// The swing of each move that both verdicts cover. An unknown score after a move is a loss when
+// the mover's next position is proved lost: the opponent had a move that left it lost.
+std::vector<Swing> swingsOf(const ReviewedGame &game, const std::vector<PositionVerdict> &verdicts, bool fiveAtEnd)
+{
+    const int moves = static_cast<int>(game.moves.size());
+    std::vector<Swing> swings;
+    for (int index = 0; index < moves && index < static_cast<int>(verdicts.size()); ++index) {
+        const bool last = index == moves - 1;
+        if (last && fiveAtEnd) {
+            swings.push_back({verdicts[index].score, WinScore});
+        } else if (index + 1 < static_cast<int>(verdicts.size())) {
+            std::optional<int> after = negated(verdicts[index + 1].score);
+            if (!after && index + 2 < static_cast<int>(verdicts.size()) && provesLoss(verdicts[index + 2].score))
+                after = verdicts[index + 2].score;
+            swings.push_back({verdicts[index].score, after});
+        }
+    }
+    return swings;
+}
+
 } // namespace
 
 int reviewedPositionCount(const ReviewedGame &game)
@@ -95,27 +121,8 @@ PositionVerdict judgePosition(ComputerPlayer &player, const MoveRequest &positio
 
 std::vector<ReviewMark> findTurningPoints(const ReviewedGame &game, const std::vector<PositionVerdict> &verdicts)
 {
-    const int moves = static_cast<int>(game.moves.size());
     const bool fiveAtEnd = madeFive(game);
-    // The mover's score before and after each move that both verdicts cover. An unknown score
-    // after a move is a loss when the mover's next position is proved lost: the opponent had a
-    // move that left it lost.
-    struct Swing {
-        std::optional<int> before;
-        std::optional<int> after;
-    };
-    std::vector<Swing> swings;
-    for (int index = 0; index < moves && index < static_cast<int>(verdicts.size()); ++index) {
-        const bool last = index == moves - 1;
-        if (last && fiveAtEnd) {
-            swings.push_back({verdicts[index].score, WinScore});
-        } else if (index + 1 < static_cast<int>(verdicts.size())) {
-            std::optional<int> after = negated(verdicts[index + 1].score);
-            if (!after && index + 2 < static_cast<int>(verdicts.size()) && provesLoss(verdicts[index + 2].score))
-                after = verdicts[index + 2].score;
-            swings.push_back({verdicts[index].score, after});
-        }
-    }
+    const std::vector<Swing> swings = swingsOf(game, verdicts, fiveAtEnd);
 
     // A move the reviewer would have played itself neither misses a win nor loses: where the
     // scores say otherwise, the reviewer saw less deep at one of the two positions.

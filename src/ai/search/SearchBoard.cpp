@@ -85,13 +85,8 @@ SearchBoard::SearchBoard(int size, RuleKind rule)
         for (int x = 0; x < m_size; ++x) {
             const int c = cellAt(x, y);
             for (std::size_t d = 0; d < 4; ++d) {
-                std::uint32_t key = 0;
-                for (int slot = 0; slot < LineSlots; ++slot) {
-                    const int offset = slot < LineReach ? slot - LineReach : slot - LineReach + 1;
-                    if (cell(c + offset * Steps[d]) == EdgeCell)
-                        key += 2 * SlotWeight[static_cast<std::size_t>(slot)];
-                }
                 // The edge is a wall for both sides.
+                const std::uint32_t key = edgeKey(c, d);
                 m_keys[static_cast<std::size_t>(c)][d] = key | key << 16;
             }
         }
@@ -105,6 +100,17 @@ SearchBoard::SearchBoard(int size, RuleKind rule)
     m_minX = m_minY = 0;
     m_maxX = m_maxY = -1;
     m_areas[0] = {m_minX, m_maxX, m_minY, m_maxY};
+}
+
+std::uint32_t SearchBoard::edgeKey(int c, std::size_t direction) const
+{
+    std::uint32_t key = 0;
+    for (int slot = 0; slot < LineSlots; ++slot) {
+        const int offset = slot < LineReach ? slot - LineReach : slot - LineReach + 1;
+        if (cell(c + offset * Steps[direction]) == EdgeCell)
+            key += 2 * SlotWeight[static_cast<std::size_t>(slot)];
+    }
+    return key;
 }
 
 inline Threat SearchBoard::classify(std::size_t index) const

@@ -103,6 +103,9 @@ private:
     {
         return static_cast<std::uint16_t>(m_keys[c][direction] >> (16 * side));
     }
+    // One side's line key of the empty point c along direction on the empty board: the edge's
+    // points in it, as the other side's stones.
+    std::uint32_t edgeKey(int c, std::size_t direction) const;
     void refresh(int c);
     void setShape(PointState &state, std::size_t direction, Shape shape);
     // The point's threat and value from its shapes; index as from pointIndex().
