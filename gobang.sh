@@ -97,20 +97,55 @@ fuzz_all() {
   done
 }
 
-# Prints each place where clang-format would change the C++ sources and each finding of
-# clang-tidy in src/ (a header's once), and fails when there is any.
+# Prints each file that clang-format would change and each finding of clang-tidy in src/ (a
+# header's once), and fails when there is any, when clang-tidy checked no file or failed by
+# itself, or when a finding that .lint-accepted lets pass is no longer there. A finding is written
+# as its file, the message and the check, without line and column; .lint-accepted names one by
+# the start of that line.
 lint_sources() {
-  local format_report tidy_report
-  format_report=$(git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run 2>&1 | grep ': warning: ' || true)
-  tidy_report=$(run-clang-tidy -quiet -p build/test "^$PWD/src/.*\.cpp$" 2>&1 | sed 's/\x1b\[[0-9;]*m//g' \
-    | grep -E ': (warning|error): ' | sort -u || true)
-  [ -z "$format_report" ] || echo "$format_report"
-  [ -z "$tidy_report" ] || echo "$tidy_report"
-  local format_findings tidy_findings
-  format_findings=$(grep -c . <<<"$format_report" || true)
-  tidy_findings=$(grep -c . <<<"$tidy_report" || true)
-  echo "clang-format: $format_findings place(s) to reformat; clang-tidy: $tidy_findings finding(s)"
-  [ "$format_findings" -eq 0 ] && [ "$tidy_findings" -eq 0 ]
+  local normalise=(sed -E -e ':up' -e 's#/[^/]+/\.\./#/#' -e 't up' -e "s#^$PWD/##"
+    -e 's#^([^:]+):[0-9]+:[0-9]+: #\1: #')
+  local format_output format_status=0 tidy_output tidy_status=0
+  format_output=$(git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run 2>&1) || format_status=$?
+  local format_findings
+  format_findings=$(grep ': warning: ' <<<"$format_output" | "${normalise[@]}" | sort -u || true)
+  tidy_output=$(run-clang-tidy -quiet -j "${GOBANG_LINT_JOBS:-$(nproc)}" -p build/test "^$PWD/src/.*\.cpp$" 2>&1) \
+    || tidy_status=$?
+  # Every file clang-tidy checks is announced by its command line.
+  local checked
+  checked=$(grep -c -- ' -p=' <<<"$tidy_output" || true)
+  local tidy_findings
+  # clang-tidy colours its messages; the colours go before the findings are looked for.
+  tidy_findings=$(sed 's/\x1b\[[0-9;]*m//g' <<<"$tidy_output" | grep -E ': (warning|error): ' | "${normalise[@]}" \
+    | sort -u || true)
+
+  local findings accepted report stale=""
+  findings=$(printf '%s\n%s\n' "$format_findings" "$tidy_findings" | grep . || true)
+  accepted=$(grep -v -e '^#' -e '^$' .lint-accepted || true)
+  report=$findings
+  [ -z "$accepted" ] || report=$(grep -v -F -f <(printf '%s\n' "$accepted") <<<"$findings" || true)
+  while IFS= read -r entry; do
+    [ -z "$entry" ] || grep -q -F -- "$entry" <<<"$findings" || stale+="$entry"$'\n'
+  done <<<"$accepted"
+  [ -z "$report" ] || echo "$report"
+  [ -z "$stale" ] || printf 'let pass in .lint-accepted but no longer found, to be removed there:\n%s' "$stale"
+
+  local report_count stale_count
+  report_count=$(grep -c . <<<"$report" || true)
+  stale_count=$(grep -c . <<<"$stale" || true)
+  echo "lint: $report_count finding(s) (clang-format over every C++ file, clang-tidy over $checked file(s) of src/)," \
+    "$(grep -c . <<<"$accepted" || true) let pass, $stale_count no longer found"
+  if [ "$format_status" -ne 0 ]; then
+    echo "clang-format did not check the sources (status $format_status):" >&2
+    grep -v ': warning: ' <<<"$format_output" | tail -20 >&2
+    return 1
+  fi
+  if [ "$checked" -eq 0 ] || { [ "$tidy_status" -ne 0 ] && [ -z "$tidy_findings" ]; }; then
+    echo "clang-tidy did not check the sources (status $tidy_status):" >&2
+    grep -v -- ' -p=' <<<"$tidy_output" | tail -20 >&2
+    return 1
+  fi
+  [ "$report_count" -eq 0 ] && [ "$stale_count" -eq 0 ]
 }
 
 case "${1:-}" in

@@ -41,7 +41,8 @@ void BM_SearchNodesPerSecond(benchmark::State &state)
     int depth = 0;
     AllocationReport report(state);
     for (auto _ : state) {
-        const search::SearchOutcome outcome = searcher.search(board, static_cast<int>(stones % 2), settings, 1, nullptr);
+        const search::SearchOutcome outcome
+            = searcher.search(board, static_cast<int>(stones % 2), settings, 1, nullptr);
         nodes += outcome.nodes;
         depth = outcome.depth;
         benchmark::DoNotOptimize(outcome.move);
@@ -67,7 +68,8 @@ void BM_ForcedWin(benchmark::State &state, const ForcedWinPosition &win)
         state.ResumeTiming();
         control.start(0, 0, nullptr);
         int move = -1;
-        found = win.threes ? threats.findVct(attacker, 10, 2000000, &move) : threats.findVcf(attacker, 30, 2000000, &move);
+        found = win.threes ? threats.findVct(attacker, 10, 2000000, &move)
+                           : threats.findVcf(attacker, 30, 2000000, &move);
         nodes = threats.nodesUsed();
         benchmark::DoNotOptimize(move);
     }

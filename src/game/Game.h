@@ -35,13 +35,12 @@ struct PlayOptions {
     bool autoPlay = false;
 };
 
-
 enum class ReplayState { Idle, Running };
 
 // The enabled states of the controls and what their captions say, as the game's rules set them.
 struct ControlStates {
     bool boardEnabled = true;
-    bool undoEnabled = true;          // the undo button and menu entry
+    bool undoEnabled = true; // the undo button and menu entry
     bool autoPlayLabelEnabled = true;
     bool recordButtonsEnabled = true; // load and save buttons
     bool replayButtonEnabled = true;  // the replay menu entry is never disabled

@@ -44,7 +44,8 @@ MoveReply ComputerPlayer::classicMove(const MoveRequest &request, const Position
     return reply;
 }
 
-MoveReply ComputerPlayer::chooseMove(const MoveRequest &request, const std::function<void(const SearchProgress &)> &progress)
+MoveReply ComputerPlayer::chooseMove(const MoveRequest &request,
+                                     const std::function<void(const SearchProgress &)> &progress)
 {
     MoveReply reply;
     Position position;
@@ -84,7 +85,8 @@ MoveReply ComputerPlayer::chooseMove(const MoveRequest &request, const std::func
                 for (int x = 0; x < request.boardSize; ++x) {
                     const int c = SearchBoard::cellAt(x, y);
                     const int worth = board.value(side, c) + board.value(1 - side, c);
-                    if (position.at(x, y) == Stone::Empty && worth > best && !rules.isForbidden(position, {x, y}, request.toMove)) {
+                    if (position.at(x, y) == Stone::Empty && worth > best
+                        && !rules.isForbidden(position, {x, y}, request.toMove)) {
                         best = worth;
                         reply.point = Point{x, y};
                     }
