@@ -9,27 +9,38 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(
-  # building
-  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins libgl-dev zlib1g-dev libwmf-dev libemf2svg-dev libuemf-dev libfontconfig-dev
-  fonts-arphic-uming qt6-translations-l10n
+# What each command needs, installed on first use: building and playing need the first two
+# lists only, each other command adds its own.
+BUILD_PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev zlib1g-dev libwmf-dev libemf2svg-dev libuemf-dev libfontconfig-dev
   # the translation tools: lupdate keeps the .ts files current, lrelease builds them
   qt6-tools-dev qt6-l10n-tools
+)
+RUN_PACKAGES=(
+  # the Chinese captions and Qt's own Chinese texts
+  fonts-arphic-uming qt6-translations-l10n
   # the fonts the Windows metafile player draws with (its library only recommends them)
   fonts-urw-base35
-  # testing and measuring
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick python3
-  # packaging
-  dpkg-dev file desktop-file-utils appstream lintian
-  # the house style and checks
-  clang-format clang-tidy
+  # background pictures beyond BMP, PNG, ICO, JPEG and GIF
+  qt6-image-formats-plugins
 )
+# The benchmarks' library, and the X server, tools and Python that start and watch the windows.
+BENCH_PACKAGES=(libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick python3)
+# The fuzz targets: clang's libFuzzer and sanitizer run-times.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# Packing and checking the Debian package.
+PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream shared-mime-info lintian)
+# The tests: GoogleTest, the end-to-end tests' X tools, the fuzz seeds and the package test.
+TEST_PACKAGES=(libgtest-dev libgmock-dev "${BENCH_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}")
+# The house style and checks, on the test build's compilation database.
+LINT_PACKAGES=(libgtest-dev libgmock-dev clang-format clang-tidy)
 
+# install_missing PACKAGE...: installs those of the game's build and run packages and of the
+# packages named that are not installed yet.
 install_missing() {
   local missing=()
-  for package in "${PACKAGES[@]}"; do
+  for package in "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -44,6 +55,13 @@ build() {
   cmake --preset "$1" >/dev/null
   shift
   cmake --build --preset "$@"
+}
+
+# The release build of what `cmake --install` installs, the game, pbrain-gobang and the metafile
+# player, without the benchmarks and their library.
+build_game() {
+  cmake --preset release -DGOBANG_BENCHMARKS=OFF >/dev/null
+  cmake --build --preset release
 }
 
 # fuzz_all SECONDS [decoder-seeds-only]
@@ -79,30 +97,65 @@ fuzz_all() {
   done
 }
 
-# Prints each place where clang-format would change the C++ sources and each finding of
-# clang-tidy in src/ (a header's once), and fails when there is any.
+# Prints each file that clang-format would change and each finding of clang-tidy in src/ (a
+# header's once), and fails when there is any, when clang-tidy checked no file or failed by
+# itself, or when a finding that .lint-accepted lets pass is no longer there. A finding is written
+# as its file, the message and the check, without line and column; .lint-accepted names one by
+# the start of that line.
 lint_sources() {
-  local format_report tidy_report
-  format_report=$(git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run 2>&1 | grep ': warning: ' || true)
-  tidy_report=$(run-clang-tidy -quiet -p build/test "^$PWD/src/.*\.cpp$" 2>&1 | sed 's/\x1b\[[0-9;]*m//g' \
-    | grep -E ': (warning|error): ' | sort -u || true)
-  [ -z "$format_report" ] || echo "$format_report"
-  [ -z "$tidy_report" ] || echo "$tidy_report"
-  local format_findings tidy_findings
-  format_findings=$(grep -c . <<<"$format_report" || true)
-  tidy_findings=$(grep -c . <<<"$tidy_report" || true)
-  echo "clang-format: $format_findings place(s) to reformat; clang-tidy: $tidy_findings finding(s)"
-  [ "$format_findings" -eq 0 ] && [ "$tidy_findings" -eq 0 ]
+  local normalise=(sed -E -e ':up' -e 's#/[^/]+/\.\./#/#' -e 't up' -e "s#^$PWD/##"
+    -e 's#^([^:]+):[0-9]+:[0-9]+: #\1: #')
+  local format_output format_status=0 tidy_output tidy_status=0
+  format_output=$(git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run 2>&1) || format_status=$?
+  local format_findings
+  format_findings=$(grep ': warning: ' <<<"$format_output" | "${normalise[@]}" | sort -u || true)
+  tidy_output=$(run-clang-tidy -quiet -j "${GOBANG_LINT_JOBS:-$(nproc)}" -p build/test "^$PWD/src/.*\.cpp$" 2>&1) \
+    || tidy_status=$?
+  # Every file clang-tidy checks is announced by its command line.
+  local checked
+  checked=$(grep -c -- ' -p=' <<<"$tidy_output" || true)
+  local tidy_findings
+  # clang-tidy colours its messages; the colours go before the findings are looked for.
+  tidy_findings=$(sed 's/\x1b\[[0-9;]*m//g' <<<"$tidy_output" | grep -E ': (warning|error): ' | "${normalise[@]}" \
+    | sort -u || true)
+
+  local findings accepted report stale=""
+  findings=$(printf '%s\n%s\n' "$format_findings" "$tidy_findings" | grep . || true)
+  accepted=$(grep -v -e '^#' -e '^$' .lint-accepted || true)
+  report=$findings
+  [ -z "$accepted" ] || report=$(grep -v -F -f <(printf '%s\n' "$accepted") <<<"$findings" || true)
+  while IFS= read -r entry; do
+    [ -z "$entry" ] || grep -q -F -- "$entry" <<<"$findings" || stale+="$entry"$'\n'
+  done <<<"$accepted"
+  [ -z "$report" ] || echo "$report"
+  [ -z "$stale" ] || printf 'let pass in .lint-accepted but no longer found, to be removed there:\n%s' "$stale"
+
+  local report_count stale_count
+  report_count=$(grep -c . <<<"$report" || true)
+  stale_count=$(grep -c . <<<"$stale" || true)
+  echo "lint: $report_count finding(s) (clang-format over every C++ file, clang-tidy over $checked file(s) of src/)," \
+    "$(grep -c . <<<"$accepted" || true) let pass, $stale_count no longer found"
+  if [ "$format_status" -ne 0 ]; then
+    echo "clang-format did not check the sources (status $format_status):" >&2
+    grep -v ': warning: ' <<<"$format_output" | tail -20 >&2
+    return 1
+  fi
+  if [ "$checked" -eq 0 ] || { [ "$tidy_status" -ne 0 ] && [ -z "$tidy_findings" ]; }; then
+    echo "clang-tidy did not check the sources (status $tidy_status):" >&2
+    grep -v -- ' -p=' <<<"$tidy_output" | tail -20 >&2
+    return 1
+  fi
+  [ "$report_count" -eq 0 ] && [ "$stale_count" -eq 0 ]
 }
 
 case "${1:-}" in
   run)
     install_missing
-    build release release --target gobang
+    build_game
     exec build/release/bin/gobang
     ;;
   test)
-    install_missing
+    install_missing "${TEST_PACKAGES[@]}"
     # The whole release build: the end-to-end tests start its program, the package test packs it.
     build release release
     build test test
@@ -111,7 +164,7 @@ case "${1:-}" in
     ctest --preset e2e-release
     ;;
   bench)
-    install_missing
+    install_missing "${BENCH_PACKAGES[@]}"
     build release release --target gobang gobang_bench gobang_ui_bench gobang_empty_window gobang_caption_window pbrain-gobang
     build/release/bin/gobang_bench "${@:2}"
     build/release/bin/gobang_ui_bench "${@:2}"
@@ -121,16 +174,16 @@ case "${1:-}" in
     /usr/bin/python3 -B bench/ladder.py build/release/bin/pbrain-gobang --flag-only
     ;;
   fuzz)
-    install_missing
+    install_missing "${FUZZ_PACKAGES[@]}"
     fuzz_all "${2:-60}"
     ;;
   package)
-    install_missing
-    build release release
+    install_missing "${PACKAGE_PACKAGES[@]}"
+    build_game
     (cd build/release && cpack -G DEB)
     ;;
   lint)
-    install_missing
+    install_missing "${LINT_PACKAGES[@]}"
     # The compilation database of the test build tells clang-tidy how each file is compiled.
     cmake --preset test >/dev/null
     lint_sources

@@ -28,7 +28,8 @@ void AllocationReport::stop()
 AllocationReport::~AllocationReport()
 {
     stop();
-    m_state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(m_made), benchmark::Counter::kAvgIterations);
+    m_state.counters["allocs/iter"]
+        = benchmark::Counter(static_cast<double>(m_made), benchmark::Counter::kAvgIterations);
 }
 
 } // namespace gobang::bench

@@ -37,7 +37,8 @@ std::vector<gobang::NumberedStone> fullBoardNumbers()
 
 // Drawing the board as the window does it: the repaint into the canvas, then the image the board shows
 // at the screen's device pixel ratio (range(0) in percent), with numbers on the stones when given.
-void drawBoard(benchmark::State &state, const gobang::Position &board, const std::vector<gobang::NumberedStone> &numbers = {})
+void drawBoard(benchmark::State &state, const gobang::Position &board,
+               const std::vector<gobang::NumberedStone> &numbers = {})
 {
     const qreal dpr = static_cast<qreal>(state.range(0)) / 100.0;
     const QColor grid(0, 0, 0);

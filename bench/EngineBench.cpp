@@ -57,7 +57,7 @@ void BM_EvaluateBoard(benchmark::State &state)
         benchmark::DoNotOptimize(evaluation);
     }
 }
-BENCHMARK(BM_EvaluateBoard)->Arg(0)->Arg(60)->Arg(ClassicBoardSize * ClassicBoardSize)->ArgName("stones");
+BENCHMARK(BM_EvaluateBoard)->Arg(0)->Arg(60)->Arg(ClassicBoardSize *ClassicBoardSize)->ArgName("stones");
 
 void BM_ChooseMove(benchmark::State &state)
 {

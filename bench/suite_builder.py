@@ -51,8 +51,10 @@ def score_of(program, size, rule, opening, turn_ms):
     """The engine's score of the position after the opening, for the side to move; None when it
     printed none, or answered a forced move without searching (depth 0, eval 0)."""
     mover = BLACK if len(opening) % 2 == 0 else WHITE
+    # The end of the input closes the conversation once the engine has answered; an END sent
+    # with the board would stop its search before the answer.
     conversation = [f"START {size}", f"INFO rule {rule}", f"INFO timeout_turn {turn_ms}",
-                    *board_lines(opening, mover), "END"]
+                    *board_lines(opening, mover)]
     finished = subprocess.run(shlex.split(program), input="\n".join(conversation) + "\n", capture_output=True,
                               text=True, timeout=turn_ms / 1000 + START_UP_SECONDS)
     scores = [(int(found.group(1)), int(found.group(2)))

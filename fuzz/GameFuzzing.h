@@ -35,14 +35,14 @@ inline std::uint32_t hashOf(const std::uint8_t *data, std::size_t size)
 
 // The decisions the platform leaves to the user or to the machine.
 enum class Choice {
-    Answer,            // a message box's answer: pick(2) for yes/no, pick(3) for yes/no/cancel
-    OpenChosen,        // 0: the open dialog is cancelled
-    SaveChosen,        // 0: the save dialog is cancelled
-    ReadFails,         // pick(2) nonzero: the chosen file cannot be read
-    WriteFails,        // pick(2) nonzero: the file cannot be written
-    PictureFails,      // pick(2) nonzero: the picture is no valid bitmap
-    ColorChosen,       // 0: the colour dialog is cancelled, else the colour's red part
-    TickWhileModal,    // nonzero: the one-second timer ticks while a box or dialog is open
+    Answer,               // a message box's answer: pick(2) for yes/no, pick(3) for yes/no/cancel
+    OpenChosen,           // 0: the open dialog is cancelled
+    SaveChosen,           // 0: the save dialog is cancelled
+    ReadFails,            // pick(2) nonzero: the chosen file cannot be read
+    WriteFails,           // pick(2) nonzero: the file cannot be written
+    PictureFails,         // pick(2) nonzero: the picture is no valid bitmap
+    ColorChosen,          // 0: the colour dialog is cancelled, else the colour's red part
+    TickWhileModal,       // nonzero: the one-second timer ticks while a box or dialog is open
     ReplayTickWhileModal, // nonzero: the replay timer ticks (when it runs) while a box is open
 };
 
@@ -252,7 +252,8 @@ private:
         m_checkedSize = text.size();
         m_checkedCount = list.count();
         // Every line end in the text is CR LF.
-        for (std::size_t at = text.find_first_of("\r\n"); at != std::string::npos; at = text.find_first_of("\r\n", at + 2))
+        for (std::size_t at = text.find_first_of("\r\n"); at != std::string::npos;
+             at = text.find_first_of("\r\n", at + 2))
             if (text[at] != '\r' || at + 1 >= text.size() || text[at + 1] != '\n')
                 broken();
         if (countRecordLines(text) != static_cast<std::size_t>(list.count()))

@@ -1,8 +1,9 @@
 // Fuzzes pbrain-gobang's protocol: the input is a conversation, one command a line.
 //
 // The engine searches a few hundred positions a move, so a run stays fast. Every line must get
-// at most one answer besides MESSAGE lines, every answer must be of a kind the protocol knows,
-// and every move, and every stone of a swap2 answer, must be a point of the board.
+// at most one answer besides MESSAGE lines and analysis INFO lines, every answer must be of a
+// kind the protocol knows, and every move, and every stone of a swap2 answer, must be a point of
+// the board.
 
 #include "engine/GomocupProtocol.h"
 
@@ -52,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         std::istringstream answers(out.str());
         int replies = 0;
         for (std::string answer; std::getline(answers, answer);) {
-            if (startsWith(answer, "MESSAGE"))
+            // Messages, and the analysis lines that INFO show_detail asks for, answer nothing.
+            if (startsWith(answer, "MESSAGE") || startsWith(answer, "INFO "))
                 continue;
             ++replies;
             if (answer == "OK" || answer == "SWAP" || startsWith(answer, "ERROR") || startsWith(answer, "UNKNOWN")

@@ -29,14 +29,14 @@ using namespace gobang::fuzzing;
 
 // What the state before the load looks like, one bit of byte 0 each.
 enum Setup : std::uint8_t {
-    TwoPeople = 1 << 0,        // versus-computer off
-    ComputerFirst = 1 << 1,    // computer-first on, through its question and the restart
-    StoneBefore = 1 << 2,      // a stone pressed before the load
-    AutoPlayBefore = 1 << 3,   // auto-play on when the load comes
-    ReplayBefore = 1 << 4,     // a replay running when the load comes
-    PendingBadLoad = 1 << 5,   // a load that failed on a line, leaving its apply pending
+    TwoPeople = 1 << 0,          // versus-computer off
+    ComputerFirst = 1 << 1,      // computer-first on, through its question and the restart
+    StoneBefore = 1 << 2,        // a stone pressed before the load
+    AutoPlayBefore = 1 << 3,     // auto-play on when the load comes
+    ReplayBefore = 1 << 4,       // a replay running when the load comes
+    PendingBadLoad = 1 << 5,     // a load that failed on a line, leaving its apply pending
     CancelledLoadAfter = 1 << 6, // a second load whose dialog is cancelled
-    TypeDuringReplay = 1 << 7, // half of the text typed into the box while the replay runs
+    TypeDuringReplay = 1 << 7,   // half of the text typed into the box while the replay runs
 };
 
 // The record's answers come from a sequence seeded by the whole input. The save dialog is

@@ -26,7 +26,8 @@ std::optional<Point> chooseMove(const Evaluation &evaluation, int side, bool ope
     if (opensGame)
         return randomOpening(random, evaluation.size);
     const int opponent = 1 - side;
-    const bool defend = evaluation.bestScores[opponent] >= evaluation.bestScores[side] && evaluation.bestScores[side] < AttackScore;
+    const bool defend
+        = evaluation.bestScores[opponent] >= evaluation.bestScores[side] && evaluation.bestScores[side] < AttackScore;
     const int target = defend ? opponent : side;
     const std::int32_t best = evaluation.bestScores[target];
     std::uint32_t remaining = random.nextInt(static_cast<std::uint32_t>(evaluation.bestCounts[target]));

@@ -10,15 +10,10 @@ std::string formatOne(std::string_view format, std::string_view argument)
     return result;
 }
 
-GameError::GameError(const std::string &message)
-    : std::runtime_error(message), m_format(message)
-{
-}
+GameError::GameError(const std::string &message) : std::runtime_error(message), m_format(message) {}
 
 GameError::GameError(std::string_view format, std::string_view ansiArgument)
-    : std::runtime_error(formatOne(format, ansiArgument)),
-      m_format(format),
-      m_ansiArgument(ansiArgument),
+    : std::runtime_error(formatOne(format, ansiArgument)), m_format(format), m_ansiArgument(ansiArgument),
       m_hasAnsiArgument(true)
 {
 }

@@ -9,8 +9,8 @@ MoveTree::MoveTree() : m_nodes(1) {}
 MoveTree::NodeId MoveTree::play(NodeId parent, Move move)
 {
     std::vector<NodeId> &children = m_nodes[parent].children;
-    const auto same = std::find_if(children.begin(), children.end(),
-                                   [&](NodeId child) { return m_nodes[child].move == move; });
+    const auto same
+        = std::find_if(children.begin(), children.end(), [&](NodeId child) { return m_nodes[child].move == move; });
     if (same != children.end()) {
         m_nodes[parent].chosen = static_cast<int>(same - children.begin());
         return *same;

@@ -11,8 +11,7 @@ namespace gobang {
 
 std::vector<NumberedStone> stonesInPlayOrder(const Position &position, const MoveList &moves)
 {
-    const auto indexOf = [](Point point) { return static_cast<std::size_t>(point.y * Position::MaxSize + point.x); };
-    std::array<int, Position::MaxSize * Position::MaxSize> numbers{};
+    std::array<int, Position::PointCount> numbers{};
     for (int index = 0; index < moves.count(); ++index) {
         const std::string_view line = moves.line(index);
         Point point;
@@ -22,13 +21,13 @@ std::vector<NumberedStone> stonesInPlayOrder(const Position &position, const Mov
             continue;
         }
         if (position.at(point) == stoneOfSide(MoveLine::side(line)))
-            numbers[indexOf(point)] = index + 1;
+            numbers[Position::indexOf(point)] = index + 1;
     }
     std::vector<NumberedStone> stones;
     for (int y = 0; y < position.size(); ++y)
         for (int x = 0; x < position.size(); ++x)
             if (position.at(x, y) != Stone::Empty)
-                stones.push_back({{x, y}, numbers[indexOf({x, y})], position.at(x, y)});
+                stones.push_back({{x, y}, numbers[Position::indexOf({x, y})], position.at(x, y)});
     std::ranges::stable_sort(stones, [](const NumberedStone &a, const NumberedStone &b) {
         return a.number != 0 && (b.number == 0 || a.number < b.number);
     });

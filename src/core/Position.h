@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace gobang {
@@ -53,6 +54,14 @@ class Position {
 public:
     static constexpr int MinSize = 5;
     static constexpr int MaxSize = 22;
+    // The points of the largest board, each at its index.
+    static constexpr std::size_t PointCount = std::size_t{MaxSize} * MaxSize;
+    // A point's index, row by row on the largest board, whatever the size.
+    static std::size_t indexOf(int x, int y)
+    {
+        return static_cast<std::size_t>(y) * MaxSize + static_cast<std::size_t>(x);
+    }
+    static std::size_t indexOf(Point p) { return indexOf(p.x, p.y); }
 
     // Sizes outside MinSize..MaxSize are clamped into the range.
     explicit Position(int size = ClassicBoardSize);
@@ -63,10 +72,10 @@ public:
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_size && y < m_size; }
     bool contains(Point p) const { return contains(p.x, p.y); }
     // Reading a point off the board is undefined: callers that walk lines test contains() first.
-    Stone at(int x, int y) const { return m_stones[static_cast<std::size_t>(y * MaxSize + x)]; }
+    Stone at(int x, int y) const { return m_stones[indexOf(x, y)]; }
     Stone at(Point p) const { return at(p.x, p.y); }
     bool isEmpty(Point p) const { return at(p) == Stone::Empty; }
-    void set(int x, int y, Stone stone) { m_stones[static_cast<std::size_t>(y * MaxSize + x)] = stone; }
+    void set(int x, int y, Stone stone) { m_stones[indexOf(x, y)] = stone; }
     void set(Point p, Stone stone) { set(p.x, p.y, stone); }
     // Takes every stone off, keeping the size.
     void clear() { m_stones.fill(Stone::Empty); }
@@ -74,7 +83,7 @@ public:
 
 private:
     int m_size;
-    std::array<Stone, MaxSize * MaxSize> m_stones{};
+    std::array<Stone, PointCount> m_stones{};
 };
 
 } // namespace gobang

@@ -11,8 +11,9 @@ struct BenchSignature {
 };
 
 // Searches every reference position at the strongest level to a fixed depth, from nothing
-// remembered, and counts the nodes. The count is the same on every machine and every run; a
-// change to the search that changes it says so in its commit.
+// remembered, and counts the nodes. The count is the same on every machine, build and run; the
+// tests compare it with the one kept in tests/engine/bench-signature.txt, which a change to the
+// search that changes it sets anew.
 BenchSignature runBenchSignature();
 
 } // namespace gobang::engine

@@ -10,6 +10,8 @@
 #include <ostream>
 #include <random>
 
+#include <unistd.h>
+
 #ifndef GOBANG_VERSION
 #define GOBANG_VERSION "0"
 #endif
@@ -74,6 +76,11 @@ constexpr int PlayedRuleBits = ExactFiveBit | ContinuousBit | RenjuBit;
 constexpr std::int64_t FixedMemory = std::int64_t{16} << 20;
 // The table's size when the manager sets no memory limit (max_memory 0).
 constexpr std::int64_t UnlimitedTableBytes = std::int64_t{256} << 20;
+// The most of the machine's memory the table may take, whatever the manager allows.
+constexpr std::int64_t MachineMemoryShare = 2;
+// The longest clock the engine takes from the manager, in milliseconds (about 24 days): beyond
+// it a time limit is no limit, and every figure computed from it stays in range.
+constexpr std::int64_t LongestClock = (std::int64_t{1} << 31) - 1;
 // What the search can fill in a millisecond, with room for several moves: about a thousand
 // nodes a millisecond, an entry of 16 bytes each, eight times over.
 constexpr double TableBytesPerMillisecond = 1000.0 * 16 * 8;
@@ -108,6 +115,21 @@ std::string printable(std::string_view text)
     return result;
 }
 
+// The memory of the machine, or a modest guess when the system does not say.
+std::int64_t machineMemory()
+{
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0)
+        return std::int64_t{1} << 30;
+    return static_cast<std::int64_t>(pages) * pageSize;
+}
+
+std::int64_t clockValue(std::int64_t milliseconds)
+{
+    return std::clamp<std::int64_t>(milliseconds, 0, LongestClock);
+}
+
 } // namespace
 
 GomocupProtocol::GomocupProtocol(std::ostream &out, Settings settings)
@@ -120,21 +142,51 @@ GomocupProtocol::GomocupProtocol(std::ostream &out, Settings settings)
 
 void GomocupProtocol::reply(std::string_view text)
 {
+    for (const std::string &message : m_heldMessages)
+        m_out << message << '\n';
+    m_heldMessages.clear();
     m_out << text << '\n';
     m_out.flush();
 }
 
 void GomocupProtocol::run(std::istream &in)
 {
-    ProtocolLineReader reader(in);
-    std::string line;
-    bool tooLong = false;
-    while (reader.next(line, tooLong)) {
-        if (tooLong)
+    ProtocolInput input(in, &GomocupProtocol::interruptOf);
+    m_input = &input;
+    // Once END has come, what waits before it is still read, but no search runs any more.
+    for (auto line = input.next(); line; line = input.next()) {
+        if (line->tooLong)
             reply("ERROR line longer than " + std::to_string(ProtocolLineReader::DefaultLimit) + " characters");
-        else if (!handleLine(line))
-            return;
+        else if (!handleLine(line->text))
+            break;
     }
+    m_input = nullptr;
+}
+
+ProtocolInput::Interrupt GomocupProtocol::interruptOf(std::string_view line)
+{
+    line = trim(line);
+    const std::string command = upper(line.substr(0, line.find_first_of(" \t")));
+    if (command == "END")
+        return ProtocolInput::Interrupt::EndProgram;
+    if (command == "YXSTOP")
+        return ProtocolInput::Interrupt::StopSearch;
+    return ProtocolInput::Interrupt::None;
+}
+
+const std::atomic<bool> *GomocupProtocol::searchStarts()
+{
+    m_analysis.searchStarts();
+    if (m_input == nullptr)
+        return nullptr;
+    m_input->searchStarts();
+    return &m_input->stopFlag();
+}
+
+void GomocupProtocol::searchEnds()
+{
+    if (m_input != nullptr)
+        m_input->searchEnds();
 }
 
 bool GomocupProtocol::occupied(Point point) const
@@ -165,119 +217,182 @@ void GomocupProtocol::start(int size)
     }
     m_size = size;
     m_stones.clear();
-    m_inBoard = false;
-    m_inSwap2Board = false;
+    m_listing = Listing::None;
     m_player.startNewGame();
     reply("OK");
+}
+
+const GomocupProtocol::Command *GomocupProtocol::findCommand(std::string_view name)
+{
+    static const Command commands[] = {
+        {"ABOUT", &GomocupProtocol::about, false},
+        {"INFO", &GomocupProtocol::info, false},
+        {"START", &GomocupProtocol::startSquare, false},
+        {"RECTSTART", &GomocupProtocol::startRectangle, false},
+        {"RESTART", &GomocupProtocol::restart, true},
+        {"BEGIN", &GomocupProtocol::begin, true},
+        {"TURN", &GomocupProtocol::turn, true},
+        {"BOARD", &GomocupProtocol::board, true},
+        {"YXBOARD", &GomocupProtocol::analysisBoard, true},
+        {"SWAP2BOARD", &GomocupProtocol::swap2Board, true},
+        {"TAKEBACK", &GomocupProtocol::takeBack, true},
+        {"YXNBEST", &GomocupProtocol::bestMoves, true},
+        {"YXSTOP", &GomocupProtocol::stop, false},
+    };
+    const auto found = std::find_if(std::begin(commands), std::end(commands),
+                                    [&](const Command &command) { return command.name == name; });
+    return found == std::end(commands) ? nullptr : found;
 }
 
 bool GomocupProtocol::handleLine(std::string_view line)
 {
     line = trim(line);
-    if (m_inBoard) {
-        boardLine(line);
-        return true;
-    }
-    if (m_inSwap2Board) {
-        swap2BoardLine(line);
+    if (m_listing != Listing::None) {
+        listingLine(line);
         return true;
     }
     const std::size_t blank = line.find_first_of(" \t");
-    const std::string command = upper(line.substr(0, blank));
+    const std::string name = upper(line.substr(0, blank));
     const std::string_view rest = blank == std::string_view::npos ? std::string_view{} : trim(line.substr(blank));
-
-    if (command.empty())
+    if (name.empty())
         return true;
-    if (command == "END")
+    if (name == "END")
         return false;
-    if (command == "ABOUT") {
-        reply("name=\"gobang\", version=\"" GOBANG_VERSION "\", author=\"The gobang developers\", country=\"Unknown\"");
-        return true;
-    }
-    if (command == "INFO") {
-        const std::size_t space = rest.find_first_of(" \t");
-        if (space != std::string_view::npos)
-            info(upper(rest.substr(0, space)), trim(rest.substr(space)));
-        return true;
-    }
-    if (command == "START") {
-        std::int64_t size = 0;
-        if (!readInteger(rest, size))
-            reply("ERROR expected START size");
-        else
-            start(size >= 0 && size <= 1000 ? static_cast<int>(size) : 0);
-        return true;
-    }
-    if (command == "RECTSTART") {
-        std::int64_t sides[2];
-        if (!readIntegers(rest, sides, 2))
-            reply("ERROR expected RECTSTART width,height");
-        else if (sides[0] != sides[1])
-            reply("ERROR only square boards are supported");
-        else
-            start(sides[0] >= 0 && sides[0] <= 1000 ? static_cast<int>(sides[0]) : 0);
-        return true;
-    }
-    if (command == "RESTART" || command == "BEGIN" || command == "TURN" || command == "BOARD" || command == "TAKEBACK"
-        || command == "SWAP2BOARD") {
-        if (m_size == 0) {
-            reply("ERROR no board yet, send START first");
-            return true;
-        }
-    } else {
+    const Command *command = findCommand(name);
+    if (command == nullptr)
         reply("UNKNOWN command " + printable(line.substr(0, std::min<std::size_t>(line.size(), 40))));
-        return true;
-    }
-    if (command == "RESTART") {
-        m_stones.clear();
-        m_player.startNewGame();
-        reply("OK");
-    } else if (command == "BEGIN") {
-        if (!m_stones.empty())
-            reply("ERROR BEGIN on a board with stones");
-        else
-            answerMove(moveBudgetMilliseconds());
-    } else if (command == "TURN") {
-        Point point;
-        std::string error;
-        if (!readPoint(rest, point, error))
-            reply("ERROR " + error);
-        else if (occupied(point))
-            reply("ERROR point already taken");
-        else {
-            m_stones.push_back({point, 2});
-            answerMove(moveBudgetMilliseconds());
-        }
-    } else if (command == "BOARD") {
-        m_inBoard = true;
-        m_boardStones.clear();
-    } else if (command == "SWAP2BOARD") {
-        m_inSwap2Board = true;
-        m_swap2Stones.clear();
-    } else if (command == "TAKEBACK") {
-        Point point;
-        std::string error;
-        if (!readPoint(rest, point, error)) {
-            reply("ERROR " + error);
-        } else {
-            const auto stone = std::find_if(m_stones.begin(), m_stones.end(), [&](const BoardStone &s) { return s.point == point; });
-            if (stone == m_stones.end()) {
-                reply("ERROR no stone there");
-            } else {
-                m_stones.erase(stone);
-                reply("OK");
-            }
-        }
-    }
+    else if (command->needsBoard && m_size == 0)
+        reply("ERROR no board yet, send START first");
+    else
+        (this->*command->handle)(rest);
     return true;
+}
+
+void GomocupProtocol::about(std::string_view /*arguments*/)
+{
+    reply("name=\"gobang\", version=\"" GOBANG_VERSION "\", author=\"The gobang developers\", country=\"Unknown\"");
+}
+
+void GomocupProtocol::info(std::string_view arguments)
+{
+    const std::size_t space = arguments.find_first_of(" \t");
+    if (space != std::string_view::npos)
+        setInfo(upper(arguments.substr(0, space)), trim(arguments.substr(space)));
+}
+
+void GomocupProtocol::startSquare(std::string_view arguments)
+{
+    std::int64_t size = 0;
+    if (!readInteger(arguments, size))
+        reply("ERROR expected START size");
+    else
+        start(size >= 0 && size <= 1000 ? static_cast<int>(size) : 0);
+}
+
+void GomocupProtocol::startRectangle(std::string_view arguments)
+{
+    std::int64_t sides[2];
+    if (!readIntegers(arguments, sides, 2))
+        reply("ERROR expected RECTSTART width,height");
+    else if (sides[0] != sides[1])
+        reply("ERROR only square boards are supported");
+    else
+        start(sides[0] >= 0 && sides[0] <= 1000 ? static_cast<int>(sides[0]) : 0);
+}
+
+void GomocupProtocol::restart(std::string_view /*arguments*/)
+{
+    m_stones.clear();
+    m_player.startNewGame();
+    reply("OK");
+}
+
+void GomocupProtocol::begin(std::string_view /*arguments*/)
+{
+    if (!m_stones.empty())
+        reply("ERROR BEGIN on a board with stones");
+    else
+        answerMove(moveBudgetMilliseconds());
+}
+
+void GomocupProtocol::turn(std::string_view arguments)
+{
+    Point point;
+    std::string error;
+    if (!readPoint(arguments, point, error)) {
+        reply("ERROR " + error);
+    } else if (occupied(point)) {
+        reply("ERROR point already taken");
+    } else {
+        m_stones.push_back({point, 2});
+        answerMove(moveBudgetMilliseconds());
+    }
+}
+
+void GomocupProtocol::board(std::string_view /*arguments*/)
+{
+    m_listing = Listing::Board;
+    m_boardStones.clear();
+}
+
+void GomocupProtocol::analysisBoard(std::string_view /*arguments*/)
+{
+    m_listing = Listing::AnalysisBoard;
+    m_boardStones.clear();
+}
+
+void GomocupProtocol::swap2Board(std::string_view /*arguments*/)
+{
+    m_listing = Listing::Swap2Board;
+    m_swap2Stones.clear();
+}
+
+void GomocupProtocol::takeBack(std::string_view arguments)
+{
+    Point point;
+    std::string error;
+    if (!readPoint(arguments, point, error)) {
+        reply("ERROR " + error);
+        return;
+    }
+    const auto stone
+        = std::find_if(m_stones.begin(), m_stones.end(), [&](const BoardStone &s) { return s.point == point; });
+    if (stone == m_stones.end()) {
+        reply("ERROR no stone there");
+    } else {
+        m_stones.erase(stone);
+        reply("OK");
+    }
+}
+
+void GomocupProtocol::bestMoves(std::string_view arguments)
+{
+    std::int64_t count = 0;
+    if (!readInteger(arguments, count) || count < 1)
+        reply("ERROR expected YXNBEST count, at least 1");
+    else
+        answerMove(moveBudgetMilliseconds(),
+                   static_cast<int>(std::min<std::int64_t>(count, search::Searcher::MaxLines)));
+}
+
+void GomocupProtocol::stop(std::string_view /*arguments*/) {}
+
+void GomocupProtocol::listingLine(std::string_view line)
+{
+    if (m_listing == Listing::Swap2Board)
+        swap2BoardLine(line);
+    else
+        boardLine(line);
 }
 
 void GomocupProtocol::boardLine(std::string_view line)
 {
     if (upper(line) == "DONE") {
-        m_inBoard = false;
+        const bool answers = m_listing == Listing::Board;
+        m_listing = Listing::None;
         m_stones = m_boardStones;
-        answerMove(moveBudgetMilliseconds());
+        if (answers)
+            answerMove(moveBudgetMilliseconds());
         return;
     }
     if (line.empty())
@@ -303,23 +418,28 @@ void GomocupProtocol::boardLine(std::string_view line)
     m_boardStones.push_back({point, static_cast<int>(values[2])});
 }
 
-void GomocupProtocol::info(std::string_view key, std::string_view value)
+void GomocupProtocol::setInfo(std::string_view key, std::string_view value)
 {
     std::int64_t number = 0;
     if (!readInteger(value, number))
         return;
     if (key == "TIMEOUT_TURN") {
-        m_timeoutTurn = std::max<std::int64_t>(0, number);
+        m_timeoutTurn = clockValue(number);
         sizeTable();
     } else if (key == "TIMEOUT_MATCH") {
-        m_timeoutMatch = std::max<std::int64_t>(0, number);
+        m_timeoutMatch = clockValue(number);
         sizeTable();
     } else if (key == "TIME_LEFT") {
-        m_timeLeft = std::max<std::int64_t>(0, number);
+        m_timeLeft = clockValue(number);
     } else if (key == "MAX_MEMORY") {
-        // What is left beside the program's fixed needs; the table rounds it down to a power of two.
-        m_memoryForTable = number > 0 ? std::max<std::int64_t>(number - FixedMemory, std::int64_t{1} << 16) : UnlimitedTableBytes;
+        // What is left beside the program's fixed needs, and no more than the machine can spare;
+        // the table rounds it down to a power of two.
+        const std::int64_t allowed
+            = number > 0 ? std::max<std::int64_t>(number - FixedMemory, std::int64_t{1} << 16) : UnlimitedTableBytes;
+        m_memoryForTable = std::min(allowed, machineMemory() / MachineMemoryShare);
         sizeTable();
+    } else if (key == "SHOW_DETAIL") {
+        m_analysis.setShown(number);
     } else if (key == "THREAD_NUM") {
         m_threads = static_cast<int>(std::clamp<std::int64_t>(number, 1, search::Searcher::MaxThreads));
     } else if (key == "RULE") {
@@ -329,8 +449,9 @@ void GomocupProtocol::info(std::string_view key, std::string_view value)
         else if (number & ExactFiveBit)
             rule = RuleKind::ExactFive;
         if (number < 0 || (number & ~std::int64_t{PlayedRuleBits}) != 0)
-            reply("MESSAGE rule " + std::to_string(number) + " asks for ways of playing this engine does not know; it plays "
-                  + std::string(ruleName(rule)));
+            m_heldMessages.push_back("MESSAGE rule " + std::to_string(number)
+                                     + " asks for ways of playing this engine does not know; it plays "
+                                     + std::string(ruleName(rule)));
         if (rule != m_rule)
             m_player.startNewGame();
         m_rule = rule;
@@ -341,8 +462,13 @@ void GomocupProtocol::sizeTable()
 {
     // A table larger than a move's search can fill holds nothing more, and its fresh pages cost
     // time at the first moves: the longest a move may take bounds it too.
-    const double longestMove = m_timeoutTurn > 0 ? static_cast<double>(m_timeoutTurn)
-                                                 : (m_timeoutMatch > 0 ? static_cast<double>(m_timeoutMatch) : 0);
+    double longestMove = 0;
+    if (m_timeoutTurn == 0)
+        longestMove = FastestMoveMilliseconds;
+    else if (m_timeoutTurn > 0)
+        longestMove = static_cast<double>(m_timeoutTurn);
+    else if (m_timeoutMatch > 0)
+        longestMove = static_cast<double>(m_timeoutMatch);
     std::int64_t bytes = m_memoryForTable;
     if (longestMove > 0)
         bytes = std::min(bytes, static_cast<std::int64_t>(longestMove * TableBytesPerMillisecond));
@@ -364,7 +490,7 @@ double GomocupProtocol::moveBudgetMilliseconds() const
         budget = FastestMoveMilliseconds;
     else if (m_timeoutTurn > 0)
         budget = withoutMargin(static_cast<double>(m_timeoutTurn));
-    if (m_timeLeft >= 0 && m_timeoutMatch > 0) {
+    if (m_timeLeft >= 0) {
         const double movesLeft = std::max(FewestMovesLeft, ExpectedMovesLeft - static_cast<double>(m_stones.size()) / 4);
         const auto timeLeft = static_cast<double>(m_timeLeft);
         budget = std::min(budget, withoutMargin(std::min(timeLeft / movesLeft, timeLeft * LargestShareOfTimeLeft)));
@@ -372,7 +498,7 @@ double GomocupProtocol::moveBudgetMilliseconds() const
     return std::max(budget, ShortestMoveMilliseconds);
 }
 
-void GomocupProtocol::answerMove(double milliseconds)
+void GomocupProtocol::answerMove(double milliseconds, int lines)
 {
     int own = 0;
     int other = 0;
@@ -391,14 +517,33 @@ void GomocupProtocol::answerMove(double milliseconds)
     request.nodeLimit = m_settings.nodeLimit;
     request.milliseconds = milliseconds;
     request.threads = m_threads;
+    request.lines = lines;
     for (const BoardStone &stone : m_stones)
         request.moves.push_back({stone.point, stone.owner == 1 ? mine : opponentOf(mine)});
-    const search::MoveReply answer = m_player.chooseMove(request);
+    const auto write = [this](std::string_view line) { reply(line); };
+    const auto started = std::chrono::steady_clock::now();
+    request.stop = searchStarts();
+    const search::MoveReply answer = m_player.chooseMove(
+        request, [&](const search::SearchProgress &progress) { m_analysis.depthDone(progress, write); });
+    searchEnds();
+    // The manager that sent END during the search waits for no answer.
+    if (m_input != nullptr && m_input->ending())
+        return;
+    // A move found before any depth was searched, a win or the one defence, is the one line.
+    if (answer.point && !m_analysis.reportedAny()) {
+        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - started;
+        m_analysis.depthDone({answer.depth, answer.score, search::SearchBoard::cellAt(answer.point->x, answer.point->y),
+                              answer.nodes, spent.count()},
+                             write);
+    }
     if (!answer.point) {
         reply(answer.error.empty() ? "ERROR no point left to play" : "ERROR " + answer.error);
         return;
     }
-    m_out << "MESSAGE depth " << answer.depth << " eval " << answer.score << " nodes " << answer.nodes << '\n';
+    m_heldMessages.push_back("MESSAGE depth " + std::to_string(answer.depth) + " eval " + std::to_string(answer.score)
+                             + " nodes " + std::to_string(answer.nodes));
+    for (std::string &message : m_analysis.summary())
+        m_heldMessages.push_back(std::move(message));
     m_stones.push_back({*answer.point, 1});
     m_answeredAny = true;
     reply(std::to_string(answer.point->x) + "," + std::to_string(answer.point->y));
@@ -407,7 +552,7 @@ void GomocupProtocol::answerMove(double milliseconds)
 void GomocupProtocol::swap2BoardLine(std::string_view line)
 {
     if (upper(line) == "DONE") {
-        m_inSwap2Board = false;
+        m_listing = Listing::None;
         answerSwap2();
         return;
     }
@@ -456,8 +601,12 @@ void GomocupProtocol::answerSwap2()
     thinking.milliseconds = given == 0 ? budget : budget * OpeningShareBeforeAMove;
     thinking.nodesPerPosition = m_settings.nodeLimit;
     thinking.seed = ++m_openingSeed;
+    thinking.stop = searchStarts();
     search::OpeningPlayer player(m_player);
     const search::OpeningAnswer answer = player.answer(opening, thinking);
+    searchEnds();
+    if (m_input != nullptr && m_input->ending())
+        return;
     m_answeredAny = true;
 
     // After a move of its own the engine plays white; after SWAP, or stones laid for the

@@ -166,13 +166,18 @@ public:
             return refused(RecordProblem::MissingSize);
         if (m_moves->empty())
             return refused(RecordProblem::NoMoves);
-        // Variations read after the main line's moves became the chosen ones on the way.
-        for (MoveTree::NodeId node = m_mainNode; node != MoveTree::Root; node = m_tree.parent(node))
-            m_tree.choose(node);
+        chooseMainLine();
         return {m_moves->list(), std::nullopt, m_size, std::move(m_tree)};
     }
 
 private:
+    // Variations read after the main line's moves became the chosen ones on the way.
+    void chooseMainLine()
+    {
+        for (MoveTree::NodeId node = m_mainNode; node != MoveTree::Root; node = m_tree.parent(node))
+            m_tree.choose(node);
+    }
+
     // The record refused for problem, which names no property; a syntax error names its line.
     RecordReading refused(RecordProblem problem)
     {

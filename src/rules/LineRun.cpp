@@ -29,9 +29,8 @@ int longestRunThrough(const Position &position, Point p, Stone stone)
 
 bool hasExactFiveThrough(const Position &position, Point p, Stone stone)
 {
-    return std::any_of(Directions.begin(), Directions.end(), [&](Direction direction) {
-        return runThrough(position, p, direction, stone) == 5;
-    });
+    return std::any_of(Directions.begin(), Directions.end(),
+                       [&](Direction direction) { return runThrough(position, p, direction, stone) == 5; });
 }
 
 } // namespace gobang

@@ -4,16 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace gobang::engine {
 namespace {
 
-// One engine and what it answers to each line sent, MESSAGE lines left out.
+// One engine and what it answers to each line sent, MESSAGE and analysis INFO lines left out.
 class Conversation {
 public:
     explicit Conversation(search::Level level = search::Level::Medium, std::uint64_t openingSeed = 1)
@@ -26,12 +29,17 @@ public:
         m_out.str("");
         m_open = m_protocol.handleLine(line);
         std::vector<std::string> answers;
+        m_written.clear();
         std::istringstream lines(m_out.str());
-        for (std::string answer; std::getline(lines, answer);)
-            if (answer.rfind("MESSAGE", 0) != 0)
+        for (std::string answer; std::getline(lines, answer);) {
+            m_written.push_back(answer);
+            if (answer.rfind("MESSAGE", 0) != 0 && answer.rfind("INFO ", 0) != 0)
                 answers.push_back(answer);
+        }
         return answers;
     }
+    // Every line the last line sent was answered with, messages and analysis lines included.
+    const std::vector<std::string> &written() const { return m_written; }
 
     bool open() const { return m_open; }
     GomocupProtocol &protocol() { return m_protocol; }
@@ -39,6 +47,7 @@ public:
 private:
     std::ostringstream m_out;
     GomocupProtocol m_protocol;
+    std::vector<std::string> m_written;
     bool m_open = true;
 };
 
@@ -85,6 +94,16 @@ TEST(GomocupProtocol, AnswersEveryCommandOfAConversation)
         {"TAKEBACK 0,0", Step::StartsWith, "ERROR"},
         {"TURN 0,0", Step::Move},
         {"YXSHOWINFO", Step::StartsWith, "UNKNOWN"},
+        // A position for analysis is taken without an answer; its best moves are asked apart.
+        {"YXBOARD", Step::Silent},
+        {"7,7,2", Step::Silent},
+        {"8,8,1", Step::Silent},
+        {"8,8,2", Step::StartsWith, "ERROR"},
+        {"DONE", Step::Silent},
+        {"YXNBEST 2", Step::Move},
+        {"YXNBEST 0", Step::StartsWith, "ERROR"},
+        {"YXNBEST two", Step::StartsWith, "ERROR"},
+        {"YXSTOP", Step::Silent},
         {"", Step::Silent},
         {"RESTART", Step::StartsWith, "OK"},
         {"turn 14,14", Step::Move},
@@ -147,13 +166,22 @@ TEST(GomocupProtocol, FollowsTheRuleSentByInfo)
         EXPECT_TRUE(engine.send(std::string("INFO rule ") + c.rule).empty());
         EXPECT_EQ(engine.protocol().rule(), c.expected) << c.rule;
     }
-    // A way of playing the engine does not know is named in a message, not played silently.
+    // A way of playing the engine does not know is named in a message, not played silently;
+    // INFO has no answer, so the message waits for the next one and comes before it.
     for (const char *unknown : {"8", "9", "-1"}) {
         std::ostringstream out;
-        GomocupProtocol protocol(out, {});
+        GomocupProtocol protocol(out, {search::Level::Medium, 3000});
         protocol.handleLine("START 15");
+        out.str("");
         protocol.handleLine(std::string("INFO rule ") + unknown);
-        EXPECT_NE(out.str().find("\nMESSAGE rule " + std::string(unknown) + " "), std::string::npos) << out.str();
+        EXPECT_EQ(out.str(), "") << unknown;
+        protocol.handleLine("BEGIN");
+        const std::string answer = out.str();
+        const std::size_t message = answer.find("MESSAGE rule " + std::string(unknown) + " ");
+        EXPECT_EQ(message, 0u) << answer;
+        const std::size_t lastLine = answer.rfind('\n', answer.size() - 2);
+        ASSERT_NE(lastLine, std::string::npos) << answer;
+        EXPECT_TRUE(parseMove(answer.substr(lastLine + 1, answer.size() - lastLine - 2))) << answer;
     }
 
     // Under renju the engine, black with as many stones as white, must not take the double
@@ -186,6 +214,8 @@ TEST(GomocupProtocol, KeepsItsTimeWithinTheTurnAndMatchLimits)
         {{"timeout_turn 30000", "timeout_match 180000", "time_left 180000"}, 3000, 9000},
         {{"timeout_turn 1000", "timeout_match 100000", "time_left 3000"}, 50, 3000.0 / 10},
         {{"timeout_turn 1000", "timeout_match 100000", "time_left 0"}, 1, 50},
+        // The time left alone is a clock to keep as well.
+        {{"time_left 3000"}, 50, 3000.0 / 10},
     };
     for (const Case &c : cases) {
         Conversation engine;
@@ -233,6 +263,38 @@ TEST(GomocupProtocol, SizesItsTableFromTheMemoryAndTimeItIsGiven)
         }
         EXPECT_LE(protocol.tableBytes(), c.most) << told;
         EXPECT_GE(protocol.tableBytes(), c.least) << told;
+    }
+}
+
+// Values beyond any machine or clock neither hang the engine nor fail its first move: the
+// table keeps within the machine and the engine answers.
+TEST(GomocupProtocol, PlaysOnWithMemoryAndClocksBeyondTheMachine)
+{
+    const auto machine
+        = static_cast<std::size_t>(sysconf(_SC_PHYS_PAGES)) * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::vector<std::vector<std::string>> cases = {
+        {"max_memory 9223372036854775807"},
+        {"max_memory 68719476736", "timeout_turn 0"},
+        {"timeout_turn 9223372036854775807"},
+        {"timeout_turn 9223372036854775807", "max_memory 9223372036854775807"},
+        {"timeout_match 9223372036854775807", "time_left 9223372036854775807", "max_memory 0"},
+        {"timeout_turn 70368744177664", "timeout_match -9223372036854775807", "time_left -1"},
+    };
+    for (const std::vector<std::string> &info : cases) {
+        Conversation engine;
+        engine.send("START 15");
+        std::string told;
+        for (const std::string &line : info) {
+            EXPECT_TRUE(engine.send("INFO " + line).empty()) << line;
+            told += line + "; ";
+        }
+        EXPECT_LE(engine.protocol().tableBytes(), machine) << told;
+        const double budget = engine.protocol().moveBudgetMilliseconds();
+        EXPECT_TRUE(std::isfinite(budget) && budget > 0) << told;
+        const std::vector<std::string> answers = engine.send("BEGIN");
+        ASSERT_EQ(answers.size(), 1u) << told;
+        EXPECT_TRUE(parseMove(answers[0])) << told << " -> " << answers[0];
+        EXPECT_LE(engine.protocol().tableBytes(), machine) << told;
     }
 }
 
@@ -303,6 +365,126 @@ void expectNewStones(const std::vector<Point> &stones, const std::vector<Point> 
         EXPECT_EQ(std::count(taken.begin(), taken.end(), stone), 0) << stone.x << "," << stone.y;
         taken.push_back(stone);
     }
+}
+
+// One best move of a depth as the analysis INFO lines give it, from "INFO PV i" to "INFO PV DONE".
+struct AnalysedLine {
+    int index = -1;
+    int count = 0;
+    int depth = -1;
+    std::string evaluation;
+    double chance = -1;
+    std::vector<Point> moves;
+};
+
+std::vector<AnalysedLine> analysedLines(const std::vector<std::string> &written)
+{
+    std::vector<AnalysedLine> lines;
+    for (const std::string &line : written) {
+        std::istringstream words(line);
+        std::string info, key, value;
+        if (!(words >> info >> key) || info != "INFO")
+            continue;
+        std::getline(words >> std::ws, value);
+        if (key == "PV" && value != "DONE") {
+            lines.emplace_back();
+            lines.back().index = std::stoi(value);
+        } else if (lines.empty())
+            ADD_FAILURE() << "analysis line outside a PV block: " << line;
+        else if (key == "NUMPV")
+            lines.back().count = std::stoi(value);
+        else if (key == "DEPTH")
+            lines.back().depth = std::stoi(value);
+        else if (key == "EVAL")
+            lines.back().evaluation = value;
+        else if (key == "WINRATE")
+            lines.back().chance = std::stod(value);
+        else if (key == "BESTLINE")
+            lines.back().moves = parsePoints(value).value_or(std::vector<Point>{});
+    }
+    return lines;
+}
+
+// The analysis as Yixin-Board asks for it: each depth's best moves, apart and in order, with
+// their lines from empty points, and the board's mark on the best move that is then played.
+TEST(GomocupProtocol, WritesTheAnalysisFrontEndsRead)
+{
+    const std::vector<Point> given{{7, 7}, {8, 8}, {7, 8}};
+    Conversation engine(search::Level::Medium);
+    engine.send("START 15");
+    engine.send("INFO show_detail 3");
+    for (const char *line : {"YXBOARD", "7,7,2", "8,8,1", "7,8,2", "DONE"})
+        EXPECT_TRUE(engine.send(line).empty()) << line;
+    const std::vector<std::string> answers = engine.send("YXNBEST 3");
+    ASSERT_EQ(answers.size(), 1u);
+    const auto move = parseMove(answers[0]);
+    ASSERT_TRUE(move) << answers[0];
+
+    const std::vector<AnalysedLine> lines = analysedLines(engine.written());
+    ASSERT_FALSE(lines.empty());
+    std::vector<Point> firstMoves;
+    for (const AnalysedLine &line : lines) {
+        SCOPED_TRACE(line.depth);
+        EXPECT_TRUE(line.count >= 1 && line.count <= 3) << line.count;
+        EXPECT_TRUE(line.index >= 0 && line.index < line.count) << line.index;
+        EXPECT_TRUE(line.chance >= 0 && line.chance <= 1) << line.chance;
+        EXPECT_FALSE(line.evaluation.empty());
+        ASSERT_FALSE(line.moves.empty());
+        expectNewStones(line.moves, given, 15);
+        if (line.index == 0)
+            firstMoves.clear();
+        EXPECT_EQ(std::count(firstMoves.begin(), firstMoves.end(), line.moves[0]), 0);
+        firstMoves.push_back(line.moves[0]);
+    }
+    EXPECT_EQ(lines.back().index + 1, lines.back().count);
+    EXPECT_GE(lines.back().count, 2);
+    // The mark of each depth's best move; the last one is the move played.
+    std::vector<std::string> marks;
+    for (const std::string &line : engine.written())
+        if (line.rfind("MESSAGE REALTIME BEST ", 0) == 0)
+            marks.push_back(line.substr(22));
+    ASSERT_FALSE(marks.empty());
+    EXPECT_EQ(marks.back(), answers[0]);
+    const auto lastBest
+        = std::find_if(lines.rbegin(), lines.rend(), [](const AnalysedLine &line) { return line.index == 0; });
+    EXPECT_EQ(lastBest->moves[0], *move);
+    const auto summaries = std::count_if(engine.written().begin(), engine.written().end(), [](const std::string &line) {
+        return line.rfind("MESSAGE depth ", 0) == 0 && line.find(" multipv ") != std::string::npos;
+    });
+    EXPECT_EQ(summaries, lines.back().count);
+
+    // A win found before any depth is the one line, its moves to the five counted.
+    for (const char *line :
+         {"YXBOARD", "5,5,1", "6,5,1", "7,5,1", "8,5,1", "0,0,2", "0,2,2", "0,4,2", "0,14,2", "DONE"})
+        engine.send(line);
+    const std::vector<std::string> win = engine.send("YXNBEST 2");
+    ASSERT_EQ(win.size(), 1u);
+    const std::vector<AnalysedLine> winning = analysedLines(engine.written());
+    ASSERT_EQ(winning.size(), 1u);
+    EXPECT_EQ(winning[0].evaluation, "+M1");
+    EXPECT_EQ(winning[0].chance, 1.0);
+    // Against two open threes every move loses: each best move is marked lost on the board.
+    for (const char *line : {"YXBOARD", "5,7,2", "6,7,2", "7,7,2", "9,4,2", "9,5,2", "9,6,2", "0,0,1", "14,0,1",
+                             "0,14,1", "14,14,1", "1,0,1", "DONE"})
+        engine.send(line);
+    ASSERT_EQ(engine.send("YXNBEST 3").size(), 1u);
+    const std::vector<AnalysedLine> losing = analysedLines(engine.written());
+    ASSERT_FALSE(losing.empty());
+    const auto refresh = std::find(engine.written().rbegin(), engine.written().rend(), "MESSAGE REALTIME REFRESH");
+    ASSERT_NE(refresh, engine.written().rend());
+    const std::vector<std::string> lastMarks(refresh.base(), engine.written().end());
+    for (auto line = losing.end() - losing.back().count; line != losing.end(); ++line) {
+        EXPECT_EQ(line->evaluation.rfind("-M", 0), 0u) << line->evaluation;
+        const std::string mark
+            = "MESSAGE REALTIME LOSE " + std::to_string(line->moves[0].x) + "," + std::to_string(line->moves[0].y);
+        EXPECT_EQ(std::count(lastMarks.begin(), lastMarks.end(), mark), 1) << mark;
+    }
+
+    // The analysis stops when the front end no longer asks for it.
+    engine.send("INFO show_detail 0");
+    engine.send("YXNBEST 1");
+    for (const std::string &line : engine.written())
+        EXPECT_EQ(line.rfind("INFO", 0) == 0 || line.rfind("MESSAGE REALTIME", 0) == 0, false) << line;
 }
 
 TEST(GomocupProtocol, HoldsASwap2ConversationAsTheManagerDoes)

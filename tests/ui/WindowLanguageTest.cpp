@@ -13,8 +13,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -157,24 +159,37 @@ void WindowLanguageTest::fileDialogsShowTheFiltersAsDescribed()
 
 void WindowLanguageTest::fileDialogOpensWithTheSelectedFilterAndReportsTheChosenOne()
 {
+    // A folder of its own: in a shared one, a folder or files named like the chosen name would
+    // take the dialog elsewhere or complete the name.
+    const QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString chosenPath = QFileInfo(folder.filePath(QStringLiteral("game"))).absoluteFilePath();
     QString opened;
     whenModalOpens([&](QWidget *modal) {
         auto *dialog = qobject_cast<QFileDialog *>(modal);
         QVERIFY(dialog != nullptr);
+        // The name is typed as a person would, once the dialog is shown: before, the dialog
+        // would still set the name box itself as it opens.
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
         opened = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))->currentText();
         dialog->selectNameFilter(dialog->nameFilters().at(1));
-        dialog->selectFile(QStringLiteral("game"));
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name != nullptr);
+        name->clear();
+        QTest::keyClicks(name, QStringLiteral("game"));
+        // Accepted only once the dialog names the file in its folder.
+        QTRY_COMPARE(dialog->selectedFiles(), QStringList{chosenPath});
         // accept() is protected in QFileDialog; called through QDialog it reaches the same override.
         static_cast<QDialog *>(dialog)->accept();
     });
     QtDialogProvider dialogs;
-    const FileDialogRequest request{gobang::FileDialogKind::Save, QStringLiteral("保存"), RecordNameFilters,
-                                    QDir::tempPath(), QString(), 2};
+    const FileDialogRequest request{
+        gobang::FileDialogKind::Save, QStringLiteral("保存"), RecordNameFilters, folder.path(), QString(), 2};
     const std::optional<FileChoice> chosen = dialogs.fileDialog(nullptr, request);
     QCOMPARE(opened, QStringLiteral("PSQ 棋谱(*.psq)"));
     QVERIFY(chosen.has_value());
     QCOMPARE(chosen->filter, 1);
-    QCOMPARE(QFileInfo(chosen->path).fileName(), QStringLiteral("game"));
+    QCOMPARE(chosen->path, chosenPath);
 }
 
 void WindowLanguageTest::englishAppliesAtOnceAndChineseComesBackUnchanged()

@@ -20,6 +20,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 #include <sys/stat.h>
 
 namespace {
@@ -38,9 +42,12 @@ QString writtenFile(const QTemporaryDir &dir, const QString &name, const QByteAr
     return path;
 }
 
+constexpr quint16 WmfRectangle = 0x041B;
+constexpr quint16 WmfEllipse = 0x0418;
+
 // A Windows metafile of its records: window origin and extent 100 x 100, a solid red brush, a
-// rectangle over the whole window, the end.
-QByteArray redWmf()
+// shape over the whole window (a rectangle, or the ellipse inside it), the end.
+QByteArray redWmf(quint16 shape = WmfRectangle)
 {
     QByteArray records;
     QDataStream out(&records, QIODevice::WriteOnly);
@@ -54,7 +61,7 @@ QByteArray redWmf()
     record(0x020C, {100, 100}); // SETWINDOWEXT
     out << quint32(7) << quint16(0x02FC) << quint16(0) << quint32(0x0000C8) << quint16(0); // CREATEBRUSHINDIRECT
     record(0x012D, {0});                 // SELECTOBJECT
-    record(0x041B, {100, 100, 0, 0});    // RECTANGLE
+    record(shape, {100, 100, 0, 0});     // bottom, right, top, left
     record(0x0000, {});                  // EOF
     QByteArray metafile;
     QDataStream header(&metafile, QIODevice::WriteOnly);
@@ -159,6 +166,7 @@ private slots:
     void fileErrorsNameThePath();
     void picturesAreChosenByExtension_data();
     void picturesAreChosenByExtension();
+    void aMetafileIsRenderedAtTheWindowSize_data();
     void aMetafileIsRenderedAtTheWindowSize();
     void anEnhancedMetafileIsRenderedAtTheWindowSize();
     void aMetafileLargerThanThePlayerDrawsIsNotValid();
@@ -172,6 +180,7 @@ private slots:
     void aPictureIsDecodedWhileTheWindowGoesOn();
     void aLargePictureIsKeptAtTheWindowsSize();
     void settingsThatAreNoRegularFileAreNeitherReadNorWritten();
+    void aLockThatIsNoRegularFileKeepsNoChoiceAndHoldsNothingUp();
     void aSettingOfTheWrongTypeGivesTheDefault();
     void draggingTheBackgroundMovesTheWindowWithinTheScreen();
     void aPressOnTheDisabledBoardDragsTheWindow();
@@ -354,14 +363,28 @@ void WindowPlatformTest::picturesAreChosenByExtension()
                 .startsWith(QStringLiteral("Cannot open file \"")));
 }
 
+void WindowPlatformTest::aMetafileIsRenderedAtTheWindowSize_data()
+{
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<bool>("cornerFilled");
+    QTest::newRow("rectangle") << int(WmfRectangle) << true;
+    // The ellipse is filled, not only outlined, and leaves the corners as they were.
+    QTest::newRow("ellipse") << int(WmfEllipse) << false;
+}
+
 void WindowPlatformTest::aMetafileIsRenderedAtTheWindowSize()
 {
+    QFETCH(int, shape);
+    QFETCH(bool, cornerFilled);
     QTemporaryDir dir;
-    const QString path = writtenFile(dir, QStringLiteral("red.WMF"), redWmf());
+    const QString path = writtenFile(dir, QStringLiteral("red.WMF"), redWmf(quint16(shape)));
     QImage picture;
     QCOMPARE(errorOf([&] { picture = loadPicture(path, QSize(533, 443)); }), QString());
     QCOMPARE(picture.size(), QSize(533, 443));
-    QCOMPARE(picture.pixelColor(266, 221), QColor(200, 0, 0));
+    const QColor red(200, 0, 0);
+    for (const QPoint inside : {QPoint(266, 221), QPoint(100, 221), QPoint(266, 60), QPoint(430, 380)})
+        QCOMPARE(picture.pixelColor(inside), red);
+    QCOMPARE(picture.pixelColor(15, 15) == red, cornerFilled);
 }
 
 void WindowPlatformTest::anEnhancedMetafileIsRenderedAtTheWindowSize()
@@ -615,6 +638,36 @@ void WindowPlatformTest::settingsThatAreNoRegularFileAreNeitherReadNorWritten()
     }
     struct stat status {};
     QVERIFY(::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode));
+}
+
+void WindowPlatformTest::aLockThatIsNoRegularFileKeepsNoChoiceAndHoldsNothingUp()
+{
+    const QString path = SettingsFile::path();
+    const QByteArray lock = QFile::encodeName(path + QStringLiteral(".lock"));
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile::remove(path);
+    QFile::remove(QFile::decodeName(lock));
+    QCOMPARE(::mkfifo(lock.constData(), 0600), 0);
+    const auto removeFiles = qScopeGuard([&] {
+        QFile::remove(QFile::decodeName(lock));
+        QFile::remove(path);
+    });
+    // A choice kept on a thread of its own, so that a wait for the pipe fails the test instead of
+    // hanging it; a thread that waits is left behind.
+    std::promise<void> kept;
+    std::future<void> keeping = kept.get_future();
+    std::thread([promise = std::move(kept)]() mutable {
+        {
+            SettingsFile settings;
+            settings.setValue(QStringLiteral("view/moveNumbers"), true);
+        }
+        promise.set_value();
+    }).detach();
+    QVERIFY2(keeping.wait_for(std::chrono::seconds(20)) == std::future_status::ready, "the choice waits for the lock");
+    QCOMPARE(SettingsFile().value(QStringLiteral("view/moveNumbers")), QVariant());
+    QVERIFY(!QFileInfo::exists(path));
+    struct stat status {};
+    QVERIFY(::stat(lock.constData(), &status) == 0 && S_ISFIFO(status.st_mode));
 }
 
 void WindowPlatformTest::aSettingOfTheWrongTypeGivesTheDefault()

@@ -44,7 +44,8 @@ MoveReply ComputerPlayer::classicMove(const MoveRequest &request, const Position
     return reply;
 }
 
-MoveReply ComputerPlayer::chooseMove(const MoveRequest &request, const std::function<void(const SearchProgress &)> &progress)
+MoveReply ComputerPlayer::chooseMove(const MoveRequest &request,
+                                     const std::function<void(const SearchProgress &)> &progress)
 {
     MoveReply reply;
     Position position;
@@ -59,6 +60,7 @@ MoveReply ComputerPlayer::chooseMove(const MoveRequest &request, const std::func
         board.place(SearchBoard::cellAt(stone.point.x, stone.point.y), sideOfStone(stone.colour));
     SearchSettings settings = searchSettings(request.level, request.milliseconds);
     settings.threads = request.threads;
+    settings.lines = std::clamp(request.lines, 1, Searcher::MaxLines);
     if (request.nodeLimit > 0) {
         settings.nodeLimit = request.nodeLimit;
         if (request.milliseconds <= 0)
@@ -83,7 +85,8 @@ MoveReply ComputerPlayer::chooseMove(const MoveRequest &request, const std::func
                 for (int x = 0; x < request.boardSize; ++x) {
                     const int c = SearchBoard::cellAt(x, y);
                     const int worth = board.value(side, c) + board.value(1 - side, c);
-                    if (position.at(x, y) == Stone::Empty && worth > best && !rules.isForbidden(position, {x, y}, request.toMove)) {
+                    if (position.at(x, y) == Stone::Empty && worth > best
+                        && !rules.isForbidden(position, {x, y}, request.toMove)) {
                         best = worth;
                         reply.point = Point{x, y};
                     }

@@ -21,25 +21,26 @@ struct PlayedStone {
 
 // One question to the computer player.
 struct MoveRequest {
-    int boardSize = 15;                     // 5..22
+    int boardSize = 15; // 5..22
     RuleKind rule = RuleKind::Freestyle;
-    std::vector<PlayedStone> moves;         // the stones on the board, in the order played
-    Stone toMove = Stone::Black;            // the colour to play
+    std::vector<PlayedStone> moves; // the stones on the board, in the order played
+    Stone toMove = Stone::Black;    // the colour to play
     Level level = StrongestLevel;
-    std::uint64_t seed = 0;                 // varies the choice among equal moves at the weaker levels
-    double milliseconds = 0;                // most time to think; 0: the level's own pace
-    std::uint64_t nodeLimit = 0;            // most positions to search; 0: no limit
+    std::uint64_t seed = 0;                  // varies the choice among equal moves at the weaker levels
+    double milliseconds = 0;                 // most time to think; 0: the level's own pace
+    std::uint64_t nodeLimit = 0;             // most positions to search; 0: no limit
     const std::atomic<bool> *stop = nullptr; // set from any thread to end the search early
-    int threads = 1;                        // threads to search on; a node limit alone keeps to 1
+    int threads = 1;                         // threads to search on; a node limit alone keeps to 1
+    int lines = 1;                           // best moves searched to an exact score each (1..Searcher::MaxLines)
 };
 
 struct MoveReply {
     std::optional<Point> point; // none when the board is full or the request is refused
-    int score = 0;                  // from the mover's side, positive is good
-    int depth = 0;                  // last depth searched to the end
+    int score = 0;              // from the mover's side, positive is good
+    int depth = 0;              // last depth searched to the end
     std::uint64_t nodes = 0;
-    bool forced = false;            // a proved win, or the only move that does not lose at once
-    std::string error;              // why the request was refused
+    bool forced = false; // a proved win, or the only move that does not lose at once
+    std::string error;   // why the request was refused
 };
 
 // The computer player.
@@ -61,8 +62,7 @@ public:
 
     explicit ComputerPlayer(std::size_t tableBytes = DefaultTableBytes);
 
-    MoveReply chooseMove(const MoveRequest &request,
-                         const std::function<void(const SearchProgress &)> &progress = {});
+    MoveReply chooseMove(const MoveRequest &request, const std::function<void(const SearchProgress &)> &progress = {});
     void setTableBytes(std::size_t bytes) { m_searcher.resizeTable(bytes); }
     // Forgets what earlier games taught: a new game starts from nothing remembered.
     void startNewGame() { m_searcher.forgetPositions(); }

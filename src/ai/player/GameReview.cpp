@@ -47,13 +47,39 @@ std::optional<Stone> loserOf(const ReviewedGame &game, const std::vector<Positio
     if (fiveAtEnd)
         return opponentOf(game.moves.back().colour);
     const std::size_t lastJudged = verdicts.size() - 1;
-    const Stone toMove = lastJudged < game.moves.size() ? game.moves[lastJudged].colour
-                                                        : opponentOf(game.moves.back().colour);
+    const Stone toMove
+        = lastJudged < game.moves.size() ? game.moves[lastJudged].colour : opponentOf(game.moves.back().colour);
     if (provesLoss(verdicts.back().score))
         return toMove;
     if (provesWin(verdicts.back().score))
         return opponentOf(toMove);
     return std::nullopt;
+}
+
+// The mover's score before and after a move.
+struct Swing {
+    std::optional<int> before;
+    std::optional<int> after;
+};
+
+// The swing of each move that both verdicts cover. An unknown score after a move is a loss when
+// the mover's next position is proved lost: the opponent had a move that left it lost.
+std::vector<Swing> swingsOf(const ReviewedGame &game, const std::vector<PositionVerdict> &verdicts, bool fiveAtEnd)
+{
+    const int moves = static_cast<int>(game.moves.size());
+    std::vector<Swing> swings;
+    for (int index = 0; index < moves && index < static_cast<int>(verdicts.size()); ++index) {
+        const bool last = index == moves - 1;
+        if (last && fiveAtEnd) {
+            swings.push_back({verdicts[index].score, WinScore});
+        } else if (index + 1 < static_cast<int>(verdicts.size())) {
+            std::optional<int> after = negated(verdicts[index + 1].score);
+            if (!after && index + 2 < static_cast<int>(verdicts.size()) && provesLoss(verdicts[index + 2].score))
+                after = verdicts[index + 2].score;
+            swings.push_back({verdicts[index].score, after});
+        }
+    }
+    return swings;
 }
 
 } // namespace
@@ -95,27 +121,8 @@ PositionVerdict judgePosition(ComputerPlayer &player, const MoveRequest &positio
 
 std::vector<ReviewMark> findTurningPoints(const ReviewedGame &game, const std::vector<PositionVerdict> &verdicts)
 {
-    const int moves = static_cast<int>(game.moves.size());
     const bool fiveAtEnd = madeFive(game);
-    // The mover's score before and after each move that both verdicts cover. An unknown score
-    // after a move is a loss when the mover's next position is proved lost: the opponent had a
-    // move that left it lost.
-    struct Swing {
-        std::optional<int> before;
-        std::optional<int> after;
-    };
-    std::vector<Swing> swings;
-    for (int index = 0; index < moves && index < static_cast<int>(verdicts.size()); ++index) {
-        const bool last = index == moves - 1;
-        if (last && fiveAtEnd) {
-            swings.push_back({verdicts[index].score, WinScore});
-        } else if (index + 1 < static_cast<int>(verdicts.size())) {
-            std::optional<int> after = negated(verdicts[index + 1].score);
-            if (!after && index + 2 < static_cast<int>(verdicts.size()) && provesLoss(verdicts[index + 2].score))
-                after = verdicts[index + 2].score;
-            swings.push_back({verdicts[index].score, after});
-        }
-    }
+    const std::vector<Swing> swings = swingsOf(game, verdicts, fiveAtEnd);
 
     // A move the reviewer would have played itself neither misses a win nor loses: where the
     // scores say otherwise, the reviewer saw less deep at one of the two positions.
@@ -159,7 +166,8 @@ std::vector<ReviewMark> findTurningPoints(const ReviewedGame &game, const std::v
     }
     if (losing >= 0) {
         marks.push_back({losing, TurningPoint::LosingMove, verdicts[static_cast<std::size_t>(losing)].best});
-        std::stable_sort(marks.begin(), marks.end(), [](const ReviewMark &a, const ReviewMark &b) { return a.move < b.move; });
+        std::stable_sort(marks.begin(), marks.end(),
+                         [](const ReviewMark &a, const ReviewMark &b) { return a.move < b.move; });
     }
     return marks;
 }

@@ -4,10 +4,15 @@
 #include "core/Sides.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace gobang::search {
 
 namespace {
+
+// The score at which the side to move wins about three games in four. The search's scores of
+// quiet positions run to several hundred either way, a four with an open three far beyond.
+constexpr double ScoreOfThreeInFour = 1200.0;
 
 Point pointOf(int cell)
 {
@@ -28,6 +33,15 @@ AnalysisLine scoredLine(int score)
     if (plies < ThreatProofPlies)
         line.winnerMoves = score > 0 ? (plies + 1) / 2 : plies / 2;
     return line;
+}
+
+double winningChance(const AnalysisLine &line)
+{
+    if (line.result == LineResult::Win)
+        return 1;
+    if (line.result == LineResult::Loss)
+        return 0;
+    return 1.0 / (1.0 + std::pow(3.0, -line.score / ScoreOfThreeInFour));
 }
 
 PositionAnalyser::PositionAnalyser(std::size_t tableBytes) : m_searcher(tableBytes) {}

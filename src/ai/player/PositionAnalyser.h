@@ -54,5 +54,8 @@ private:
 
 // The result a search score stands for, with the winner's moves when the score counts them.
 AnalysisLine scoredLine(int score);
+// The side to move's chance to win after line, from 0 to 1: certain for a proved win, none for
+// a proved loss, else from the score on a logistic curve.
+double winningChance(const AnalysisLine &line);
 
 } // namespace gobang::search

@@ -41,7 +41,8 @@ constexpr auto LinePoints = [] {
         std::size_t n = 0;
         for (int k = 1; k <= LineReach; ++k)
             for (const int sign : {1, -1})
-                points[d][n++] = {sign * k * SearchBoard::Steps[d], static_cast<std::size_t>(sign > 0 ? LineReach - k : LineReach - 1 + k)};
+                points[d][n++] = {sign * k * SearchBoard::Steps[d],
+                                  static_cast<std::size_t>(sign > 0 ? LineReach - k : LineReach - 1 + k)};
     }
     return points;
 }();
@@ -84,13 +85,8 @@ SearchBoard::SearchBoard(int size, RuleKind rule)
         for (int x = 0; x < m_size; ++x) {
             const int c = cellAt(x, y);
             for (std::size_t d = 0; d < 4; ++d) {
-                std::uint32_t key = 0;
-                for (int slot = 0; slot < LineSlots; ++slot) {
-                    const int offset = slot < LineReach ? slot - LineReach : slot - LineReach + 1;
-                    if (cell(c + offset * Steps[d]) == EdgeCell)
-                        key += 2 * SlotWeight[static_cast<std::size_t>(slot)];
-                }
                 // The edge is a wall for both sides.
+                const std::uint32_t key = edgeKey(c, d);
                 m_keys[static_cast<std::size_t>(c)][d] = key | key << 16;
             }
         }
@@ -104,6 +100,17 @@ SearchBoard::SearchBoard(int size, RuleKind rule)
     m_minX = m_minY = 0;
     m_maxX = m_maxY = -1;
     m_areas[0] = {m_minX, m_maxX, m_minY, m_maxY};
+}
+
+std::uint32_t SearchBoard::edgeKey(int c, std::size_t direction) const
+{
+    std::uint32_t key = 0;
+    for (int slot = 0; slot < LineSlots; ++slot) {
+        const int offset = slot < LineReach ? slot - LineReach : slot - LineReach + 1;
+        if (cell(c + offset * Steps[direction]) == EdgeCell)
+            key += 2 * SlotWeight[static_cast<std::size_t>(slot)];
+    }
+    return key;
 }
 
 inline Threat SearchBoard::classify(std::size_t index) const
@@ -186,7 +193,8 @@ void SearchBoard::recheckRestrictedPoints()
                 if (cell(c) != EmptyCell)
                     continue;
                 const auto &shapes = point(side, c).shapes;
-                const int threes = (shapes[0] == Flex3) + (shapes[1] == Flex3) + (shapes[2] == Flex3) + (shapes[3] == Flex3);
+                const int threes
+                    = (shapes[0] == Flex3) + (shapes[1] == Flex3) + (shapes[2] == Flex3) + (shapes[3] == Flex3);
                 if (threes >= 2) {
                     remember(pointIndex(side, c));
                     refreshThreat(pointIndex(side, c));
@@ -212,8 +220,10 @@ void SearchBoard::place(int c, int side)
     }
     const auto &stoneKeys = StoneKeys[static_cast<std::size_t>(side)];
     for (int dy = -2; dy <= 2; ++dy)
-        for (int dx = -2; dx <= 2; ++dx)
-            ++m_near[static_cast<std::size_t>(c + dy * Stride + dx)];
+        for (int dx = -2; dx <= 2; ++dx) {
+            const int q = c + dy * Stride + dx;
+            ++m_near[static_cast<std::size_t>(q)];
+        }
     // Each point within a line's reach of c reads the stone in the direction of that line. The
     // new shapes of the empty points are all looked up first, so that the lookups overlap; then
     // only the points whose shape changed are classified again.
@@ -223,9 +233,10 @@ void SearchBoard::place(int c, int side)
         Shape shape;
     };
     static_assert(2 * CellCount <= 1 << 16, "a point index fits in a change");
-    std::array<ShapeChange, 2 * 4 * LineSlots> changes;
+    std::array<ShapeChange, std::size_t{2} * 4 * LineSlots> changes;
     std::size_t changeCount = 0;
-    const std::array<const std::array<Shape, LineKeyCount> *, 2> shapesOf{&m_table->shapes(m_exact[0]), &m_table->shapes(m_exact[1])};
+    const std::array<const std::array<Shape, LineKeyCount> *, 2> shapesOf{&m_table->shapes(m_exact[0]),
+                                                                          &m_table->shapes(m_exact[1])};
     for (std::size_t d = 0; d < 4; ++d) {
         for (const LinePoint &point : LinePoints[d]) {
             const int q = c + point.offset;
@@ -270,12 +281,16 @@ void SearchBoard::takeBack()
     m_position.set(xOf(c), yOf(c), Stone::Empty);
     m_hash ^= zobristKey(side, c);
     for (int dy = -2; dy <= 2; ++dy)
-        for (int dx = -2; dx <= 2; ++dx)
-            --m_near[static_cast<std::size_t>(c + dy * Stride + dx)];
+        for (int dx = -2; dx <= 2; ++dx) {
+            const int q = c + dy * Stride + dx;
+            --m_near[static_cast<std::size_t>(q)];
+        }
     const auto &stoneKeys = StoneKeys[static_cast<std::size_t>(side)];
     for (std::size_t d = 0; d < 4; ++d)
-        for (const LinePoint &point : LinePoints[d])
-            m_keys[static_cast<std::size_t>(c + point.offset)][d] -= stoneKeys[point.slot];
+        for (const LinePoint &point : LinePoints[d]) {
+            const int q = c + point.offset;
+            m_keys[static_cast<std::size_t>(q)][d] -= stoneKeys[point.slot];
+        }
     // The points come back newest first, so that a point the stone changed twice ends as it was.
     const std::size_t from = m_recordsFrom[static_cast<std::size_t>(m_count)];
     for (std::size_t r = m_recordCount; r-- > from;)

@@ -50,7 +50,10 @@ public:
     void place(int c, int side);
     void takeBack();
 
-    Shape shape(int side, int c, int direction) const { return point(side, c).shapes[static_cast<std::size_t>(direction)]; }
+    Shape shape(int side, int c, int direction) const
+    {
+        return point(side, c).shapes[static_cast<std::size_t>(direction)];
+    }
     Threat threat(int side, int c) const { return point(side, c).threat; }
     // The worth of one more stone of side at c, from its four lines.
     int value(int side, int c) const { return point(side, c).value; }
@@ -85,10 +88,13 @@ private:
     };
     // The most points one stone can change: both sides of itself and of each point on its
     // lines, and under renju every point rechecked for two threes.
-    static constexpr std::size_t MaxRecordsPerStone = 2 * (1 + 4 * LineSlots + MaxSize * MaxSize);
+    static constexpr std::size_t MaxRecordsPerStone = 2 * (1 + 4 * std::size_t{LineSlots} + Position::PointCount);
 
     // Where a point's state for a side is kept, and back.
-    static std::size_t pointIndex(int side, int c) { return static_cast<std::size_t>(side * CellCount + c); }
+    static std::size_t pointIndex(int side, int c)
+    {
+        return static_cast<std::size_t>(side) * CellCount + static_cast<std::size_t>(c);
+    }
     static int sideOf(std::size_t index) { return index >= CellCount ? 1 : 0; }
     static int cellOf(std::size_t index) { return static_cast<int>(index) - sideOf(index) * CellCount; }
     const PointState &point(int side, int c) const { return m_points[pointIndex(side, c)]; }
@@ -97,6 +103,9 @@ private:
     {
         return static_cast<std::uint16_t>(m_keys[c][direction] >> (16 * side));
     }
+    // One side's line key of the empty point c along direction on the empty board: the edge's
+    // points in it, as the other side's stones.
+    std::uint32_t edgeKey(int c, std::size_t direction) const;
     void refresh(int c);
     void setShape(PointState &state, std::size_t direction, Shape shape);
     // The point's threat and value from its shapes; index as from pointIndex().
@@ -126,7 +135,7 @@ private:
     // white's in the high half, so that one addition puts a stone into both.
     std::array<std::array<std::uint32_t, 4>, CellCount> m_keys{};
     // Black's points, then white's.
-    std::array<PointState, 2 * CellCount> m_points{};
+    std::array<PointState, 2 * std::size_t{CellCount}> m_points{};
     std::array<std::uint8_t, CellCount> m_near{};
     // Per side, how many empty points carry each threat, and the sum of their values; and the
     // point that last took a five or an open four, where findThreat looks first.

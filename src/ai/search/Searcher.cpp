@@ -556,6 +556,19 @@ void Searcher::helpDeepen(int side, std::uint64_t seed)
     deepen(side, seed, {}, unused);
 }
 
+int Searcher::searchRootAround(int previous, int depth, int side, std::uint64_t seed, int &window, int &bestIndex)
+{
+    window = depth >= 4 && !isProvedResult(previous) ? AspirationWindow : Infinity;
+    for (;;) {
+        const int alpha = std::max(previous - window, -Infinity);
+        const int beta = std::min(previous + window, Infinity);
+        const int score = searchRoot(depth, alpha, beta, side, seed, 0, bestIndex);
+        if (m_control.stopped() || (score > alpha && score < beta) || window >= Infinity)
+            return score;
+        window = window >= Infinity / 4 ? Infinity : window * 4;
+    }
+}
+
 void Searcher::deepen(int side, std::uint64_t seed, const std::function<void(const SearchProgress &)> &progress,
                       SearchOutcome &outcome)
 {
@@ -573,18 +586,9 @@ void Searcher::deepen(int side, std::uint64_t seed, const std::function<void(con
         } else {
             m_searchingDepth.store(depth, std::memory_order_relaxed);
         }
-        // A narrow window around the last score first; wider only when the score leaves it.
-        int window = depth >= 4 && !isProvedResult(previous) ? AspirationWindow : Infinity;
+        int window = Infinity;
         int bestIndex = -1;
-        int score = 0;
-        for (;;) {
-            const int alpha = std::max(previous - window, -Infinity);
-            const int beta = std::min(previous + window, Infinity);
-            score = searchRoot(depth, alpha, beta, side, seed, 0, bestIndex);
-            if (m_control.stopped() || (score > alpha && score < beta) || window >= Infinity)
-                break;
-            window = window >= Infinity / 4 ? Infinity : window * 4;
-        }
+        const int score = searchRootAround(previous, depth, side, seed, window, bestIndex);
         if (bestIndex < 0)
             break;
         // An unfinished iteration that failed low proves only that the best move got worse.

@@ -22,17 +22,17 @@ namespace gobang::search {
 struct SearchSettings {
     int maxDepth = 20;
     std::uint64_t nodeLimit = 0;
-    double milliseconds = 0;      // the hard limit: the answer is ready by then
-    int branching = 0;            // quiet moves tried per node beyond the threats; 0 = all
-    int rootVcfBudget = 0;        // nodes for the side to move's own VCF at the root; 0 = none
-    int rootVctBudget = 0;        // nodes for its VCT at the root; 0 = none
-    int leafVcfBudget = 0;        // nodes for a VCF at every leaf of the main search; 0 = none
-    int guardBudget = 0;          // nodes to find the opponent's VCF and keep only moves that stop it
-    int guardVctBudget = 0;       // likewise for the opponent's VCT
-    int noise = 0;                // largest random change to a root move's score; 0 = none
-    bool selective = false;       // prune and reduce late quiet moves by their history
-    int lines = 1;                // root moves searched to an exact score each, best first (multi-PV)
-    int threads = 1;              // threads for the iterations, sharing the table (1..MaxThreads)
+    double milliseconds = 0; // the hard limit: the answer is ready by then
+    int branching = 0;       // quiet moves tried per node beyond the threats; 0 = all
+    int rootVcfBudget = 0;   // nodes for the side to move's own VCF at the root; 0 = none
+    int rootVctBudget = 0;   // nodes for its VCT at the root; 0 = none
+    int leafVcfBudget = 0;   // nodes for a VCF at every leaf of the main search; 0 = none
+    int guardBudget = 0;     // nodes to find the opponent's VCF and keep only moves that stop it
+    int guardVctBudget = 0;  // likewise for the opponent's VCT
+    int noise = 0;           // largest random change to a root move's score; 0 = none
+    bool selective = false;  // prune and reduce late quiet moves by their history
+    int lines = 1;           // root moves searched to an exact score each, best first (multi-PV)
+    int threads = 1;         // threads for the iterations, sharing the table (1..MaxThreads)
 };
 
 struct SearchOutcome {
@@ -88,7 +88,8 @@ public:
 
     // The move for side on board; board is returned as it was given.
     SearchOutcome search(SearchBoard &board, int side, const SearchSettings &settings, std::uint64_t seed,
-                         const std::atomic<bool> *stop, const std::function<void(const SearchProgress &)> &progress = {});
+                         const std::atomic<bool> *stop,
+                         const std::function<void(const SearchProgress &)> &progress = {});
 
     // The most root moves one search keeps apart with their lines.
     static constexpr int MaxLines = 8;
@@ -127,6 +128,9 @@ private:
                 SearchOutcome &outcome);
     // Searches the root moves from first on; the best of them is at bestIndex.
     int searchRoot(int depth, int alpha, int beta, int side, std::uint64_t seed, int first, int &bestIndex);
+    // Searches the root to depth in a narrow window around the previous iteration's score first,
+    // wider only when the score leaves it; window is left at the last one searched.
+    int searchRootAround(int previous, int depth, int side, std::uint64_t seed, int &window, int &bestIndex);
     // Tells progress of the iteration finished at depth, with its lines.
     void reportIteration(int depth, int score, int side, std::uint64_t seed,
                          const std::function<void(const SearchProgress &)> &progress);

@@ -26,6 +26,45 @@ int offsetOf(int slot)
     return slot < LineReach ? slot - LineReach : slot - LineReach + 1;
 }
 
+// The shape of a line that has no five or longer run through its centre: what one more own
+// stone on each empty point of the line makes of it, as shapes already holds for those keys.
+Shape shapeBelowFive(int key, const std::array<Shape, LineKeyCount> &shapes)
+{
+    int fivePoints[LineSlots];
+    int fives = 0;
+    bool makes[ShapeCount] = {};
+    for (int slot = 0; slot < LineSlots; ++slot) {
+        if (digit(key, slot) != 0)
+            continue;
+        const int nextKey = key + SlotWeight[static_cast<std::size_t>(slot)];
+        const Shape next = shapes[static_cast<std::size_t>(nextKey)];
+        makes[next] = true;
+        if (next == Five)
+            fivePoints[fives++] = offsetOf(slot);
+    }
+    bool straight = false;
+    for (int i = 0; i < fives; ++i)
+        for (int j = 0; j < fives; ++j)
+            straight = straight || fivePoints[j] - fivePoints[i] == 5;
+    if (fives >= 2)
+        return straight ? Flex4 : FourFour;
+    if (fives == 1)
+        return Block4;
+    if (makes[Flex4] || makes[FourFour])
+        return Flex3;
+    if (makes[Block4])
+        return Block3;
+    if (makes[Flex3])
+        return Flex2;
+    if (makes[Block3])
+        return Block2;
+    if (makes[Flex2])
+        return Flex1;
+    if (makes[Block2])
+        return Block1;
+    return None;
+}
+
 } // namespace
 
 ShapeTable::ShapeTable()
@@ -36,43 +75,12 @@ ShapeTable::ShapeTable()
         for (int key = LineKeyCount - 1; key >= 0; --key) {
             const int run = centreRun(key);
             Shape result = None;
-            if (run == 5 || (run > 5 && !exact)) {
+            if (run == 5 || (run > 5 && !exact))
                 result = Five;
-            } else if (run > 5) {
+            else if (run > 5)
                 result = Overline;
-            } else {
-                int fivePoints[LineSlots];
-                int fives = 0;
-                bool makes[ShapeCount] = {};
-                for (int slot = 0; slot < LineSlots; ++slot) {
-                    if (digit(key, slot) != 0)
-                        continue;
-                    const Shape next = shapes[static_cast<std::size_t>(key + SlotWeight[static_cast<std::size_t>(slot)])];
-                    makes[next] = true;
-                    if (next == Five)
-                        fivePoints[fives++] = offsetOf(slot);
-                }
-                bool straight = false;
-                for (int i = 0; i < fives; ++i)
-                    for (int j = 0; j < fives; ++j)
-                        straight = straight || fivePoints[j] - fivePoints[i] == 5;
-                if (fives >= 2)
-                    result = straight ? Flex4 : FourFour;
-                else if (fives == 1)
-                    result = Block4;
-                else if (makes[Flex4] || makes[FourFour])
-                    result = Flex3;
-                else if (makes[Block4])
-                    result = Block3;
-                else if (makes[Flex3])
-                    result = Flex2;
-                else if (makes[Block3])
-                    result = Block2;
-                else if (makes[Flex2])
-                    result = Flex1;
-                else if (makes[Block2])
-                    result = Block1;
-            }
+            else
+                result = shapeBelowFive(key, shapes);
             shapes[static_cast<std::size_t>(key)] = result;
         }
     }

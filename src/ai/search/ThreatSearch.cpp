@@ -4,6 +4,44 @@
 
 namespace gobang::search {
 
+namespace {
+
+using Candidates = std::array<int, ThreatSearch::MaxCandidates>;
+
+// How early an attack with threat t is tried; 0 for a threat that is no attack here.
+int attackOrder(Threat t, bool threes)
+{
+    if (t == MakesFourThree)
+        return 4000;
+    if (t == MakesFour)
+        return 2000;
+    if (threes && t == MakesThreeThree)
+        return 1500;
+    if (threes && t == MakesThree)
+        return 1000;
+    return 0;
+}
+
+// Puts c among the count moves kept unless it is there or the list is full.
+void addOnce(Candidates &moves, int &count, int c)
+{
+    for (int i = 0; i < count; ++i)
+        if (moves[static_cast<std::size_t>(i)] == c)
+            return;
+    if (count < ThreatSearch::MaxCandidates)
+        moves[static_cast<std::size_t>(count++)] = c;
+}
+
+// A win that starts with move: tells firstMove, when asked, and gives true.
+bool winningWith(int move, int *firstMove)
+{
+    if (firstMove != nullptr)
+        *firstMove = move;
+    return true;
+}
+
+} // namespace
+
 ThreatSearch::ThreatSearch(SearchBoard &board, SearchControl &control)
     : m_board(&board), m_control(&control), m_cache(CacheSize)
 {
@@ -16,7 +54,8 @@ void ThreatSearch::clearCache()
 
 std::uint64_t ThreatSearch::cacheKey(int attacker, bool threes) const
 {
-    return m_board->hash() ^ (attacker == 0 ? 0x3C6EF372FE94F82Bull : 0xA54FF53A5F1D36F1ull) ^ (threes ? 0x510E527FADE682D1ull : 0);
+    return m_board->hash() ^ (attacker == 0 ? 0x3C6EF372FE94F82Bull : 0xA54FF53A5F1D36F1ull)
+        ^ (threes ? 0x510E527FADE682D1ull : 0);
 }
 
 bool ThreatSearch::begin(int nodeBudget)
@@ -120,15 +159,8 @@ int ThreatSearch::gatherAttacks(int attacker, bool threes, int level)
             const int c = SearchBoard::cellAt(x, y);
             if (!m_board->isEmpty(c))
                 continue;
-            const Threat t = m_board->threat(attacker, c);
-            int key = 0;
-            if (t == MakesFourThree)
-                key = 4000;
-            else if (t == MakesFour)
-                key = 2000;
-            else if (threes && (t == MakesThreeThree || t == MakesThree))
-                key = t == MakesThreeThree ? 1500 : 1000;
-            else
+            int key = attackOrder(m_board->threat(attacker, c), threes);
+            if (key == 0)
                 continue;
             --unseen;
             key += m_board->value(attacker, c) / 4 + m_board->value(defender, c) / 8;
@@ -156,13 +188,7 @@ int ThreatSearch::gatherDefences(int attacker, int level)
     const int defender = 1 - attacker;
     const int target = m_board->findThreat(attacker, MakesFlexFour);
     int count = 0;
-    const auto add = [&](int c) {
-        for (int i = 0; i < count; ++i)
-            if (moves[static_cast<std::size_t>(i)] == c)
-                return;
-        if (count < MaxCandidates)
-            moves[static_cast<std::size_t>(count++)] = c;
-    };
+    const auto add = [&](int c) { addOnce(moves, count, c); };
     if (target >= 0 && !m_board->isForbidden(defender, target))
         add(target);
     for (const int step : SearchBoard::Steps)
@@ -185,35 +211,14 @@ int ThreatSearch::gatherDefences(int attacker, int level)
 bool ThreatSearch::attack(int attacker, int depth, bool threes, int level, int *firstMove)
 {
     const int defender = 1 - attacker;
-    if (m_board->threatCount(attacker, MakesFive) > 0) {
-        if (firstMove != nullptr)
-            *firstMove = m_board->findThreat(attacker, MakesFive);
-        return true;
-    }
+    if (m_board->threatCount(attacker, MakesFive) > 0)
+        return winningWith(m_board->findThreat(attacker, MakesFive), firstMove);
     if (level >= MaxLevels - 1 || !spend())
         return false;
-    if (m_board->threatCount(defender, MakesFive) > 0) {
-        if (m_board->threatCount(defender, MakesFive) > 1)
-            return false;
-        // The defender's four must be blocked; in a VCF the block must be a four itself.
-        const int block = m_board->findThreat(defender, MakesFive);
-        const Threat t = m_board->threat(attacker, block);
-        if (t == Forbidden || (!threes && !isFourThreat(t)))
-            return false;
-        m_board->place(block, attacker);
-        bool won = false;
-        if (m_board->threatCount(attacker, MakesFive) > 0 || (threes && m_board->threatCount(attacker, MakesFlexFour) > 0))
-            won = defend(attacker, depth - 1, threes, level + 1);
-        m_board->takeBack();
-        if (won && firstMove != nullptr)
-            *firstMove = block;
-        return won;
-    }
-    if (m_board->threatCount(attacker, MakesFlexFour) > 0) {
-        if (firstMove != nullptr)
-            *firstMove = m_board->findThreat(attacker, MakesFlexFour);
-        return true;
-    }
+    if (m_board->threatCount(defender, MakesFive) > 0)
+        return attackByBlocking(attacker, depth, threes, level, firstMove);
+    if (m_board->threatCount(attacker, MakesFlexFour) > 0)
+        return winningWith(m_board->findThreat(attacker, MakesFlexFour), firstMove);
     if (depth <= 0)
         return false;
     const std::uint64_t key = cacheKey(attacker, threes);
@@ -224,16 +229,6 @@ bool ThreatSearch::attack(int attacker, int depth, bool threes, int level, int *
         if (!entry.won && entry.depth >= depth)
             return false;
     }
-    const auto remember = [&](bool won, int move) {
-        if (m_used > m_budget || m_outOfTime || m_control->stopped())
-            return won;
-        CacheEntry &slot = m_cache[key & (CacheSize - 1)];
-        slot.key = key;
-        slot.won = won;
-        slot.move = static_cast<std::int16_t>(move);
-        slot.depth = static_cast<std::int8_t>(std::min(depth, 127));
-        return won;
-    };
     // Against an open three of the defender only fours keep the initiative.
     const bool playThrees = threes && m_board->threatCount(defender, MakesFlexFour) == 0;
     const int count = gatherAttacks(attacker, playThrees, level);
@@ -242,15 +237,44 @@ bool ThreatSearch::attack(int attacker, int depth, bool threes, int level, int *
         m_board->place(move, attacker);
         const bool won = defend(attacker, depth - 1, threes, level + 1);
         m_board->takeBack();
-        if (won) {
-            if (firstMove != nullptr)
-                *firstMove = move;
-            return remember(true, move);
-        }
+        if (won)
+            return remembered(key, depth, winningWith(move, firstMove), move);
         if (m_used > m_budget || m_control->stopped())
             return false;
     }
-    return remember(false, -1);
+    return remembered(key, depth, false, -1);
+}
+
+bool ThreatSearch::attackByBlocking(int attacker, int depth, bool threes, int level, int *firstMove)
+{
+    const int defender = 1 - attacker;
+    if (m_board->threatCount(defender, MakesFive) > 1)
+        return false;
+    // The defender's four must be blocked; in a VCF the block must be a four itself.
+    const int block = m_board->findThreat(defender, MakesFive);
+    const Threat t = m_board->threat(attacker, block);
+    if (t == Forbidden || (!threes && !isFourThreat(t)))
+        return false;
+    m_board->place(block, attacker);
+    bool won = false;
+    if (m_board->threatCount(attacker, MakesFive) > 0 || (threes && m_board->threatCount(attacker, MakesFlexFour) > 0))
+        won = defend(attacker, depth - 1, threes, level + 1);
+    m_board->takeBack();
+    if (won && firstMove != nullptr)
+        *firstMove = block;
+    return won;
+}
+
+bool ThreatSearch::remembered(std::uint64_t key, int depth, bool won, int move)
+{
+    if (m_used > m_budget || m_outOfTime || m_control->stopped())
+        return won;
+    CacheEntry &slot = m_cache[key & (CacheSize - 1)];
+    slot.key = key;
+    slot.won = won;
+    slot.move = static_cast<std::int16_t>(move);
+    slot.depth = static_cast<std::int8_t>(std::min(depth, 127));
+    return won;
 }
 
 bool ThreatSearch::defend(int attacker, int depth, bool threes, int level)

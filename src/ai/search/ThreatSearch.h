@@ -50,6 +50,11 @@ private:
     bool begin(int nodeBudget);
     bool attack(int attacker, int depth, bool threes, int level, int *firstMove);
     bool defend(int attacker, int depth, bool threes, int level);
+    // attack() when the defender has a four: the attacker blocks it and must still win.
+    bool attackByBlocking(int attacker, int depth, bool threes, int level, int *firstMove);
+    // Keeps won and move for the position of key searched to depth, unless the search was cut
+    // short; gives back won.
+    bool remembered(std::uint64_t key, int depth, bool won, int move);
     bool spend();
     int gatherAttacks(int attacker, bool threes, int level);
     int gatherDefences(int attacker, int level);

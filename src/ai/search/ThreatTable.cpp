@@ -6,8 +6,10 @@ ThreatTable::ThreatTable()
 {
     for (int index = 0; index < EntryCount; ++index) {
         std::array<int, ShapeCount> count{};
-        for (int rest = index, d = 0; d < 4; ++d, rest /= KindCount)
-            ++count[static_cast<std::size_t>(rest % KindCount + WeakestKind)];
+        for (int rest = index, d = 0; d < 4; ++d, rest /= KindCount) {
+            const int kind = rest % KindCount + WeakestKind;
+            ++count[static_cast<std::size_t>(kind)];
+        }
         const int fives = count[Five];
         const int flexFours = count[Flex4];
         const int fourFours = count[FourFour];

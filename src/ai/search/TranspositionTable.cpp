@@ -21,10 +21,17 @@ void TranspositionTable::prepare()
 {
     if (m_buckets != nullptr)
         return;
+    // A size the system cannot give is halved until it can: a smaller table only remembers less.
+    void *memory = MAP_FAILED;
+    for (;;) {
+        memory = mmap(nullptr, bytes(), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory != MAP_FAILED)
+            break;
+        if (m_bucketCount == 1)
+            throw std::bad_alloc();
+        m_bucketCount /= 2;
+    }
     const std::size_t bytes = this->bytes();
-    void *memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED)
-        throw std::bad_alloc();
 #ifdef MADV_HUGEPAGE
     // Fewer, larger pages: a search that stores all over a fresh table faults far less often.
     madvise(memory, bytes, MADV_HUGEPAGE);
@@ -42,7 +49,7 @@ void TranspositionTable::unmap()
 void TranspositionTable::resize(std::size_t bytes)
 {
     std::size_t count = 1;
-    while (count * 2 * sizeof(Bucket) <= bytes)
+    while (count <= bytes / sizeof(Bucket) / 2)
         count *= 2;
     unmap();
     m_bucketCount = count;

@@ -41,7 +41,8 @@ public:
     void resize(std::size_t bytes);
     // Forgets every entry.
     void clear() { unmap(); }
-    // Takes the table's memory if it is not taken yet; before any probe or store.
+    // Takes the table's memory if it is not taken yet; before any probe or store. A size that the
+    // system refuses is halved until the system gives it: the table then remembers less.
     void prepare();
     // Marks the entries stored from now on as newer than all before.
     void nextGeneration() { ++m_generation; }

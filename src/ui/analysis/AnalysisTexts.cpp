@@ -6,21 +6,13 @@
 using gobang::search::AnalysisLine;
 using gobang::search::LineResult;
 
-namespace {
-
-// The score at which the side to move wins about three games in four. The search's scores of
-// quiet positions run to several hundred either way, a four with an open three far beyond.
-constexpr double ScoreOfThreeInFour = 1200.0;
-
-} // namespace
-
 int AnalysisTexts::winningChance(const AnalysisLine &line)
 {
     if (line.result == LineResult::Win)
         return 100;
     if (line.result == LineResult::Loss)
         return 0;
-    const double chance = 1.0 / (1.0 + std::pow(3.0, -line.score / ScoreOfThreeInFour));
+    const double chance = gobang::search::winningChance(line);
     // Only a proof makes it certain.
     return static_cast<int>(std::lround(std::clamp(chance * 100.0, 1.0, 99.0)));
 }

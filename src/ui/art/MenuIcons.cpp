@@ -170,8 +170,8 @@ void paintPalette(QPainter &p)
     p.setPen(outline(QColor(120, 80, 40)));
     p.setBrush(QColor(228, 196, 140));
     p.drawPath(board.subtracted(thumb).subtracted(notch));
-    const QColor dots[] = {QColor(220, 30, 30), QColor(250, 200, 20), QColor(40, 160, 60), QColor(40, 90, 220),
-                           QColor(150, 50, 180)};
+    const QColor dots[]
+        = {QColor(220, 30, 30), QColor(250, 200, 20), QColor(40, 160, 60), QColor(40, 90, 220), QColor(150, 50, 180)};
     const QPointF places[] = {{6, 9}, {10, 7}, {15, 7.5}, {5.5, 14}, {9, 16}};
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 5; ++i) {

@@ -7,7 +7,8 @@
 
 #include <algorithm>
 
-PaintedIconEngine::PaintedIconEngine(Painter paint, QList<QSize> sizes) : m_paint(std::move(paint)), m_sizes(std::move(sizes))
+PaintedIconEngine::PaintedIconEngine(Painter paint, QList<QSize> sizes)
+    : m_paint(std::move(paint)), m_sizes(std::move(sizes))
 {
 }
 

@@ -4,9 +4,7 @@
 #include "ui/board/BoardCellAccessible.h"
 #include "ui/board/BoardImage.h"
 
-BoardAccessible::BoardAccessible(BoardImage *board) : QAccessibleWidget(board, QAccessible::List)
-{
-}
+BoardAccessible::BoardAccessible(BoardImage *board) : QAccessibleWidget(board, QAccessible::List) {}
 
 BoardAccessible::~BoardAccessible()
 {

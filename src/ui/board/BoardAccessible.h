@@ -36,5 +36,5 @@ private:
 
     // Made and registered when first asked for, released with the board's interface; one per
     // point of the largest board, row by row, so that a point keeps its cell whatever the size.
-    mutable std::array<QAccessible::Id, gobang::Position::MaxSize * gobang::Position::MaxSize> m_cells{};
+    mutable std::array<QAccessible::Id, gobang::Position::PointCount> m_cells{};
 };

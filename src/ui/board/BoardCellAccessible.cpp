@@ -63,9 +63,7 @@ QString BoardCellAccessible::text(QAccessible::Text t) const
     return QString();
 }
 
-void BoardCellAccessible::setText(QAccessible::Text, const QString &)
-{
-}
+void BoardCellAccessible::setText(QAccessible::Text, const QString &) {}
 
 QRect BoardCellAccessible::rect() const
 {

@@ -334,8 +334,7 @@ void BoardImage::showCoordinateHint()
     if (!m_hintPoint)
         return;
     QToolTip::showText(QCursor::pos() + QPoint(0, 20), coordinateText(*m_hintPoint), this,
-                       m_canvas.geometry().cell(*m_hintPoint),
-                       HintTiming::ShownFor);
+                       m_canvas.geometry().cell(*m_hintPoint), HintTiming::ShownFor);
 }
 
 void BoardImage::hideCoordinateHint()

@@ -13,7 +13,6 @@ int MenuStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const
         return 1;
     case PM_MenuHMargin:
     case PM_MenuVMargin:
-        return 0;
     case PM_MenuDesktopFrameWidth:
         return 0;
     default:
@@ -29,7 +28,8 @@ QSize MenuStyle::sizeFromContents(ContentsType type, const QStyleOption *option,
     const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
     if (item != nullptr && item->menuItemType == QStyleOptionMenuItem::Separator)
         return QSize(IconWidth + TextGap, SeparatorHeight);
-    return QSize(IconWidth + TextGap + contentsSize.width() + RightGap * 2, qMax(ItemHeight, contentsSize.height() + 4));
+    return QSize(IconWidth + TextGap + contentsSize.width() + RightGap * 2,
+                 qMax(ItemHeight, contentsSize.height() + 4));
 }
 
 int MenuStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,

@@ -101,9 +101,9 @@ void StyledMenu::paintItem(QPainter &painter, QAction *action)
         painter.setRenderHint(QPainter::Antialiasing);
         QPen tick(systemColor(SystemColor::MenuText), 1.6);
         painter.setPen(tick);
-        painter.drawPolyline(QPolygonF({QPointF(box.left() + 3.5, box.top() + 7.5),
-                                        QPointF(box.left() + 6.5, box.top() + 10.5),
-                                        QPointF(box.left() + 11.5, box.top() + 4.5)}));
+        painter.drawPolyline(
+            QPolygonF({QPointF(box.left() + 3.5, box.top() + 7.5), QPointF(box.left() + 6.5, box.top() + 10.5),
+                       QPointF(box.left() + 11.5, box.top() + 4.5)}));
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setBrush(Qt::NoBrush);
     }

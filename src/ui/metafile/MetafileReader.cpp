@@ -66,7 +66,7 @@ QImage MetafileReader::render(Kind kind, const QByteArray &bytes, QSize size, co
     });
     const QDeadlineTimer deadline(timeLimitMs());
     player.start(QIODevice::ReadWrite);
-    if (!player.waitForStarted(deadline.remainingTime())) {
+    if (!player.waitForStarted(static_cast<int>(deadline.remainingTime()))) {
         if (player.error() == QProcess::FailedToStart)
             throw gobang::GameError("Cannot play metafiles: the metafile player is missing");
         return QImage();

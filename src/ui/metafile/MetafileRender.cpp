@@ -9,13 +9,17 @@
 
 #include <emf2svg.h>
 #include <libwmf/api.h>
+#include <libwmf/ipa.h>
 #include <uemf.h>
 #include <uemf_safe.h>
 #include <libwmf/gd.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <numbers>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -38,6 +42,27 @@ bool renderableSize(QSize size)
     return !size.isEmpty() && size.width() <= MaxSide && size.height() <= MaxSide;
 }
 
+// libwmf's PNG back end draws a filled ellipse as its outline alone. An ellipse is drawn instead
+// as the polygon through this many points of it, which the back end fills with the brush and
+// outlines with the pen.
+constexpr int EllipsePoints = 180;
+
+void drawEllipseAsPolygon(wmfAPI *api, wmfDrawArc_t *ellipse)
+{
+    const double centreX = (ellipse->TL.x + ellipse->BR.x) / 2;
+    const double centreY = (ellipse->TL.y + ellipse->BR.y) / 2;
+    const double radiusX = (ellipse->BR.x - ellipse->TL.x) / 2;
+    const double radiusY = (ellipse->BR.y - ellipse->TL.y) / 2;
+    std::array<wmfD_Coord, EllipsePoints> points{};
+    for (int i = 0; i < EllipsePoints; ++i) {
+        const double angle = 2 * std::numbers::pi * i / EllipsePoints;
+        points[static_cast<std::size_t>(i)] = {static_cast<float>(centreX + radiusX * std::cos(angle)),
+                                               static_cast<float>(centreY + radiusY * std::sin(angle))};
+    }
+    wmfPolyLine_t polygon{ellipse->dc, points.data(), static_cast<U16>(EllipsePoints)};
+    static_cast<wmfFunctionReference *>(api->function_reference)->draw_polygon(api, &polygon);
+}
+
 // The API handle of one play, released on every path. The font folder is searched before the
 // library's own.
 class WmfPlayer {
@@ -48,10 +73,12 @@ public:
         wmfAPI_Options options{};
         options.function = wmf_gd_function;
         options.fontdirs = fontDirs;
-        const unsigned long flags =
-            WMF_OPT_FUNCTION | WMF_OPT_FONTDIRS | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
+        const unsigned long flags
+            = WMF_OPT_FUNCTION | WMF_OPT_FONTDIRS | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
         if (wmf_api_create(&m_api, flags, &options) != wmf_E_None)
             m_api = nullptr;
+        else
+            static_cast<wmfFunctionReference *>(m_api->function_reference)->draw_ellipse = drawEllipseAsPolygon;
     }
     ~WmfPlayer()
     {
@@ -132,11 +159,11 @@ QString defaultWmfFontDir()
 QStringList missingWmfFonts(const QString &fontDir)
 {
     // The Type 1 fonts the library maps the standard PostScript families to.
-    static const char *const fonts[] = {
-        "NimbusRoman-Regular.t1", "NimbusRoman-Italic.t1", "NimbusRoman-Bold.t1", "NimbusRoman-BoldItalic.t1",
-        "NimbusSans-Regular.t1", "NimbusSans-Italic.t1", "NimbusSans-Bold.t1", "NimbusSans-BoldItalic.t1",
-        "NimbusMonoPS-Regular.t1", "NimbusMonoPS-Italic.t1", "NimbusMonoPS-Bold.t1", "NimbusMonoPS-BoldItalic.t1",
-        "StandardSymbolsPS.t1"};
+    static const char *const fonts[]
+        = {"NimbusRoman-Regular.t1",  "NimbusRoman-Italic.t1",  "NimbusRoman-Bold.t1",  "NimbusRoman-BoldItalic.t1",
+           "NimbusSans-Regular.t1",   "NimbusSans-Italic.t1",   "NimbusSans-Bold.t1",   "NimbusSans-BoldItalic.t1",
+           "NimbusMonoPS-Regular.t1", "NimbusMonoPS-Italic.t1", "NimbusMonoPS-Bold.t1", "NimbusMonoPS-BoldItalic.t1",
+           "StandardSymbolsPS.t1"};
     const QDir dir(fontDir);
     QStringList missing;
     for (const char *font : fonts) {

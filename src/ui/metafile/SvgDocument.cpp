@@ -46,7 +46,7 @@ std::optional<QByteArray> svgText(const QByteArray &bytes)
     stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData()));
     stream.avail_in = static_cast<uInt>(bytes.size());
     QByteArray text;
-    constexpr qsizetype Chunk = 64 * 1024;
+    constexpr qsizetype Chunk = qsizetype{64} * 1024;
     int status = Z_OK;
     while (status == Z_OK && text.size() <= MaxSvgBytes) {
         const qsizetype done = text.size();

@@ -10,7 +10,7 @@
 namespace metafile {
 
 // The most bytes of SVG text the player reads, once inflated.
-inline constexpr qsizetype MaxSvgBytes = 64 * 1024 * 1024;
+inline constexpr qsizetype MaxSvgBytes = qsizetype{64} * 1024 * 1024;
 
 // The XML text of an SVG picture: the bytes themselves, or what they inflate to where they are
 // gzip-compressed (an .svgz file). None when they do not inflate whole, or inflate to more than

@@ -36,7 +36,7 @@ namespace {
 enum ExitCode { Rendered = 0, NotPlayable = 1, Usage = 2, FontsMissing = 3, RefersOutside = 4 };
 
 // The most input bytes read; a larger input is no background picture.
-constexpr qint64 MaxInput = 64 * 1024 * 1024;
+constexpr qint64 MaxInput = qint64{64} * 1024 * 1024;
 
 int side(const char *text)
 {
@@ -50,7 +50,7 @@ int side(const char *text)
 std::optional<QByteArray> readInput()
 {
     QByteArray bytes;
-    std::array<char, 64 * 1024> chunk{};
+    std::array<char, std::size_t{64} * 1024> chunk{};
     while (bytes.size() <= MaxInput) {
         const ssize_t got = ::read(STDIN_FILENO, chunk.data(), chunk.size());
         if (got > 0) {
@@ -73,7 +73,8 @@ std::optional<QByteArray> readInput()
 QImage playWmf(const QByteArray &bytes, QSize size, int &status)
 {
     const QByteArray fontDirSetting = qgetenv("GOBANG_METAFILE_FONT_DIR");
-    const QString fontDir = fontDirSetting.isEmpty() ? metafile::defaultWmfFontDir() : QFile::decodeName(fontDirSetting);
+    const QString fontDir
+        = fontDirSetting.isEmpty() ? metafile::defaultWmfFontDir() : QFile::decodeName(fontDirSetting);
     const QStringList missing = metafile::missingWmfFonts(fontDir);
     if (!missing.isEmpty()) {
         std::fprintf(stderr, "gobang-metafile: fonts missing in %s: %s\n", qPrintable(fontDir),

@@ -5,8 +5,7 @@
 #include <QIcon>
 #include <QLabel>
 
-AboutDialog::AboutDialog(const QString &applicationText, const QString &furtherText, const QIcon &icon,
-                         QWidget *parent)
+AboutDialog::AboutDialog(const QString &applicationText, const QString &furtherText, const QIcon &icon, QWidget *parent)
     : QDialog(parent), m_applicationLabel(new QLabel(applicationText)), m_furtherLabel(new QLabel(furtherText))
 {
     setObjectName(QStringLiteral("AboutBox"));

@@ -64,11 +64,10 @@ int AnsiCodec::editPosition(std::string_view ansi, int byteOffset)
     const std::size_t target = byteOffset < 0 ? 0 : static_cast<std::size_t>(byteOffset);
     while (at < ansi.size()) {
         const auto byte = static_cast<unsigned char>(ansi[at]);
-        std::size_t width = 1;
-        if (byte == '\r' && at + 1 < ansi.size() && ansi[at + 1] == '\n')
-            width = 2;
-        else if (byte >= 0x81 && byte <= 0xFE && at + 1 < ansi.size())
-            width = 2;
+        // A line end of two bytes and a two-byte character each make one character of the box.
+        const bool pair
+            = at + 1 < ansi.size() && ((byte == '\r' && ansi[at + 1] == '\n') || (byte >= 0x81 && byte <= 0xFE));
+        const std::size_t width = pair ? 2 : 1;
         if (at + width > target)
             break;
         at += width;

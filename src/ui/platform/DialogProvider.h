@@ -52,7 +52,7 @@ public:
     virtual std::optional<FileChoice> fileDialog(QWidget *owner, const FileDialogRequest &request) = 0;
     // The confirmed colour; none when the user cancelled.
     virtual std::optional<QColor> colorDialog(QWidget *owner, const QColor &initial) = 0;
-    virtual void about(QWidget *owner, const QString &applicationText, const QString &furtherText,
-                       const QIcon &icon) = 0;
+    virtual void about(QWidget *owner, const QString &applicationText, const QString &furtherText, const QIcon &icon)
+        = 0;
     virtual void openUrl(const QUrl &url) = 0;
 };

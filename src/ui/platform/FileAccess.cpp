@@ -49,7 +49,8 @@ qint64 openRegularFile(const QString &path, QFile &file)
     }
     if (!S_ISREG(status.st_mode)) {
         ::close(descriptor);
-        fail("Cannot open file", path, S_ISDIR(status.st_mode) ? systemReason(EISDIR) : QStringLiteral("Not a regular file"));
+        fail("Cannot open file", path,
+             S_ISDIR(status.st_mode) ? systemReason(EISDIR) : QStringLiteral("Not a regular file"));
     }
     ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
     if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -88,7 +89,8 @@ void writeOver(int descriptor, const QString &path, std::string_view bytes)
         }
     }
     for (std::size_t done = 0; done < bytes.size();) {
-        const ssize_t written = ::pwrite(descriptor, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        const ssize_t written
+            = ::pwrite(descriptor, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)

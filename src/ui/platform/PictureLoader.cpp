@@ -20,7 +20,7 @@ namespace {
 // A background picture file may hold at most this many bytes, and its image at most this many
 // pixels and this many megabytes decoded: a photograph fits, a link to an endless device or a
 // picture made to exhaust memory does not.
-constexpr qint64 MaxPictureFileBytes = 64 * 1024 * 1024;
+constexpr qint64 MaxPictureFileBytes = qint64{64} * 1024 * 1024;
 constexpr qint64 MaxPictureMegapixels = 64;
 constexpr int MaxDecodedMegabytes = 256;
 
@@ -62,8 +62,8 @@ PictureFile PictureLoader::open(const QString &path, QSize renderSize)
     const bool played = playedKind(file.format).has_value();
     if (!played && !QImageReader::supportedImageFormats().contains(file.format))
         fail(QStringLiteral("Unknown picture file extension (.%1)").arg(suffix));
-    file.bytes = FileAccess::readWholeFile(path, MaxPictureFileBytes,
-                                           QStringLiteral("The picture is larger than %1 MB").arg(MaxPictureFileBytes >> 20));
+    file.bytes = FileAccess::readWholeFile(
+        path, MaxPictureFileBytes, QStringLiteral("The picture is larger than %1 MB").arg(MaxPictureFileBytes >> 20));
     if (played)
         return file;
     // The header tells the picture's size without decoding it, in the formats whose reader

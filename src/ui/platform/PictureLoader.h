@@ -7,10 +7,10 @@
 
 // A background picture file, read and looked at, waiting to be decoded.
 struct PictureFile {
-    QByteArray format;  // the file name's extension in lower case
-    QByteArray bytes;   // the whole file
-    QSize renderSize;   // the size the picture is decoded at
-    QString player;     // the player program of the pictures that are played in their own process
+    QByteArray format; // the file name's extension in lower case
+    QByteArray bytes;  // the whole file
+    QSize renderSize;  // the size the picture is decoded at
+    QString player;    // the player program of the pictures that are played in their own process
 };
 
 // Loads a background picture in two steps: open() does what is quick, on the window's thread,

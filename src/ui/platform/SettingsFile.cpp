@@ -17,6 +17,15 @@ bool usable(const QString &path)
     return info.isFile() && info.size() <= SettingsFile::MaxBytes;
 }
 
+// True when the lock that is taken while the file at path is written can be taken without
+// waiting: the lock file does not exist, or it is a regular file. The lock reads a lock file it
+// finds to tell whether its holder still runs, and reading a pipe would wait for a writer.
+bool lockUsable(const QString &path)
+{
+    const QFileInfo lock(path + QStringLiteral(".lock"));
+    return !lock.exists() || lock.isFile();
+}
+
 } // namespace
 
 SettingsFile::SettingsFile()
@@ -30,7 +39,8 @@ SettingsFile::~SettingsFile() = default;
 
 QString SettingsFile::path()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/gobang/gobang.conf");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/gobang/gobang.conf");
 }
 
 QVariant SettingsFile::value(const QString &key, const QVariant &defaultValue) const
@@ -53,6 +63,6 @@ bool SettingsFile::flag(const QString &key, bool defaultValue) const
 
 void SettingsFile::setValue(const QString &key, const QVariant &value)
 {
-    if (m_settings)
+    if (m_settings && lockUsable(m_settings->fileName()))
         m_settings->setValue(key, value);
 }

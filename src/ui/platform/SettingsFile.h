@@ -10,11 +10,12 @@ class QSettings;
 // The file in which the window keeps the player's choices from one run to the next: the INI file
 // gobang/gobang.conf in the user's configuration folder. Whatever lies there that is no regular
 // file (a pipe, a device, a folder) or is larger than any file of choices is neither read nor
-// written over: the window starts from its defaults and keeps nothing.
+// written over: the window starts from its defaults and keeps nothing. A choice is not kept
+// either while the file's lock (gobang.conf.lock beside it) is no regular file.
 class SettingsFile {
 public:
     // The largest file of choices that is read.
-    static constexpr qint64 MaxBytes = 64 * 1024;
+    static constexpr qint64 MaxBytes = qint64{64} * 1024;
 
     SettingsFile();
     ~SettingsFile();
@@ -29,7 +30,7 @@ public:
     // The switch kept under key: "true" or "false" as setValue writes them; defaultValue for
     // anything else.
     bool flag(const QString &key, bool defaultValue) const;
-    // Keeps value under key, unless the file is not used.
+    // Keeps value under key, unless the file is not used or its lock could not be taken at once.
     void setValue(const QString &key, const QVariant &value);
 
 private:

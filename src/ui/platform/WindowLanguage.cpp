@@ -47,8 +47,10 @@ void WindowLanguage::use(Language language)
                                                          : QLocale(QLocale::Chinese, QLocale::China);
     // The window's texts are Chinese as written; only another language needs a translation.
     replace(translations.windowTexts,
-            language == Language::Chinese ? nullptr : loaded(locale, QStringLiteral("gobang"), QStringLiteral(":/i18n")));
-    replace(translations.qtTexts, loaded(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+            language == Language::Chinese ? nullptr
+                                          : loaded(locale, QStringLiteral("gobang"), QStringLiteral(":/i18n")));
+    replace(translations.qtTexts,
+            loaded(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
     translations.language = language;
 }
 

@@ -47,8 +47,7 @@ void FlatButton::paintEvent(QPaintEvent *)
     QRect textRect = r.adjusted(1, 1, -1, -1);
     if (down)
         textRect.translate(1, 1);
-    const QColor text = isEnabled() ? toQColor(gobang::Color::system(gobang::SystemColor::ButtonText))
-                                    : shadow;
+    const QColor text = isEnabled() ? toQColor(gobang::Color::system(gobang::SystemColor::ButtonText)) : shadow;
     p.setPen(text);
     p.setFont(font());
     drawCentredCaption(p, textRect, this->text());

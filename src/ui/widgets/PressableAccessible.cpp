@@ -18,9 +18,7 @@ QAccessibleInterface *PressableAccessible::create(const QString &, QObject *obje
     return nullptr;
 }
 
-PressableAccessible::PressableAccessible(QWidget *widget, QAccessible::Role role) : QAccessibleWidget(widget, role)
-{
-}
+PressableAccessible::PressableAccessible(QWidget *widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
 
 QString PressableAccessible::text(QAccessible::Text kind) const
 {

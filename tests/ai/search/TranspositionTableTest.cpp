@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace gobang::search {
 namespace {
 
@@ -42,6 +44,21 @@ TEST(TranspositionTable, GivesBackEachFieldOfAStoredEntryWholeAndOnlyForItsKey)
     table.store(cases[0].key, -1, 7, 4, Bound::Lower);
     EXPECT_EQ(table.probe(cases[0].key)->depth, 4);
     EXPECT_EQ(table.probe(cases[0].key)->move, cases[0].move);
+}
+
+// A size beyond any machine neither hangs the sizing nor fails the first search: the table takes
+// what the system gives and works as usual.
+TEST(TranspositionTable, TakesWhatTheSystemGivesOfASizeBeyondTheMachine)
+{
+    TranspositionTable table(SIZE_MAX);
+    EXPECT_GE(table.bytes(), SIZE_MAX / 4);
+    table.prepare();
+    EXPECT_LT(table.bytes(), std::size_t{1} << 48);
+    EXPECT_GE(table.bytes(), std::size_t{1} << 16);
+    table.store(0x1234, 5, 77, 3, Bound::Exact);
+    const auto entry = table.probe(0x1234);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->score, 77);
 }
 
 } // namespace

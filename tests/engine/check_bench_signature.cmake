@@ -1,0 +1,20 @@
+# Runs `ENGINE bench` and compares the node count it prints with the one kept in SIGNATURE_FILE.
+# Usage: cmake -DENGINE=... -DSIGNATURE_FILE=... -P check_bench_signature.cmake
+file(STRINGS "${SIGNATURE_FILE}" kept REGEX "^[0-9]+$")
+list(LENGTH kept numbers)
+if(NOT numbers EQUAL 1)
+  message(FATAL_ERROR "${SIGNATURE_FILE} must hold one line with the node count alone")
+endif()
+execute_process(COMMAND "${ENGINE}" bench OUTPUT_VARIABLE output RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "pbrain-gobang bench failed (${result}):\n${output}")
+endif()
+if(NOT output MATCHES "(^|\n)nodes ([0-9]+)\n")
+  message(FATAL_ERROR "pbrain-gobang bench printed no node count:\n${output}")
+endif()
+set(counted "${CMAKE_MATCH_2}")
+if(NOT counted STREQUAL kept)
+  message(FATAL_ERROR "pbrain-gobang bench counts ${counted} nodes, ${SIGNATURE_FILE} says ${kept}. "
+    "If the search was meant to change, set the new count there and say why in the commit.")
+endif()
+message(STATUS "bench signature ${counted} as kept")
