@@ -144,10 +144,12 @@ constexpr double IterationStartShare = 0.80;
 // The aspiration window around the last iteration's score.
 constexpr int AspirationWindow = 60;
 
-// Threat-space search depths, in attacking moves.
+// Threat-space search depths, in attacking moves. The root keeps only the moves that stop the
+// opponent's win by threes of at most GuardVctDepth attacks: each root move is checked against
+// it, and deeper checks took the time the main search needed, which sees the longer wins itself.
 constexpr int RootVcfDepth = 40;
 constexpr int RootVctDepth = 10;
-constexpr int GuardVctDepth = 8;
+constexpr int GuardVctDepth = 4;
 constexpr int LeafVcfDepth = 12;
 
 } // namespace gobang::search
