@@ -1,5 +1,6 @@
 // The searching computer player: nodes per second of the main search on midgame positions, and
-// the time to prove the wins of a table of forced-win positions by threat-space search.
+// the time to prove the wins of a table of forced-win positions by threat-space search, and the
+// depth it reaches in the games it lost.
 
 #include "AllocationCounter.h"
 
@@ -10,7 +11,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace gobang::bench {
 namespace {
@@ -52,6 +56,41 @@ void BM_SearchNodesPerSecond(benchmark::State &state)
     state.counters["depth"] = depth;
 }
 BENCHMARK(BM_SearchNodesPerSecond)->Arg(10)->Arg(20)->Arg(28)->ArgName("stones")->Unit(benchmark::kMillisecond);
+
+// The search at the strongest level, to a fixed number of nodes, on positions of the games lost to
+// a stronger engine: how deep it gets in their crowded middle games, and whether it sees the win
+// that the other side found (a proved score).
+void BM_LostGamePosition(benchmark::State &state, const engine::ReferenceGame &game, std::size_t stones)
+{
+    SearchBoard board = boardAfter(game, stones);
+    search::SearchSettings settings = search::searchSettings(search::StrongestLevel, 0);
+    settings.milliseconds = 0;
+    settings.nodeLimit = 1000000;
+    search::Searcher searcher(std::size_t{64} << 20);
+    search::SearchOutcome outcome;
+    for (auto _ : state) {
+        outcome = searcher.search(board, static_cast<int>(stones % 2), settings, 1, nullptr);
+        benchmark::DoNotOptimize(outcome.move);
+    }
+    state.counters["depth"] = outcome.depth;
+    state.counters["score"] = outcome.score;
+    state.counters["proved"] = search::isProvedResult(outcome.score) ? 1 : 0;
+}
+
+[[maybe_unused]] const bool lostGamesRegistered = [] {
+    // The side to move has a win in each: by threes and fours in 15 to 21 plies.
+    const std::pair<std::string_view, std::size_t> positions[]
+        = {{"lost_1", 11}, {"lost_1", 13}, {"lost_52", 60}, {"lost_52", 62}, {"lost_52", 64}};
+    for (const auto &[name, stones] : positions)
+        for (const engine::ReferenceGame &game : engine::lostGames())
+            if (game.name == name)
+                benchmark::RegisterBenchmark(
+                    ("BM_LostGamePosition/" + std::string(name) + "_" + std::to_string(stones)).c_str(),
+                    BM_LostGamePosition, std::cref(game), stones)
+                    ->Unit(benchmark::kMillisecond)
+                    ->Iterations(1);
+    return true;
+}();
 
 void BM_ForcedWin(benchmark::State &state, const ForcedWinPosition &win)
 {

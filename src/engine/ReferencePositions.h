@@ -26,6 +26,8 @@ struct ForcedWinPosition {
 };
 
 std::span<const ReferenceGame> referenceGames();
+// Games the computer lost to a stronger engine, black first, with its own moves among them.
+std::span<const ReferenceGame> lostGames();
 std::span<const ForcedWinPosition> forcedWinPositions();
 
 // The board after the first count stones of game; the side to move is count % 2 (0 black).

@@ -102,8 +102,11 @@ inline constexpr const auto &ThreatBonus = Weights.threatBonus;
 // from the other side (defence), indexed by Threat.
 constexpr std::array<int, ThreatCount> AttackKey{0, 6000, 40000, 8000, 100000, 200000, 1000000, 0};
 constexpr std::array<int, ThreatCount> DefenceKey{0, 2500, 20000, 3000, 60000, 150000, 500000, 0};
-// Keys at and above this mark moves that make or stop a threat: never pruned nor reduced.
-constexpr int ThreatKey = 2000;
+// Keys at and above this mark moves that make a four or stop a double threat: never pruned nor
+// reduced. An open three made or stopped is searched as a quiet move of high worth, first among
+// them and late moves shallower: a crowded middle game offers a dozen such points, and searching
+// each of them in full left the search six or seven plies deep there.
+constexpr int ThreatKey = 7000;
 constexpr int TableMoveKey = 10000000;
 constexpr int KillerKey = 1000;
 // The history of a quiet move (how often it cut off, weighted by depth squared) is scaled into
@@ -141,10 +144,12 @@ constexpr double IterationStartShare = 0.80;
 // The aspiration window around the last iteration's score.
 constexpr int AspirationWindow = 60;
 
-// Threat-space search depths, in attacking moves.
+// Threat-space search depths, in attacking moves. The root keeps only the moves that stop the
+// opponent's win by threes of at most GuardVctDepth attacks: each root move is checked against
+// it, and deeper checks took the time the main search needed, which sees the longer wins itself.
 constexpr int RootVcfDepth = 40;
 constexpr int RootVctDepth = 10;
-constexpr int GuardVctDepth = 8;
+constexpr int GuardVctDepth = 4;
 constexpr int LeafVcfDepth = 12;
 
 } // namespace gobang::search

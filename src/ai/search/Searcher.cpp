@@ -425,10 +425,18 @@ int Searcher::searchFurtherLines(int depth, int side, std::uint64_t seed)
         readLine(found, score, depth, side);
         ++found;
     }
-    // A move searched with a narrow window may score lower there than alone: the further lines
-    // are ordered by their own full searches.
-    std::stable_sort(m_lines.begin() + 1, m_lines.begin() + found,
+    // A move searched with a narrow window may score lower there than alone, even below a line
+    // searched after it with what the table learned meanwhile: the lines are ordered by their own
+    // full searches, the first among them, and the root moves follow, so that a further line that
+    // outscores the first becomes the iteration's move.
+    std::stable_sort(m_lines.begin(), m_lines.begin() + found,
                      [](const SearchLine &a, const SearchLine &b) { return a.score > b.score; });
+    for (int i = 0; i < found; ++i) {
+        const int cell = m_lines[static_cast<std::size_t>(i)].moves[0];
+        const auto at = std::find_if(m_root.begin() + i, m_root.begin() + found,
+                                     [cell](const Move &move) { return move.cell == cell; });
+        std::rotate(m_root.begin() + i, at, at + 1);
+    }
     return found;
 }
 
@@ -479,13 +487,14 @@ void Searcher::readLine(int index, int score, int depth, int side)
         board.takeBack();
 }
 
-void Searcher::reportIteration(int depth, int score, int side, std::uint64_t seed,
-                               const std::function<void(const SearchProgress &)> &progress)
+int Searcher::reportIteration(int depth, int score, int side, std::uint64_t seed,
+                              const std::function<void(const SearchProgress &)> &progress)
 {
     readLine(0, score, depth, side);
     const int lines = m_control.stopped() ? 1 : searchFurtherLines(depth, side, seed);
-    progress({depth, score, m_root[0].cell, m_control.nodes(), m_control.elapsedMilliseconds(),
+    progress({depth, m_lines[0].score, m_root[0].cell, m_control.nodes(), m_control.elapsedMilliseconds(),
               std::span<const SearchLine>(m_lines.data(), static_cast<std::size_t>(lines))});
+    return m_lines[0].score;
 }
 
 void Searcher::startHelpers(int side, std::uint64_t seed)
@@ -596,16 +605,15 @@ void Searcher::deepen(int side, std::uint64_t seed, const std::function<void(con
             break;
         // The best move goes first; the others keep their order.
         std::rotate(m_root.begin(), m_root.begin() + bestIndex, m_root.begin() + bestIndex + 1);
-        previous = score;
+        const int best = progress ? reportIteration(depth, score, side, seed, progress) : score;
+        previous = best;
         outcome.depth = depth;
-        outcome.score = score;
+        outcome.score = best;
         if (!m_control.stopped())
-            m_finished = {m_root[0].cell, score, depth};
-        if (progress)
-            reportIteration(depth, score, side, seed, progress);
+            m_finished = {m_root[0].cell, best, depth};
         // A loss is searched on: pruned lines may hide a defence that a deeper search finds,
         // and a slower loss leaves the opponent more ways to go wrong.
-        if (m_control.stopped() || isProvedWin(score))
+        if (m_control.stopped() || isProvedWin(best))
             break;
         if (m_settings.milliseconds > 0
             && m_control.elapsedMilliseconds() > m_settings.milliseconds * IterationStartShare)

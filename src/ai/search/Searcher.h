@@ -131,11 +131,13 @@ private:
     // Searches the root to depth in a narrow window around the previous iteration's score first,
     // wider only when the score leaves it; window is left at the last one searched.
     int searchRootAround(int previous, int depth, int side, std::uint64_t seed, int &window, int &bestIndex);
-    // Tells progress of the iteration finished at depth, with its lines.
-    void reportIteration(int depth, int score, int side, std::uint64_t seed,
-                         const std::function<void(const SearchProgress &)> &progress);
+    // Tells progress of the iteration finished at depth, with its lines; returns the best line's
+    // score, its move first among the root moves.
+    int reportIteration(int depth, int score, int side, std::uint64_t seed,
+                        const std::function<void(const SearchProgress &)> &progress);
     // After an iteration: the root moves after the best one, each the best of those left, to an
-    // exact score; the number of lines found, the best one's included.
+    // exact score, then the lines and root moves ordered by those scores; the number of lines
+    // found, the best one's included.
     int searchFurtherLines(int depth, int side, std::uint64_t seed);
     // The line of the root move at index, scored score, read from the table.
     void readLine(int index, int score, int depth, int side);

@@ -1,5 +1,6 @@
 #include "ai/player/LevelSettings.h"
 #include "ai/search/Searcher.h"
+#include "engine/ReferencePositions.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,8 @@ SearchBoard boardOf(RuleKind rule)
 {
     // A middle game where black's lines could run to six: a win under freestyle, a forbidden
     // point under renju.
-    const int stones[][2] = {{10, 8}, {6, 8}, {7, 10}, {6, 10}, {5, 9}, {6, 9}, {9, 5},
-                             {4, 9},  {5, 10}, {6, 4}, {4, 4},  {6, 5}, {4, 10}, {7, 9}};
+    const int stones[][2] = {{10, 8}, {6, 8},  {7, 10}, {6, 10}, {5, 9}, {6, 9},  {9, 5},
+                             {4, 9},  {5, 10}, {6, 4},  {4, 4},  {6, 5}, {4, 10}, {7, 9}};
     SearchBoard board(15, rule);
     for (std::size_t i = 0; i < std::size(stones); ++i)
         board.place(SearchBoard::cellAt(stones[i][0], stones[i][1]), static_cast<int>(i % 2));
@@ -72,6 +73,26 @@ TEST(Searcher, SearchesOnToItsDepthAfterAProvedLoss)
     EXPECT_LE(outcome.score, -WinThreshold);
     EXPECT_EQ(outcome.depth, settings.maxDepth);
     EXPECT_TRUE(board.isEmpty(outcome.move));
+}
+
+// Positions of a game lost to a stronger engine, where the side to move wins by threes and fours
+// in fifteen plies, and after each of the other side's answers along the way: the strongest
+// level proves each win within a node budget, without help from the clock.
+TEST(Searcher, ProvesTheWinsOfALostGame)
+{
+    const engine::ReferenceGame &game = engine::lostGames()[0];
+    ASSERT_EQ(game.name, "lost_1");
+    for (const std::size_t stones : {13, 15, 17}) {
+        SCOPED_TRACE(stones);
+        SearchBoard board = engine::boardAfter(game, stones);
+        SearchSettings settings = searchSettings(StrongestLevel, 0);
+        settings.milliseconds = 0;
+        settings.nodeLimit = 2000000;
+        Searcher searcher(std::size_t{16} << 20);
+        const SearchOutcome outcome = searcher.search(board, static_cast<int>(stones % 2), settings, 1, nullptr);
+        EXPECT_TRUE(isProvedWin(outcome.score)) << outcome.score;
+        EXPECT_TRUE(board.isEmpty(outcome.move));
+    }
 }
 
 SearchBoard quietBoard()
