@@ -122,10 +122,12 @@ std::string Game::recordBytes(RecordFormat format)
     if (format == RecordFormat::Sgf) {
         if (reading.moves != m_moveTree.lineThrough(m_shownMove))
             return SgfRecord::write(reading.moves, size);
-        std::string rules;
-        if (m_opening)
-            rules = std::string(ruleName(m_rule)) + ' ' + std::string(opening::openingRuleName(m_opening->rule()));
-        return SgfRecord::write(m_moveTree, size, rules);
+        RecordInfo info;
+        if (m_opening) {
+            info.rule = m_rule;
+            info.openingRule = opening::openingRuleName(m_opening->rule());
+        }
+        return SgfRecord::write(m_moveTree, size, info);
     }
     if (reading.moves.front().side != 0)
         throw GameError(m_frontend.translate("Game", "PSQ 棋谱总是黑棋先行,白棋先行的棋局不能保存为 PSQ 棋谱"));
