@@ -114,17 +114,20 @@ bool Game::checkWin(Point point, OnWin effect)
         return false;
     if (!completesFive(point, m_sideToMove ^ 1))
         return false;
+    const int winner = m_sideToMove ^ 1;
     m_sideToMove = sideAfterLastLine();
     stopClock();
     const bool personWon = m_sideToMove != m_personSide;
-    endGame(personWon ? m_frontend.translate("Game", "恭喜...\r\r你赢了:)")
+    endGame(winner == 0 ? GameResult::BlackWins : GameResult::WhiteWins,
+            personWon ? m_frontend.translate("Game", "恭喜...\r\r你赢了:)")
                       : m_frontend.translate("Game", "你输了:(\r\r再接再励吧!"),
             effect);
     return true;
 }
 
-void Game::endGame(const std::string &notice, OnWin effect)
+void Game::endGame(GameResult result, const std::string &notice, OnWin effect)
 {
+    m_recordInfo.result = resultText(result);
     m_frontend.drawBoard(EndGridColor);
     const std::string caption = m_frontend.translate("Game", "提示");
     if (m_options.autoPlay)
@@ -209,7 +212,8 @@ bool Game::endIfFlagFell()
         return false;
     stopThinking();
     stopClock();
-    endGame(*loser != m_personSide ? m_frontend.translate("Game", "对方超时...\r\r你赢了:)")
+    endGame(*loser == 0 ? GameResult::WhiteWinsOnTime : GameResult::BlackWinsOnTime,
+            *loser != m_personSide ? m_frontend.translate("Game", "对方超时...\r\r你赢了:)")
                                    : m_frontend.translate("Game", "你超时了:(\r\r再接再励吧!"),
             OnWin::LockBoard);
     return true;
@@ -329,6 +333,7 @@ void Game::setLevel(search::Level level)
 void Game::setRule(RuleKind rule)
 {
     stopThinking();
+    m_chosenRule = rule;
     m_rule = rule;
     if (openingUnderWay())
         playComputerTurnIfDue();
@@ -427,6 +432,9 @@ void Game::startNewGame()
     m_moveTree = MoveTree();
     m_shownMove = MoveTree::Root;
     ++m_gameNumber;
+    // A loaded record's rule and what it said of its game were its own.
+    m_rule = m_chosenRule;
+    m_recordInfo = RecordInfo();
     m_clock = GameClock(m_timeControl);
     setBoardEnabledWithUndo(true);
     m_sideToMove = m_options.computerFirst ? computerSide() : m_personSide;

@@ -143,7 +143,9 @@ public:
 
     // The computer's strength and the rule of the game. A level above the classic one thinks
     // on the platform's thread; a change of either ends the thinking under way, and the
-    // computer's step of an opening under way is asked for again.
+    // computer's step of an opening under way is asked for again. The rule chosen applies to the
+    // game on the board and the games to come; a loaded record that names its rule is played
+    // under that rule until the next game.
     void setLevel(search::Level level);
     void setRule(RuleKind rule);
     // The board size of the games to come, one of PlayableBoardSizes: at once while the board
@@ -221,7 +223,11 @@ public:
     bool replayIdle() const { return m_controls.replay == ReplayState::Idle; }
     search::Level level() const { return m_level; }
     int thinkingTime() const { return m_thinkingMilliseconds; }
+    // The rule of the game on the board.
     RuleKind rule() const { return m_rule; }
+    // What is known of the game on the board beside its moves: what a loaded SGF record says of
+    // it (its rules, players, result, date and event), and its result once it has ended.
+    const RecordInfo &recordInfo() const { return m_recordInfo; }
     // True while the computer thinks on the platform's thread; the board takes no stone then.
     bool thinking() const { return m_thinking.has_value(); }
     std::optional<Point> hint() const { return m_hint; }
@@ -305,9 +311,9 @@ private:
     // Ends the game when a side's flag has fallen: the end colour, the notice and the board
     // locked. True when it did.
     bool endIfFlagFell();
-    // Ends the game: the end colour, the notice beside the board, auto-play off and the board
-    // locked or not.
-    void endGame(const std::string &notice, OnWin effect);
+    // Ends the game with result: the end colour, the notice beside the board, auto-play off and
+    // the board locked or not.
+    void endGame(GameResult result, const std::string &notice, OnWin effect);
     // The colours the rules see: black for the side of the first stone, or for side 0 while no
     // stone is counted (an empty board has no forbidden point and no five).
     RuleColours ruleColours() const;
@@ -353,6 +359,8 @@ private:
     bool m_outsideEngine = false;
     int m_thinkingMilliseconds = DefaultThinkingMilliseconds;
     RuleKind m_rule = RuleKind::Freestyle;
+    RuleKind m_chosenRule = RuleKind::Freestyle;
+    RecordInfo m_recordInfo;
     std::optional<ThinkingPurpose> m_thinking;
     int m_thinkingId = 0;
     std::optional<Point> m_hint;
@@ -367,6 +375,7 @@ private:
     bool m_loading = false;
     int m_loadedBoardSize = ClassicBoardSize;
     MoveTree m_loadedVariations;
+    RecordInfo m_loadedInfo;
     int m_replayIndex = 0;
     bool m_replayTimerOn = false;
 

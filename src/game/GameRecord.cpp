@@ -120,13 +120,14 @@ std::string Game::recordBytes(RecordFormat format)
     // Lines typed into the move list replace the game that was played, its variations and its
     // opening. A game begun under an opening rule says so, with the rule of its play.
     if (format == RecordFormat::Sgf) {
+        RecordInfo typedGame;
+        typedGame.rule = m_rule;
         if (reading.moves != m_moveTree.lineThrough(m_shownMove))
-            return SgfRecord::write(reading.moves, size);
-        RecordInfo info;
-        if (m_opening) {
-            info.rule = m_rule;
+            return SgfRecord::write(reading.moves, size, typedGame);
+        RecordInfo info = m_recordInfo;
+        info.rule = m_rule;
+        if (m_opening)
             info.openingRule = opening::openingRuleName(m_opening->rule());
-        }
         return SgfRecord::write(m_moveTree, size, info);
     }
     if (reading.moves.front().side != 0)
@@ -164,6 +165,7 @@ void Game::readRecordAt(const std::string &path)
     m_moveList.setText(format == RecordFormat::Gbw ? bytes : MoveListRecord::write(reading.moves));
     m_loadedBoardSize = reading.boardSize;
     m_loadedVariations = reading.variations;
+    m_loadedInfo = reading.info;
     m_loading = true;
     useFolderOf(path);
 }
@@ -173,7 +175,7 @@ RecordReading Game::readRecord(RecordFormat format, const std::string &bytes)
     // A .GBW file is the move list's own text, played as it is on the classic board.
     if (format == RecordFormat::Gbw)
         return {};
-    RecordReading reading = readRecordFile(format, bytes, m_rule);
+    RecordReading reading = readRecordFile(format, bytes, m_chosenRule);
     if (reading.error)
         throw refusal(*reading.error);
     return reading;
@@ -234,8 +236,11 @@ void Game::applyLoadedLines()
     // Switched off without the opening stone that the toggle plays on an empty game: that
     // stone would land in the record just read.
     switchAutoPlayOff();
-    // The record's board serves this game only; the next one is played on the chosen size.
+    // The record's board and rule serve this game only; the next one is played on the chosen
+    // size under the chosen rule.
     m_position = Position(m_loadedBoardSize);
+    m_recordInfo = m_loadedInfo;
+    m_rule = m_recordInfo.rule.value_or(m_chosenRule);
     m_moveCount = m_moveList.count();
     m_sideToMove = MoveLine::side(m_moveList.line(0));
     m_options.computerFirst = m_sideToMove == computerSide();

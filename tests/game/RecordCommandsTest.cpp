@@ -808,6 +808,68 @@ TEST_F(RecordLoadTest, RecordByPathThatCannotBeReadThrowsItsReasonAndLeavesTheGa
     }
 }
 
+TEST_F(RecordLoadTest, ARecordsRuleAppliesToItsGameAndTheChosenRuleToTheNext)
+{
+    twoPeopleAtTheBoard();
+    game.setRule(RuleKind::Freestyle);
+
+    load("(;GM[4]SZ[15]RU[Renju,Swap2];B[hh];W[ii])", "/games/renju.sgf");
+    EXPECT_EQ(game.rule(), RuleKind::Renju);
+    // Black's two threes along row 5 and column 5 would meet at (5, 5): forbidden under renju.
+    for (const auto &[x, y] : {std::pair{3, 5}, {15, 15}, {4, 5}, {15, 1}, {5, 3}, {1, 15}, {5, 4}, {13, 15}})
+        press(x, y);
+    const std::vector<Point> forbidden = game.forbiddenPoints();
+    EXPECT_EQ(forbidden, (std::vector<Point>{Point::numbered(5, 5)}));
+    save("/games/again.sgf", 0);
+    EXPECT_TRUE(frontend.files.at("/games/again.sgf").starts_with("(;FF[4]GM[4]SZ[15]AP[gobang]RU[renju Swap2]\r\n"))
+        << frontend.files.at("/games/again.sgf");
+
+    game.startNewGame();
+    EXPECT_EQ(game.rule(), RuleKind::Freestyle) << "the next game is played under the chosen rule";
+    load("(;GM[4]SZ[15]RU[Renju];B[hh];W[ii])", "/games/renju.sgf");
+    load("(;GM[4]SZ[15];B[hh];W[ii])", "/games/plain.sgf");
+    EXPECT_EQ(game.rule(), RuleKind::Freestyle) << "a record without RU is played under the chosen rule";
+    load("(;GM[4]SZ[15]RU[Renju];B[hh];W[ii])", "/games/renju.sgf");
+    load(gbk("●08-08\r\n"), "/games/plain.GBW");
+    EXPECT_EQ(game.rule(), RuleKind::Freestyle);
+}
+
+TEST_F(RecordLoadTest, ARecordsPlayersResultDateAndEventAreKeptAndSavedAgain)
+{
+    twoPeopleAtTheBoard();
+    load("(;GM[4]SZ[17]PB[Rapfi]PW[pbrain-gobang]DT[2026-05-01]EV[Club League];B[hh];W[ii])", "/games/club.sgf");
+    EXPECT_EQ(game.recordInfo().black, "Rapfi");
+    EXPECT_EQ(game.recordInfo().event, "Club League");
+
+    save("/games/again.sgf", SgfFilter);
+
+    EXPECT_EQ(frontend.files.at("/games/again.sgf"),
+              "(;FF[4]GM[4]SZ[17]AP[gobang]RU[freestyle]PB[Rapfi]PW[pbrain-gobang]DT[2026-05-01]EV[Club League]\r\n"
+              ";B[hh];W[ii]\r\n)\r\n");
+    game.startNewGame();
+    EXPECT_EQ(game.recordInfo(), RecordInfo()) << "a new game is a game of its own";
+}
+
+TEST_F(RecordSaveTest, AGameThatEndedIsSavedWithItsResult)
+{
+    winAsBlackInTheTopRow();
+    save("/games/black.sgf", SgfFilter);
+    EXPECT_NE(frontend.files.at("/games/black.sgf").find("RE[B+]"), std::string::npos);
+
+    // White completes five along row 2; black's stones stand on rows 1 and 3.
+    game.startNewGame();
+    press(1, 1);
+    for (int x = 1; x <= 4; ++x) {
+        press(x, 2);
+        press(x + 1, x % 2 == 0 ? 1 : 3);
+    }
+    press(5, 2);
+    ASSERT_FALSE(game.controls().boardEnabled);
+    save("/games/white.sgf", SgfFilter);
+    EXPECT_NE(frontend.files.at("/games/white.sgf").find("RE[W+]"), std::string::npos)
+        << frontend.files.at("/games/white.sgf");
+}
+
 struct BrokenRecordCase {
     std::string name;
     std::string path;
@@ -903,14 +965,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SavedFormatCase{"GbwKeepsATypedName", "/games/mine", 0, "/games/mine", gbk("●08-08\r\n○09-08\r\n●17-01\r\n")},
         SavedFormatCase{"SgfAppendsItsExtension", "/games/mine", SgfFilter, "/games/mine.sgf",
-                        "(;FF[4]GM[4]SZ[17]AP[gobang]\r\n;B[hh];W[ih];B[qa]\r\n)\r\n"},
+                        "(;FF[4]GM[4]SZ[17]AP[gobang]RU[freestyle]\r\n;B[hh];W[ih];B[qa]\r\n)\r\n"},
         SavedFormatCase{"SgfReplacesTheProposedExtension", RecordPath, SgfFilter, "/games/20261213.sgf",
-                        "(;FF[4]GM[4]SZ[17]AP[gobang]\r\n;B[hh];W[ih];B[qa]\r\n)\r\n"},
+                        "(;FF[4]GM[4]SZ[17]AP[gobang]RU[freestyle]\r\n;B[hh];W[ih];B[qa]\r\n)\r\n"},
         SavedFormatCase{"PsqKeepsItsOwnExtension", "/games/mine.PSQ", PsqFilter, "/games/mine.PSQ",
                         "Piskvorky 17x17, 0:0, 1\r\n8,8,0\r\n9,8,0\r\n17,1,0\r\n"},
         // A typed extension chooses its format whichever filter is chosen.
         SavedFormatCase{"TypedSgfOverTheGbwFilter", "/games/game.sgf", 0, "/games/game.sgf",
-                        "(;FF[4]GM[4]SZ[17]AP[gobang]\r\n;B[hh];W[ih];B[qa]\r\n)\r\n"},
+                        "(;FF[4]GM[4]SZ[17]AP[gobang]RU[freestyle]\r\n;B[hh];W[ih];B[qa]\r\n)\r\n"},
         SavedFormatCase{"TypedPsqInMixedCaseOverTheSgfFilter", "/games/game.PsQ", SgfFilter, "/games/game.PsQ",
                         "Piskvorky 17x17, 0:0, 1\r\n8,8,0\r\n9,8,0\r\n17,1,0\r\n"},
         SavedFormatCase{"TypedGbwOverThePsqFilter", "/games/game.gbw", PsqFilter, "/games/game.gbw",
@@ -992,7 +1054,8 @@ TEST_F(RecordSaveTest, SgfKeepsAGameThatTheComputerOpened)
 
     save("/games/white", SgfFilter);
 
-    EXPECT_EQ(frontend.files.at("/games/white.sgf"), "(;FF[4]GM[4]SZ[17]AP[gobang]\r\n;W[hh];B[ii]\r\n)\r\n");
+    EXPECT_EQ(frontend.files.at("/games/white.sgf"),
+              "(;FF[4]GM[4]SZ[17]AP[gobang]RU[freestyle]\r\n;W[hh];B[ii]\r\n)\r\n");
 }
 
 } // namespace
