@@ -108,7 +108,7 @@ void Game::pressPoint(Point point, MouseButton button)
     placeStone(point);
 }
 
-bool Game::checkWin(Point point, OnWin effect)
+bool Game::checkWin(Point point, OnWin effect, WinNotice notice)
 {
     if (!m_position.contains(point))
         return false;
@@ -118,10 +118,12 @@ bool Game::checkWin(Point point, OnWin effect)
     m_sideToMove = sideAfterLastLine();
     stopClock();
     const bool personWon = m_sideToMove != m_personSide;
-    endGame(winner == 0 ? GameResult::BlackWins : GameResult::WhiteWins,
-            personWon ? m_frontend.translate("Game", "恭喜...\r\r你赢了:)")
-                      : m_frontend.translate("Game", "你输了:(\r\r再接再励吧!"),
-            effect);
+    std::string text = personWon ? m_frontend.translate("Game", "恭喜...\r\r你赢了:)")
+                                 : m_frontend.translate("Game", "你输了:(\r\r再接再励吧!");
+    if (notice == WinNotice::NamingTheColour)
+        text = winner == 0 ? m_frontend.translate("Game", "这局棋已经结束...\r\r黑棋胜")
+                           : m_frontend.translate("Game", "这局棋已经结束...\r\r白棋胜");
+    endGame(winner == 0 ? GameResult::BlackWins : GameResult::WhiteWins, text, effect);
     return true;
 }
 

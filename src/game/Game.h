@@ -64,6 +64,10 @@ struct OpeningEvent {
 // Whether a win found by checkWin locks the board against further stones.
 enum class OnWin { LockBoard, KeepBoard };
 
+// Whom the notice of a win speaks to: the person, who won or lost, or the reader of a record
+// made elsewhere, who is told the colour that won.
+enum class WinNotice { ToThePerson, NamingTheColour };
+
 // The window's logic without widgets: the game state and one handler per control event.
 // Handlers run in the order of steps the game's rules give, and every effect on screen or disk
 // goes through the Frontend. An error ends the handler where it arises and propagates to the
@@ -87,7 +91,7 @@ public:
     void pressPoint(Point point, MouseButton button);
     // Ends the game when the stone at point completed five: the end colour, the notice, and the
     // board locked or not. True when it did.
-    bool checkWin(Point point, OnWin effect);
+    bool checkWin(Point point, OnWin effect, WinNotice notice = WinNotice::ToThePerson);
     void undoLastTurn();
     void computerMove();
     void evaluateBoard();
@@ -374,6 +378,7 @@ private:
 
     bool m_loading = false;
     int m_loadedBoardSize = ClassicBoardSize;
+    RecordFormat m_loadedFormat = RecordFormat::Gbw;
     MoveTree m_loadedVariations;
     RecordInfo m_loadedInfo;
     int m_replayIndex = 0;

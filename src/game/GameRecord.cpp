@@ -163,6 +163,7 @@ void Game::readRecordAt(const std::string &path)
     const RecordFormat format = formatNamedBy(path).value_or(RecordFormat::Gbw);
     const RecordReading reading = readRecord(format, bytes);
     m_moveList.setText(format == RecordFormat::Gbw ? bytes : MoveListRecord::write(reading.moves));
+    m_loadedFormat = format;
     m_loadedBoardSize = reading.boardSize;
     m_loadedVariations = reading.variations;
     m_loadedInfo = reading.info;
@@ -263,7 +264,10 @@ void Game::applyLoadedLines()
     evaluateBoard();
     m_loading = false;
     setBoardEnabledWithUndo(true);
-    const bool won = m_lastMove && checkWin(*m_lastMove, OnWin::KeepBoard);
+    // A record of the game's own is the person's game; one made elsewhere, by a manager or a
+    // club, names the colour that won.
+    const WinNotice notice = m_loadedFormat == RecordFormat::Gbw ? WinNotice::ToThePerson : WinNotice::NamingTheColour;
+    const bool won = m_lastMove && checkWin(*m_lastMove, OnWin::KeepBoard, notice);
     if (!won && computerToMove())
         computerMove();
 }

@@ -7,6 +7,7 @@
 #include "core/MoveLine.h"
 #include "core/MoveList.h"
 #include "core/Sides.h"
+#include "record/SgfRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -727,14 +728,17 @@ const std::string BlackWinsSgf = "(;FF[4]GM[4]SZ[17]AP[manager]PB[one]PW[two]RE[
 const std::string BlackWinsPsq = "Piskvorky 17x17, 0:0, 1\r\n8,8,0\r\n1,1,0\r\n9,8,0\r\n1,3,0\r\n10,8,0\r\n"
                                  "1,5,0\r\n11,8,0\r\n1,7,0\r\n12,8,0\r\n-1\r\npbrain-one.exe\r\n";
 
-TEST_F(RecordLoadTest, WonSgfAndPsqRecordsPlayAsTheSameGbwRecord)
+TEST_F(RecordLoadTest, WonSgfAndPsqRecordsPlayAsTheSameGbwRecordAndNameTheColourThatWon)
 {
     twoPeopleAtTheBoard();
+    // The person plays white: the .GBW record's notice is still the person's.
+    game.setPersonSide(1);
     load(BlackWinsRecord);
     const std::vector<std::string> gbwLines = lines();
     const std::vector<Stone> gbwStones = stonesOn(game.position());
     ASSERT_EQ(frontend.messages.size(), 1u);
     const ShownMessage gbwNotice = frontend.messages[0];
+    EXPECT_EQ(gbwNotice.text, "你输了:(\r\r再接再励吧!");
 
     const std::pair<std::string, std::string> files[]
         = {{"/games/five.sgf", BlackWinsSgf}, {"/games/five.PSQ", BlackWinsPsq}};
@@ -748,10 +752,37 @@ TEST_F(RecordLoadTest, WonSgfAndPsqRecordsPlayAsTheSameGbwRecord)
         EXPECT_EQ(lines(), gbwLines);
         EXPECT_EQ(stonesOn(game.position()), gbwStones);
         ASSERT_EQ(frontend.messages.size(), 1u);
-        EXPECT_EQ(frontend.messages[0].text, gbwNotice.text);
+        EXPECT_EQ(frontend.messages[0].text, "这局棋已经结束...\r\r黑棋胜");
         EXPECT_EQ(frontend.messages[0].caption, gbwNotice.caption);
         EXPECT_EQ(frontend.drawnBoards.back(), Game::EndGridColor);
         EXPECT_EQ(game.openDialog().fileName, "");
+    }
+}
+
+TEST_F(RecordLoadTest, AWonSgfOrPsqRecordNamesTheColourThatWonWhoeverThePersonPlays)
+{
+    twoPeopleAtTheBoard();
+    // White's five on row 8, as an SGF and a PSQ record.
+    std::string sgf = "(;GM[4]SZ[17]";
+    std::string psq = "Piskvorky 17x17, 0:0, 1\r\n";
+    for (int i = 0; i < 5; ++i) {
+        const std::pair<Point, Point> pair{Point::numbered(1 + 2 * i, 1), Point::numbered(8 + i, 8)};
+        for (const auto &[side, point] : {std::pair{0, pair.first}, std::pair{1, pair.second}}) {
+            sgf += ';' + SgfRecord::moveProperty({side, point});
+            psq += std::to_string(point.columnNumber()) + ',' + std::to_string(point.rowNumber()) + ",0\r\n";
+        }
+    }
+    sgf += ')';
+    for (const int person : {0, 1}) {
+        for (const auto &[path, bytes] : {std::pair{"/games/white.sgf", sgf}, std::pair{"/games/white.psq", psq}}) {
+            SCOPED_TRACE(std::string(path) + " person " + std::to_string(person));
+            game.setPersonSide(person);
+            game.startNewGame();
+            frontend.messages.clear();
+            load(bytes, path);
+            ASSERT_EQ(frontend.messages.size(), 1u);
+            EXPECT_EQ(frontend.messages[0].text, "这局棋已经结束...\r\r白棋胜");
+        }
     }
 }
 

@@ -279,6 +279,14 @@
         <source>新的开局规则从下一局开始。</source>
         <translation>The new opening rule applies from the next game.</translation>
     </message>
+    <message>
+        <source>这局棋已经结束...<byte value="xd"/><byte value="xd"/>黑棋胜</source>
+        <translation>This game is over...<byte value="xd"/><byte value="xd"/>Black won</translation>
+    </message>
+    <message>
+        <source>这局棋已经结束...<byte value="xd"/><byte value="xd"/>白棋胜</source>
+        <translation>This game is over...<byte value="xd"/><byte value="xd"/>White won</translation>
+    </message>
 </context>
 <context>
     <name>GobangWindow</name>
