@@ -105,11 +105,17 @@ public:
     void secondTick();
     void blinkLastStone();
 
-    // Records and replay.
+    // Records and replay. The load dialog offers a filter for each format and one for all of
+    // them, and opens with the filter chosen in it last.
+    static constexpr int LoadFilterCount = 4;
     void loadRecord();
     // Loads the record at path as the load command loads the file chosen in its dialog, in the
     // format its extension names; a record that cannot be read throws and leaves the game as it was.
     void loadRecordFile(const std::string &path);
+    int loadFilter() const { return m_loadFilter; }
+    // The filter the load dialog opens with, as a filter chosen there; the first for an index
+    // that names none.
+    void setLoadFilter(int index);
     void saveRecord();
     void toggleReplay(); // starts a replay, or asks how to end the one that runs
     void replayStep();
@@ -388,6 +394,7 @@ private:
     Color m_backgroundColor = AmberColor;
     Color m_colorDialogColor = Color::rgb(0, 0, 0);
     FileDialog m_openDialog;
+    int m_loadFilter = 0;
     FileDialog m_saveDialog;
 };
 

@@ -139,9 +139,12 @@ void Game::loadRecord()
 {
     m_openDialog.title = m_frontend.translate("Game", "载入历史棋局");
     m_openDialog.initialFolder = m_saveDialog.initialFolder;
-    m_openDialog.filter = recordFilters({RecordFormat::Gbw, RecordFormat::Sgf, RecordFormat::Psq});
-    m_openDialog.filterIndex = 0;
+    // One filter for each format read, and one for all of them.
+    m_openDialog.filter = recordFilters({RecordFormat::Gbw, RecordFormat::Sgf, RecordFormat::Psq}) + '|'
+        + m_frontend.translate("Game", "所有棋谱(*.GBW *.sgf *.psq)") + "|*.GBW;*.sgf;*.psq";
+    m_openDialog.filterIndex = m_loadFilter;
     if (m_frontend.executeFileDialog(FileDialogKind::Open, m_openDialog)) {
+        m_loadFilter = m_openDialog.filterIndex;
         readRecordAt(m_openDialog.fileName);
         m_openDialog.fileName.clear();
     }
@@ -169,6 +172,11 @@ void Game::readRecordAt(const std::string &path)
     m_loadedInfo = reading.info;
     m_loading = true;
     useFolderOf(path);
+}
+
+void Game::setLoadFilter(int index)
+{
+    m_loadFilter = index >= 0 && index < LoadFilterCount ? index : 0;
 }
 
 RecordReading Game::readRecord(RecordFormat format, const std::string &bytes)

@@ -22,6 +22,7 @@ namespace {
 
 // The filters of both record dialogs, the classic one first.
 const std::string RecordFilters = "历史棋局数据(*.GBW)|*.GBW|SGF 棋谱(*.sgf)|*.sgf|PSQ 棋谱(*.psq)|*.psq";
+const std::string LoadFilters = RecordFilters + "|所有棋谱(*.GBW *.sgf *.psq)|*.GBW;*.sgf;*.psq";
 
 // A record whose last stone, black's, completes five on row 8.
 const std::string BlackWinsRecord = gbk("●08-08\r\n○01-01\r\n●09-08\r\n○01-03\r\n●10-08\r\n"
@@ -211,10 +212,35 @@ TEST_F(RecordLoadTest, OpenDialogStartsInTheSaveDialogsFolderWithTheRecordFilter
     ASSERT_EQ(frontend.fileDialogsShown.size(), 1u);
     const FileDialog &shown = frontend.fileDialogsShown[0];
     EXPECT_EQ(shown.title, "载入历史棋局");
-    EXPECT_EQ(shown.filter, RecordFilters);
+    EXPECT_EQ(shown.filter, LoadFilters);
     EXPECT_EQ(shown.filterIndex, 0);
     EXPECT_EQ(shown.initialFolder, "/games/");
     EXPECT_EQ(game.openDialog().fileName, "") << "cleared once the file has been read";
+}
+
+TEST_F(RecordLoadTest, OpenDialogOpensWithTheFilterChosenLast)
+{
+    frontend.chosenFilters.push_back(3);
+    load("(;GM[4]SZ[17];B[hh])", "/games/club.sgf");
+    cancelLoad();
+    frontend.chosenFiles.push_back(std::string("/pictures/sky.bmp"));
+    frontend.chosenFilters.push_back(1);
+    game.chooseBackgroundPicture(); // the same dialog with filters of its own
+    load(gbk("●08-08\r\n"));
+
+    ASSERT_EQ(frontend.fileDialogsShown.size(), 4u);
+    EXPECT_EQ(frontend.fileDialogsShown[1].filterIndex, 3);
+    EXPECT_EQ(frontend.fileDialogsShown[2].filterIndex, 0) << "the pictures' own filter";
+    EXPECT_EQ(frontend.fileDialogsShown[3].filterIndex, 3);
+    EXPECT_EQ(game.loadFilter(), 3);
+
+    // A filter kept from an earlier run, and one that names none of the filters.
+    game.setLoadFilter(2);
+    cancelLoad();
+    EXPECT_EQ(frontend.fileDialogsShown.back().filterIndex, 2);
+    game.setLoadFilter(Game::LoadFilterCount);
+    cancelLoad();
+    EXPECT_EQ(frontend.fileDialogsShown.back().filterIndex, 0);
 }
 
 struct LineEndCase {

@@ -287,6 +287,10 @@
         <source>这局棋已经结束...<byte value="xd"/><byte value="xd"/>白棋胜</source>
         <translation>This game is over...<byte value="xd"/><byte value="xd"/>White won</translation>
     </message>
+    <message>
+        <source>所有棋谱(*.GBW *.sgf *.psq)</source>
+        <translation>All records (*.GBW *.sgf *.psq)</translation>
+    </message>
 </context>
 <context>
     <name>GobangWindow</name>
