@@ -50,6 +50,7 @@ private slots:
     void aBoxIsPlacedBesideTheAreaWhereTheScreenHasRoom();
     void theDialogsFirstOpenInTheProgramsFolderThatTakesFiles();
     void theFolderOfTheLastFileSavedIsKeptForTheNextRun();
+    void theLoadDialogOpensWithTheFilterChosenLastInThisRunAndTheNext();
     void anInstalledGameStartsInTheDocumentsFolder();
 };
 
@@ -158,6 +159,33 @@ void WindowDialogsTest::theFolderOfTheLastFileSavedIsKeptForTheNextRun()
     QVERIFY(saved.remove());
     GobangWindow after(std::make_unique<ScriptedDialogs>());
     QCOMPARE(after.game().dialogFolder(), gameFolder(QCoreApplication::applicationDirPath()));
+}
+
+void WindowDialogsTest::theLoadDialogOpensWithTheFilterChosenLastInThisRunAndTheNext()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString record = folder.filePath(QStringLiteral("club.sgf"));
+    QFile file(record);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("(;GM[4]SZ[15];B[hh])");
+    file.close();
+    {
+        WindowFixture f;
+        f.dialogs->chosenFiles = {record, std::nullopt};
+        f.dialogs->chosenFilters = {3}; // all the records
+        QTest::keySequence(f.window.get(), QKeySequence(Qt::CTRL | Qt::Key_L));
+        QVERIFY2(f.game().moveCount() >= 1, "the record was read");
+        QTest::keySequence(f.window.get(), QKeySequence(Qt::CTRL | Qt::Key_L));
+        QCOMPARE(f.dialogs->fileDialogs.size(), 2);
+        QCOMPARE(f.dialogs->fileDialogs[0].selectedFilter, 0);
+        QVERIFY(f.dialogs->fileDialogs[0].nameFilter.endsWith(
+            QStringLiteral(";;所有棋谱(*.GBW *.sgf *.psq) (*.GBW *.gbw *.sgf *.SGF *.psq *.PSQ)")));
+        QCOMPARE(f.dialogs->fileDialogs[1].selectedFilter, 3);
+    }
+    // The fixture starts each window afresh; the next run is made by hand.
+    GobangWindow next(std::make_unique<ScriptedDialogs>());
+    QCOMPARE(next.game().loadFilter(), 3);
 }
 
 void WindowDialogsTest::anInstalledGameStartsInTheDocumentsFolder()

@@ -56,6 +56,7 @@ const QString LevelSetting = QStringLiteral("play/level");
 const QString ThinkingTimeSetting = QStringLiteral("play/thinkingTime");
 const QString RuleSetting = QStringLiteral("play/rule");
 const QString LanguageSetting = QStringLiteral("view/language");
+const QString LoadFilterSetting = QStringLiteral("files/loadFilter");
 
 struct LevelEntry {
     gobang::search::Level level;
@@ -463,6 +464,8 @@ void GobangWindow::applySavedChoices()
                                      [&](const ThinkingTimeEntry &entry) { return entry.milliseconds == thinkingTime; });
     m_game->setThinkingTime(offered ? thinkingTime : gobang::DefaultThinkingMilliseconds);
     m_game->setRule(rule.value_or(gobang::RuleKind::Freestyle));
+    m_game->setLoadFilter(m_settings->value(LoadFilterSetting).toInt());
+    m_keptLoadFilter = m_game->loadFilter();
     applySavedGameChoices();
     applySavedClock();
     applySavedOpening();
@@ -630,6 +633,10 @@ void GobangWindow::syncFromGame()
     showBoardPosition();
     followPositionForAnalysis();
     m_dialogFolder->keep(m_game->dialogFolder());
+    if (m_game->loadFilter() != m_keptLoadFilter) {
+        m_keptLoadFilter = m_game->loadFilter();
+        m_settings->setValue(LoadFilterSetting, m_keptLoadFilter);
+    }
 
     syncMoveList();
     // After the move list, whose lines the marks tint.
