@@ -50,7 +50,7 @@ void Game::placeStone(Point point)
     const int mover = m_sideToMove;
     layStone(point);
     runClockAfterMove(mover);
-    if (checkWin(point, OnWin::LockBoard))
+    if (checkWin(point, OnWin::LockBoard) || endIfBoardFull(OnWin::LockBoard))
         return;
     m_frontend.drawBoard(m_boardColor);
     evaluateBoard();
@@ -219,6 +219,21 @@ bool Game::endIfFlagFell()
                                    : m_frontend.translate("Game", "你超时了:(\r\r再接再励吧!"),
             OnWin::LockBoard);
     return true;
+}
+
+bool Game::endIfBoardFull(OnWin effect)
+{
+    if (classicGame() || !m_position.full())
+        return false;
+    stopClock();
+    endGame(GameResult::Draw, m_frontend.translate("Game", "棋盘已经下满...\r\r和棋"), effect);
+    return true;
+}
+
+bool Game::classicGame() const
+{
+    return m_position.size() == ClassicBoardSize && m_level == search::Level::Classic && m_rule == RuleKind::Freestyle
+        && !m_outsideEngine && !m_opening;
 }
 
 void Game::computerMove()

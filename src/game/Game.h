@@ -321,6 +321,12 @@ private:
     // Ends the game when a side's flag has fallen: the end colour, the notice and the board
     // locked. True when it did.
     bool endIfFlagFell();
+    // Ends the game as a draw when the board is full, except in the classic game, where a full
+    // board ends nothing: the end colour, the notice and the board locked or not. True when it did.
+    bool endIfBoardFull(OnWin effect);
+    // The game as it always was: the classic board, level and rule, no opening rule and no engine
+    // from outside.
+    bool classicGame() const;
     // Ends the game with result: the end colour, the notice beside the board, auto-play off and
     // the board locked or not.
     void endGame(GameResult result, const std::string &notice, OnWin effect);

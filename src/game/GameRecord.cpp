@@ -275,8 +275,9 @@ void Game::applyLoadedLines()
     // A record of the game's own is the person's game; one made elsewhere, by a manager or a
     // club, names the colour that won.
     const WinNotice notice = m_loadedFormat == RecordFormat::Gbw ? WinNotice::ToThePerson : WinNotice::NamingTheColour;
-    const bool won = m_lastMove && checkWin(*m_lastMove, OnWin::KeepBoard, notice);
-    if (!won && computerToMove())
+    const bool ended
+        = m_lastMove && (checkWin(*m_lastMove, OnWin::KeepBoard, notice) || endIfBoardFull(OnWin::KeepBoard));
+    if (!ended && computerToMove())
         computerMove();
 }
 

@@ -291,6 +291,10 @@
         <source>所有棋谱(*.GBW *.sgf *.psq)</source>
         <translation>All records (*.GBW *.sgf *.psq)</translation>
     </message>
+    <message>
+        <source>棋盘已经下满...<byte value="xd"/><byte value="xd"/>和棋</source>
+        <translation>The board is full...<byte value="xd"/><byte value="xd"/>It is a draw</translation>
+    </message>
 </context>
 <context>
     <name>GobangWindow</name>
