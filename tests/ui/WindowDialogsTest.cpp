@@ -51,6 +51,7 @@ private slots:
     void theDialogsFirstOpenInTheProgramsFolderThatTakesFiles();
     void theFolderOfTheLastFileSavedIsKeptForTheNextRun();
     void theLoadDialogOpensWithTheFilterChosenLastInThisRunAndTheNext();
+    void theMoveListsHintNamesWhatALoadedRecordSaysOfItsGame();
     void anInstalledGameStartsInTheDocumentsFolder();
 };
 
@@ -186,6 +187,28 @@ void WindowDialogsTest::theLoadDialogOpensWithTheFilterChosenLastInThisRunAndThe
     // The fixture starts each window afresh; the next run is made by hand.
     GobangWindow next(std::make_unique<ScriptedDialogs>());
     QCOMPARE(next.game().loadFilter(), 3);
+}
+
+void WindowDialogsTest::theMoveListsHintNamesWhatALoadedRecordSaysOfItsGame()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString record = folder.filePath(QStringLiteral("club.sgf"));
+    QFile file(record);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    // The players in the Chinese character set, 张三 and 李四.
+    file.write("(;GM[4]CA[GBK]SZ[15]PB[\xD5\xC5\xC8\xFD]PW[\xC0\xEE\xCB\xC4]DT[2026-05-01]EV[Club];B[hh])");
+    file.close();
+    WindowFixture f;
+    auto *moveList = f.control("moveList");
+    QCOMPARE(moveList->toolTip(), QString());
+
+    f.dialogs->chosenFiles = {record};
+    QTest::keySequence(f.window.get(), QKeySequence(Qt::CTRL | Qt::Key_L));
+
+    QCOMPARE(moveList->toolTip(), QStringLiteral("黑方: 张三\n白方: 李四\n日期: 2026-05-01\n赛事: Club"));
+    QTest::mouseClick(f.control("startButton"), Qt::LeftButton);
+    QCOMPARE(moveList->toolTip(), QString());
 }
 
 void WindowDialogsTest::anInstalledGameStartsInTheDocumentsFolder()

@@ -855,4 +855,27 @@
         <translation>The engine %1 played %2, a point it may not play, and was stopped</translation>
     </message>
 </context>
+<context>
+    <name>RecordInfoText</name>
+    <message>
+        <source>黑方: %1</source>
+        <translation>Black: %1</translation>
+    </message>
+    <message>
+        <source>白方: %1</source>
+        <translation>White: %1</translation>
+    </message>
+    <message>
+        <source>结果: %1</source>
+        <translation>Result: %1</translation>
+    </message>
+    <message>
+        <source>日期: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>赛事: %1</source>
+        <translation>Event: %1</translation>
+    </message>
+</context>
 </TS>

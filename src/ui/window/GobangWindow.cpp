@@ -22,6 +22,7 @@
 #include "ui/menu/StyledMenu.h"
 #include "ui/window/ComputerThinker.h"
 #include "ui/window/DialogFolder.h"
+#include "ui/window/RecordInfoText.h"
 #include "ui/window/WindowFrontend.h"
 #include "ui/art/UiFonts.h"
 #include "ui/platform/WindowLanguage.h"
@@ -639,6 +640,7 @@ void GobangWindow::syncFromGame()
     }
 
     syncMoveList();
+    m_moveList->setToolTip(RecordInfoText::of(m_game->recordInfo()));
     // After the move list, whose lines the marks tint.
     showReviewMarks();
 }
