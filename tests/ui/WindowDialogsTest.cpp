@@ -167,10 +167,7 @@ void WindowDialogsTest::theLoadDialogOpensWithTheFilterChosenLastInThisRunAndThe
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString record = folder.filePath(QStringLiteral("club.sgf"));
-    QFile file(record);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("(;GM[4]SZ[15];B[hh])");
-    file.close();
+    writtenFileAt(record, "(;GM[4]SZ[15];B[hh])");
     {
         WindowFixture f;
         f.dialogs->chosenFiles = {record, std::nullopt};
@@ -194,11 +191,8 @@ void WindowDialogsTest::theMoveListsHintNamesWhatALoadedRecordSaysOfItsGame()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString record = folder.filePath(QStringLiteral("club.sgf"));
-    QFile file(record);
-    QVERIFY(file.open(QIODevice::WriteOnly));
     // The players in the Chinese character set, 张三 and 李四.
-    file.write("(;GM[4]CA[GBK]SZ[15]PB[\xD5\xC5\xC8\xFD]PW[\xC0\xEE\xCB\xC4]DT[2026-05-01]EV[Club];B[hh])");
-    file.close();
+    writtenFileAt(record, "(;GM[4]CA[GBK]SZ[15]PB[\xD5\xC5\xC8\xFD]PW[\xC0\xEE\xCB\xC4]DT[2026-05-01]EV[Club];B[hh])");
     WindowFixture f;
     auto *moveList = f.control("moveList");
     QCOMPARE(moveList->toolTip(), QString());
