@@ -9,10 +9,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
-    gobang::fuzzing::checkReading(gobang::SgfRecord::read(bytes), gobang::SgfRecord::write, gobang::SgfRecord::read);
+    gobang::fuzzing::checkReading(
+        gobang::SgfRecord::read(bytes),
+        [](const std::vector<gobang::RecordMove> &moves, int size) { return gobang::SgfRecord::write(moves, size); },
+        gobang::SgfRecord::read);
     return 0;
 }

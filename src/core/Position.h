@@ -79,6 +79,8 @@ public:
     void set(Point p, Stone stone) { set(p.x, p.y, stone); }
     // Takes every stone off, keeping the size.
     void clear() { m_stones.fill(Stone::Empty); }
+    // True when every point of the board holds a stone.
+    bool full() const;
     bool operator==(const Position &) const = default;
 
 private:

@@ -50,7 +50,7 @@ void Game::placeStone(Point point)
     const int mover = m_sideToMove;
     layStone(point);
     runClockAfterMove(mover);
-    if (checkWin(point, OnWin::LockBoard))
+    if (checkWin(point, OnWin::LockBoard) || endIfBoardFull(OnWin::LockBoard))
         return;
     m_frontend.drawBoard(m_boardColor);
     evaluateBoard();
@@ -108,23 +108,28 @@ void Game::pressPoint(Point point, MouseButton button)
     placeStone(point);
 }
 
-bool Game::checkWin(Point point, OnWin effect)
+bool Game::checkWin(Point point, OnWin effect, WinNotice notice)
 {
     if (!m_position.contains(point))
         return false;
     if (!completesFive(point, m_sideToMove ^ 1))
         return false;
+    const int winner = m_sideToMove ^ 1;
     m_sideToMove = sideAfterLastLine();
     stopClock();
     const bool personWon = m_sideToMove != m_personSide;
-    endGame(personWon ? m_frontend.translate("Game", "恭喜...\r\r你赢了:)")
-                      : m_frontend.translate("Game", "你输了:(\r\r再接再励吧!"),
-            effect);
+    std::string text = personWon ? m_frontend.translate("Game", "恭喜...\r\r你赢了:)")
+                                 : m_frontend.translate("Game", "你输了:(\r\r再接再励吧!");
+    if (notice == WinNotice::NamingTheColour)
+        text = winner == 0 ? m_frontend.translate("Game", "这局棋已经结束...\r\r黑棋胜")
+                           : m_frontend.translate("Game", "这局棋已经结束...\r\r白棋胜");
+    endGame(winner == 0 ? GameResult::BlackWins : GameResult::WhiteWins, text, effect);
     return true;
 }
 
-void Game::endGame(const std::string &notice, OnWin effect)
+void Game::endGame(GameResult result, const std::string &notice, OnWin effect)
 {
+    m_recordInfo.result = resultText(result);
     m_frontend.drawBoard(EndGridColor);
     const std::string caption = m_frontend.translate("Game", "提示");
     if (m_options.autoPlay)
@@ -209,10 +214,26 @@ bool Game::endIfFlagFell()
         return false;
     stopThinking();
     stopClock();
-    endGame(*loser != m_personSide ? m_frontend.translate("Game", "对方超时...\r\r你赢了:)")
+    endGame(*loser == 0 ? GameResult::WhiteWinsOnTime : GameResult::BlackWinsOnTime,
+            *loser != m_personSide ? m_frontend.translate("Game", "对方超时...\r\r你赢了:)")
                                    : m_frontend.translate("Game", "你超时了:(\r\r再接再励吧!"),
             OnWin::LockBoard);
     return true;
+}
+
+bool Game::endIfBoardFull(OnWin effect)
+{
+    if (classicGame() || !m_position.full())
+        return false;
+    stopClock();
+    endGame(GameResult::Draw, m_frontend.translate("Game", "棋盘已经下满...\r\r和棋"), effect);
+    return true;
+}
+
+bool Game::classicGame() const
+{
+    return m_position.size() == ClassicBoardSize && m_level == search::Level::Classic && m_rule == RuleKind::Freestyle
+        && !m_outsideEngine && !m_opening;
 }
 
 void Game::computerMove()
@@ -329,6 +350,7 @@ void Game::setLevel(search::Level level)
 void Game::setRule(RuleKind rule)
 {
     stopThinking();
+    m_chosenRule = rule;
     m_rule = rule;
     if (openingUnderWay())
         playComputerTurnIfDue();
@@ -427,6 +449,9 @@ void Game::startNewGame()
     m_moveTree = MoveTree();
     m_shownMove = MoveTree::Root;
     ++m_gameNumber;
+    // A loaded record's rule and what it said of its game were its own.
+    m_rule = m_chosenRule;
+    m_recordInfo = RecordInfo();
     m_clock = GameClock(m_timeControl);
     setBoardEnabledWithUndo(true);
     m_sideToMove = m_options.computerFirst ? computerSide() : m_personSide;

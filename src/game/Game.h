@@ -64,6 +64,10 @@ struct OpeningEvent {
 // Whether a win found by checkWin locks the board against further stones.
 enum class OnWin { LockBoard, KeepBoard };
 
+// Whom the notice of a win speaks to: the person, who won or lost, or the reader of a record
+// made elsewhere, who is told the colour that won.
+enum class WinNotice { ToThePerson, NamingTheColour };
+
 // The window's logic without widgets: the game state and one handler per control event.
 // Handlers run in the order of steps the game's rules give, and every effect on screen or disk
 // goes through the Frontend. An error ends the handler where it arises and propagates to the
@@ -87,7 +91,7 @@ public:
     void pressPoint(Point point, MouseButton button);
     // Ends the game when the stone at point completed five: the end colour, the notice, and the
     // board locked or not. True when it did.
-    bool checkWin(Point point, OnWin effect);
+    bool checkWin(Point point, OnWin effect, WinNotice notice = WinNotice::ToThePerson);
     void undoLastTurn();
     void computerMove();
     void evaluateBoard();
@@ -101,11 +105,17 @@ public:
     void secondTick();
     void blinkLastStone();
 
-    // Records and replay.
+    // Records and replay. The load dialog offers a filter for each format and one for all of
+    // them, and opens with the filter chosen in it last.
+    static constexpr int LoadFilterCount = 4;
     void loadRecord();
     // Loads the record at path as the load command loads the file chosen in its dialog, in the
     // format its extension names; a record that cannot be read throws and leaves the game as it was.
     void loadRecordFile(const std::string &path);
+    int loadFilter() const { return m_loadFilter; }
+    // The filter the load dialog opens with, as a filter chosen there; the first for an index
+    // that names none.
+    void setLoadFilter(int index);
     void saveRecord();
     void toggleReplay(); // starts a replay, or asks how to end the one that runs
     void replayStep();
@@ -143,7 +153,9 @@ public:
 
     // The computer's strength and the rule of the game. A level above the classic one thinks
     // on the platform's thread; a change of either ends the thinking under way, and the
-    // computer's step of an opening under way is asked for again.
+    // computer's step of an opening under way is asked for again. The rule chosen applies to the
+    // game on the board and the games to come; a loaded record that names its rule is played
+    // under that rule until the next game.
     void setLevel(search::Level level);
     void setRule(RuleKind rule);
     // The board size of the games to come, one of PlayableBoardSizes: at once while the board
@@ -221,7 +233,11 @@ public:
     bool replayIdle() const { return m_controls.replay == ReplayState::Idle; }
     search::Level level() const { return m_level; }
     int thinkingTime() const { return m_thinkingMilliseconds; }
+    // The rule of the game on the board.
     RuleKind rule() const { return m_rule; }
+    // What is known of the game on the board beside its moves: what a loaded SGF record says of
+    // it (its rules, players, result, date and event), and its result once it has ended.
+    const RecordInfo &recordInfo() const { return m_recordInfo; }
     // True while the computer thinks on the platform's thread; the board takes no stone then.
     bool thinking() const { return m_thinking.has_value(); }
     std::optional<Point> hint() const { return m_hint; }
@@ -305,9 +321,15 @@ private:
     // Ends the game when a side's flag has fallen: the end colour, the notice and the board
     // locked. True when it did.
     bool endIfFlagFell();
-    // Ends the game: the end colour, the notice beside the board, auto-play off and the board
-    // locked or not.
-    void endGame(const std::string &notice, OnWin effect);
+    // Ends the game as a draw when the board is full, except in the classic game, where a full
+    // board ends nothing: the end colour, the notice and the board locked or not. True when it did.
+    bool endIfBoardFull(OnWin effect);
+    // The game as it always was: the classic board, level and rule, no opening rule and no engine
+    // from outside.
+    bool classicGame() const;
+    // Ends the game with result: the end colour, the notice beside the board, auto-play off and
+    // the board locked or not.
+    void endGame(GameResult result, const std::string &notice, OnWin effect);
     // The colours the rules see: black for the side of the first stone, or for side 0 while no
     // stone is counted (an empty board has no forbidden point and no five).
     RuleColours ruleColours() const;
@@ -353,6 +375,8 @@ private:
     bool m_outsideEngine = false;
     int m_thinkingMilliseconds = DefaultThinkingMilliseconds;
     RuleKind m_rule = RuleKind::Freestyle;
+    RuleKind m_chosenRule = RuleKind::Freestyle;
+    RecordInfo m_recordInfo;
     std::optional<ThinkingPurpose> m_thinking;
     int m_thinkingId = 0;
     std::optional<Point> m_hint;
@@ -366,7 +390,9 @@ private:
 
     bool m_loading = false;
     int m_loadedBoardSize = ClassicBoardSize;
+    RecordFormat m_loadedFormat = RecordFormat::Gbw;
     MoveTree m_loadedVariations;
+    RecordInfo m_loadedInfo;
     int m_replayIndex = 0;
     bool m_replayTimerOn = false;
 
@@ -374,6 +400,7 @@ private:
     Color m_backgroundColor = AmberColor;
     Color m_colorDialogColor = Color::rgb(0, 0, 0);
     FileDialog m_openDialog;
+    int m_loadFilter = 0;
     FileDialog m_saveDialog;
 };
 

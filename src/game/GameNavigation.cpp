@@ -56,13 +56,18 @@ void Game::goTo(MoveTree::NodeId node)
     stopClock();
     m_shownMove = node;
     const std::vector<MoveTree::Move> moves = m_moveTree.movesTo(node);
-    m_position = Position(m_position.size());
     m_moveList.clear();
+    for (const MoveTree::Move &move : moves)
+        m_moveList.append(MoveLine::format(move.side, move.point));
+    m_moveCount = static_cast<int>(moves.size());
+    // A position in which a five was made, by the last move or before it, is shown as the game
+    // ended: the board takes no stone there.
+    m_position = Position(m_position.size());
+    bool ended = false;
     for (const MoveTree::Move &move : moves) {
         m_position.set(move.point, stoneOfSide(move.side));
-        m_moveList.append(MoveLine::format(move.side, move.point));
+        ended = ended || completesFive(move.point, move.side);
     }
-    m_moveCount = static_cast<int>(moves.size());
     m_lastMove.reset();
     m_sideToMove = openingSide();
     if (!moves.empty()) {
@@ -70,8 +75,6 @@ void Game::goTo(MoveTree::NodeId node)
         m_sideToMove = 1 - moves.back().side;
     }
     evaluateBoard();
-    // A position that a five ended is shown as the game ended: the board takes no stone there.
-    const bool ended = m_lastMove && completesFive(*m_lastMove, moves.back().side);
     setBoardEnabledWithUndo(!ended);
     m_frontend.drawBoard(ended ? EndGridColor : m_boardColor);
 }

@@ -120,12 +120,15 @@ std::string Game::recordBytes(RecordFormat format)
     // Lines typed into the move list replace the game that was played, its variations and its
     // opening. A game begun under an opening rule says so, with the rule of its play.
     if (format == RecordFormat::Sgf) {
+        RecordInfo typedGame;
+        typedGame.rule = m_rule;
         if (reading.moves != m_moveTree.lineThrough(m_shownMove))
-            return SgfRecord::write(reading.moves, size);
-        std::string rules;
+            return SgfRecord::write(reading.moves, size, typedGame);
+        RecordInfo info = m_recordInfo;
+        info.rule = m_rule;
         if (m_opening)
-            rules = std::string(ruleName(m_rule)) + ' ' + std::string(opening::openingRuleName(m_opening->rule()));
-        return SgfRecord::write(m_moveTree, size, rules);
+            info.openingRule = opening::openingRuleName(m_opening->rule());
+        return SgfRecord::write(m_moveTree, size, info);
     }
     if (reading.moves.front().side != 0)
         throw GameError(m_frontend.translate("Game", "PSQ 棋谱总是黑棋先行,白棋先行的棋局不能保存为 PSQ 棋谱"));
@@ -136,9 +139,12 @@ void Game::loadRecord()
 {
     m_openDialog.title = m_frontend.translate("Game", "载入历史棋局");
     m_openDialog.initialFolder = m_saveDialog.initialFolder;
-    m_openDialog.filter = recordFilters({RecordFormat::Gbw, RecordFormat::Sgf, RecordFormat::Psq});
-    m_openDialog.filterIndex = 0;
+    // One filter for each format read, and one for all of them.
+    m_openDialog.filter = recordFilters({RecordFormat::Gbw, RecordFormat::Sgf, RecordFormat::Psq}) + '|'
+        + m_frontend.translate("Game", "所有棋谱(*.GBW *.sgf *.psq)") + "|*.GBW;*.sgf;*.psq";
+    m_openDialog.filterIndex = m_loadFilter;
     if (m_frontend.executeFileDialog(FileDialogKind::Open, m_openDialog)) {
+        m_loadFilter = m_openDialog.filterIndex;
         readRecordAt(m_openDialog.fileName);
         m_openDialog.fileName.clear();
     }
@@ -160,10 +166,17 @@ void Game::readRecordAt(const std::string &path)
     const RecordFormat format = formatNamedBy(path).value_or(RecordFormat::Gbw);
     const RecordReading reading = readRecord(format, bytes);
     m_moveList.setText(format == RecordFormat::Gbw ? bytes : MoveListRecord::write(reading.moves));
+    m_loadedFormat = format;
     m_loadedBoardSize = reading.boardSize;
     m_loadedVariations = reading.variations;
+    m_loadedInfo = reading.info;
     m_loading = true;
     useFolderOf(path);
+}
+
+void Game::setLoadFilter(int index)
+{
+    m_loadFilter = index >= 0 && index < LoadFilterCount ? index : 0;
 }
 
 RecordReading Game::readRecord(RecordFormat format, const std::string &bytes)
@@ -171,7 +184,7 @@ RecordReading Game::readRecord(RecordFormat format, const std::string &bytes)
     // A .GBW file is the move list's own text, played as it is on the classic board.
     if (format == RecordFormat::Gbw)
         return {};
-    RecordReading reading = readRecordFile(format, bytes, m_rule);
+    RecordReading reading = readRecordFile(format, bytes, m_chosenRule);
     if (reading.error)
         throw refusal(*reading.error);
     return reading;
@@ -232,8 +245,11 @@ void Game::applyLoadedLines()
     // Switched off without the opening stone that the toggle plays on an empty game: that
     // stone would land in the record just read.
     switchAutoPlayOff();
-    // The record's board serves this game only; the next one is played on the chosen size.
+    // The record's board and rule serve this game only; the next one is played on the chosen
+    // size under the chosen rule.
     m_position = Position(m_loadedBoardSize);
+    m_recordInfo = m_loadedInfo;
+    m_rule = m_recordInfo.rule.value_or(m_chosenRule);
     m_moveCount = m_moveList.count();
     m_sideToMove = MoveLine::side(m_moveList.line(0));
     m_options.computerFirst = m_sideToMove == computerSide();
@@ -256,8 +272,12 @@ void Game::applyLoadedLines()
     evaluateBoard();
     m_loading = false;
     setBoardEnabledWithUndo(true);
-    const bool won = m_lastMove && checkWin(*m_lastMove, OnWin::KeepBoard);
-    if (!won && computerToMove())
+    // A record of the game's own is the person's game; one made elsewhere, by a manager or a
+    // club, names the colour that won.
+    const WinNotice notice = m_loadedFormat == RecordFormat::Gbw ? WinNotice::ToThePerson : WinNotice::NamingTheColour;
+    const bool ended
+        = m_lastMove && (checkWin(*m_lastMove, OnWin::KeepBoard, notice) || endIfBoardFull(OnWin::KeepBoard));
+    if (!ended && computerToMove())
         computerMove();
 }
 

@@ -90,10 +90,11 @@ RecordReading read(std::string_view bytes)
         const std::optional<MoveFields> fields = fieldsOf(lines.line(index));
         if (!fields)
             break;
-        const Point point = Point::numbered(fields->x, fields->y);
-        if (!moves.onBoard(point) || fields->time < 0)
+        // Bounded before they count as a point: any number a line can hold is read.
+        const auto onBoard = [boardSize](int number) { return number >= 1 && number <= boardSize; };
+        if (!onBoard(fields->x) || !onBoard(fields->y) || fields->time < 0)
             return {{}, RecordError{RecordProblem::BadMoveLine, index + 1, {}}};
-        if (!moves.add((index - 1) % 2, point))
+        if (!moves.add((index - 1) % 2, Point::numbered(fields->x, fields->y)))
             return {{}, RecordError{RecordProblem::PointTaken, index + 1, {}}};
     }
     if (moves.empty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "record/RecordInfo.h"
 #include "record/RecordMoves.h"
 
 #include <optional>
@@ -25,10 +26,6 @@ enum class RecordProblem {
     MoveAfterFive,    // SGF and PSQ: a move after the one that made five and ended the game
 };
 
-// The encoding of an error's detail: UTF-8, or the game's ANSI code page (GBK) where the file
-// writes its text in a Chinese character set.
-enum class DetailEncoding { Utf8, Ansi };
-
 // Why a record was refused: the problem, the line it lies on (counted from 1, 0 where the
 // format names properties instead) and the property or text concerned as the file writes it.
 struct RecordError {
@@ -47,6 +44,8 @@ struct RecordReading {
     // Every variation the file holds, the first child at each node being the main line's; empty
     // where the format holds no variations.
     MoveTree variations{};
+    // What the record says of its game; nothing where the format says nothing.
+    RecordInfo info{};
 };
 
 } // namespace gobang

@@ -7,15 +7,46 @@
 
 namespace gobang {
 
+namespace {
+
+// Copies the moves after node of from, which position shows, into to after toNode, and in
+// each line the moves up to and with the first that makes five under rules: the game ended
+// there. The chosen move at each node stays chosen.
+void copyUpToFives(const MoveTree &from, MoveTree::NodeId node, Position &position, const GameRules &rules,
+                   MoveTree &to, MoveTree::NodeId toNode)
+{
+    const MoveTree::NodeId chosen = from.chosenChild(node);
+    MoveTree::NodeId chosenCopy = -1;
+    for (const MoveTree::NodeId child : from.children(node)) {
+        const RecordMove &move = from.move(child);
+        const Stone stone = stoneOfSide(move.side);
+        const MoveTree::NodeId copy = to.play(toNode, move);
+        if (child == chosen)
+            chosenCopy = copy;
+        position.set(move.point, stone);
+        if (!rules.winsWith(position, move.point, stone))
+            copyUpToFives(from, child, position, rules, to, copy);
+        position.set(move.point, Stone::Empty);
+    }
+    if (chosenCopy != -1)
+        to.choose(chosenCopy);
+}
+
+} // namespace
+
 RecordReading readRecordFile(RecordFormat format, std::string_view bytes, RuleKind rule)
 {
     const bool sgf = format == RecordFormat::Sgf;
     RecordReading reading = sgf ? SgfRecord::read(bytes) : PsqRecord::read(bytes);
     if (reading.error)
         return reading;
-    const std::optional<std::size_t> late = moveAfterFive(reading.moves, rule, reading.boardSize);
-    if (!late)
+    // A record that names its rule was played under it.
+    const RuleKind played = reading.info.rule.value_or(rule);
+    const std::optional<std::size_t> late = moveAfterFive(reading.moves, played, reading.boardSize);
+    if (!late) {
+        reading.variations = stoppedAtFives(reading.variations, played, reading.boardSize);
         return reading;
+    }
     RecordError error{RecordProblem::MoveAfterFive, 0, {}};
     if (sgf)
         error.detail = SgfRecord::moveProperty(reading.moves[*late]);
@@ -36,6 +67,14 @@ std::optional<std::size_t> moveAfterFive(const std::vector<RecordMove> &moves, R
             return index + 1;
     }
     return std::nullopt;
+}
+
+MoveTree stoppedAtFives(const MoveTree &tree, RuleKind rule, int boardSize)
+{
+    MoveTree stopped;
+    Position position(boardSize);
+    copyUpToFives(tree, MoveTree::Root, position, gameRules(rule), stopped, MoveTree::Root);
+    return stopped;
 }
 
 } // namespace gobang

@@ -20,8 +20,6 @@ public:
     // point lies on the board.
     bool add(int side, Point point);
 
-    // True when point lies on the record's board.
-    bool onBoard(Point point) const { return m_board.contains(point); }
     const std::vector<RecordMove> &list() const { return m_list; }
     bool empty() const { return m_list.empty(); }
     // The side that played the last move; none before the first.

@@ -3,9 +3,11 @@
 #include "core/AnsiText.h"
 #include "core/Position.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
-
 #include <optional>
+#include <utility>
 
 namespace gobang::SgfRecord {
 
@@ -110,6 +112,15 @@ std::string_view firstUtf8Characters(std::string_view text, int count)
     return text.substr(0, at);
 }
 
+// A simple text as it reads: every blank, line breaks included, is a space.
+std::string simpleText(std::string_view value)
+{
+    std::string text(trimmed(value));
+    for (char &c : text)
+        c = isBlank(c) ? ' ' : c;
+    return text;
+}
+
 // The property as the file writes it, without escapes and shortened when long: in the game's
 // character set under a Chinese character set, else as UTF-8 where it is UTF-8.
 RecordError quoted(RecordProblem problem, const std::string &name, const std::vector<std::string> &values,
@@ -167,7 +178,8 @@ public:
         if (m_moves->empty())
             return refused(RecordProblem::NoMoves);
         chooseMainLine();
-        return {m_moves->list(), std::nullopt, m_size, std::move(m_tree)};
+        m_info.encoding = infoEncoding();
+        return {m_moves->list(), std::nullopt, m_size, std::move(m_tree), std::move(m_info)};
     }
 
 private:
@@ -349,7 +361,37 @@ private:
             return fail(RecordProblem::SetupStones, name, values);
         if (name == "CA" && values.size() == 1)
             m_doubleByteText = namesDoubleByteSet(values[0]);
+        if (values.size() == 1)
+            takeGameInfo(name, values[0]);
         return true;
+    }
+
+    // Keeps a game-info property of the main line: the rules, the players, the result, the date
+    // and the event. A later one replaces an earlier one.
+    void takeGameInfo(const std::string &name, const std::string &value)
+    {
+        if (name == "RU") {
+            m_info.rule.reset();
+            m_info.openingRule.clear();
+            readRules(value, m_info);
+        }
+        const std::array<std::pair<std::string_view, std::string *>, 5> texts{{{"PB", &m_info.black},
+                                                                               {"PW", &m_info.white},
+                                                                               {"RE", &m_info.result},
+                                                                               {"DT", &m_info.date},
+                                                                               {"EV", &m_info.event}}};
+        for (const auto &[property, text] : texts) {
+            if (name == property)
+                *text = simpleText(value);
+        }
+    }
+
+    // The encoding the file writes its game-info texts in.
+    DetailEncoding infoEncoding() const
+    {
+        const bool utf8
+            = isUtf8(m_info.black + m_info.white + m_info.result + m_info.date + m_info.event + m_info.openingRule);
+        return !m_doubleByteText && utf8 ? DetailEncoding::Utf8 : DetailEncoding::Ansi;
     }
 
     bool move(int side, const std::string &name, const std::vector<std::string> &values)
@@ -385,6 +427,7 @@ private:
     bool m_doubleByteText = false; // the file's CA names a Chinese character set
     std::optional<RecordMoves> m_moves; // from the root's SZ on
     std::optional<RecordError> m_error;
+    RecordInfo m_info;
     MoveTree m_tree;
     MoveTree::NodeId m_node = MoveTree::Root;     // the last move read on the tree being read
     MoveTree::NodeId m_mainNode = MoveTree::Root; // the last move of the main line
@@ -416,26 +459,63 @@ void writeMovesAfter(const MoveTree &tree, MoveTree::NodeId node, std::string &t
     }
 }
 
+// value as a property's value: "]" and "\\" escaped. Under a double-byte character set the
+// second byte of a character is text, as the reader takes it, and a first byte that ends the
+// value without its second is left out.
+std::string escaped(std::string_view value, DetailEncoding encoding)
+{
+    std::string text;
+    for (std::size_t at = 0; at < value.size(); ++at) {
+        const char c = value[at];
+        if (encoding == DetailEncoding::Ansi && leadsDoubleByte(c)) {
+            if (at + 1 < value.size()) {
+                text += c;
+                text += value[++at];
+            }
+            continue;
+        }
+        if (c == ']' || c == '\\')
+            text += '\\';
+        text += c;
+    }
+    return text;
+}
+
+bool isAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 } // namespace
 
-std::string write(const MoveTree &tree, int boardSize, std::string_view rules)
+std::string write(const MoveTree &tree, int boardSize, const RecordInfo &info)
 {
     std::string text = "(;FF[4]GM[4]SZ[" + std::to_string(boardSize) + "]AP[gobang]";
-    if (!rules.empty())
-        text += "RU[" + std::string(rules) + "]";
-    text += "\r\n";
+    const std::array<std::pair<std::string_view, std::string_view>, 5> texts{
+        {{"PB", info.black}, {"PW", info.white}, {"RE", info.result}, {"DT", info.date}, {"EV", info.event}}};
+    std::string infoText;
+    if (info.rule)
+        infoText += "RU[" + escaped(rulesText(*info.rule, info.openingRule), info.encoding) + ']';
+    for (const auto &[property, value] : texts) {
+        if (!value.empty())
+            infoText += std::string(property) + '[' + escaped(value, info.encoding) + ']';
+    }
+    // The default character set of the format is Latin-1: other texts say theirs.
+    if (!isAscii(infoText))
+        text += info.encoding == DetailEncoding::Ansi ? "CA[GBK]" : "CA[UTF-8]";
+    text += infoText + "\r\n";
     writeMovesAfter(tree, MoveTree::Root, text);
     text += "\r\n)\r\n";
     return text;
 }
 
-std::string write(const std::vector<RecordMove> &moves, int boardSize)
+std::string write(const std::vector<RecordMove> &moves, int boardSize, const RecordInfo &info)
 {
     MoveTree line;
     MoveTree::NodeId node = MoveTree::Root;
     for (const RecordMove &move : moves)
         node = line.play(node, move);
-    return write(line, boardSize);
+    return write(line, boardSize, info);
 }
 
 std::string moveProperty(const RecordMove &move)

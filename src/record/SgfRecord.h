@@ -14,20 +14,22 @@ namespace gobang {
 namespace SgfRecord {
 
 // The moves of the main line (the first child at every branch) of the first game tree, and
-// every variation in the reading's tree. Other properties and comments are skipped. Refused: a game other than GM[4], a board
-// size the game does not play, a root without SZ or a move before it, setup stones (AB, AW, AE), a pass, a move off the board,
-// two moves in a row by one side and a move onto a stone. A refusal quotes the property in the
-// Chinese character set that CA names, and otherwise as UTF-8 where it is UTF-8 (as most files
-// without CA are written), else in the game's own character set. A variation is kept up to its
-// first move that the main line's checks would refuse, which ends it without refusing the file.
+// every variation in the reading's tree, with the game-info properties RU, PB, PW, RE, DT and EV
+// of the main line in the reading's info. Other properties and comments are skipped. Refused: a game other than GM[4],
+// a board size the game does not play, a root without SZ or a move before it, setup stones (AB, AW, AE), a pass, a move
+// off the board, two moves in a row by one side and a move onto a stone. A refusal quotes the property in the Chinese
+// character set that CA names, and otherwise as UTF-8 where it is UTF-8 (as most files without CA are written), else in
+// the game's own character set. A variation is kept up to its first move that the main line's checks would refuse,
+// which ends it without refusing the file.
 RecordReading read(std::string_view bytes);
 
-// One game tree with the root properties FF, GM, SZ and AP, and RU with rules when they are
-// given (a plain text with neither "]" nor "\\"), and one node per move, each variation a game
+// One game tree with the root properties FF, GM, SZ and AP, the game-info properties that info
+// gives (RU when it names a rule, PB, PW, RE, DT and EV when they are not empty, with CA naming
+// their character set when they are not ASCII), and one node per move, each variation a game
 // tree of its own after the move it branches from.
-std::string write(const MoveTree &tree, int boardSize, std::string_view rules = {});
+std::string write(const MoveTree &tree, int boardSize, const RecordInfo &info = {});
 // The same for a game without variations.
-std::string write(const std::vector<RecordMove> &moves, int boardSize);
+std::string write(const std::vector<RecordMove> &moves, int boardSize, const RecordInfo &info = {});
 
 // The property of one move, "B[hh]" or "W[ih]".
 std::string moveProperty(const RecordMove &move);

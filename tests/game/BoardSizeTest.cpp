@@ -99,7 +99,9 @@ TEST_F(BoardSizeTest, AGameOfAnotherSizeIsNeverSavedAsAClassicRecord)
     // The first filter offered is SGF's: the proposed name is saved as SGF.
     save("/games/big");
     ASSERT_TRUE(frontend.files.contains("/games/big.sgf"));
-    EXPECT_EQ(frontend.files.at("/games/big.sgf"), SgfRecord::write({{0, Point::numbered(19, 19)}}, 19));
+    RecordInfo freestyle;
+    freestyle.rule = RuleKind::Freestyle;
+    EXPECT_EQ(frontend.files.at("/games/big.sgf"), SgfRecord::write({{0, Point::numbered(19, 19)}}, 19, freestyle));
     save("/games/big", 1);
     EXPECT_EQ(frontend.files.at("/games/big.psq"), PsqRecord::write({{0, Point::numbered(19, 19)}}, 19));
 }

@@ -122,6 +122,26 @@ TEST_F(NavigationTest, APositionAfterFiveIsShownEndedWithoutAnotherNotice)
     EXPECT_EQ(frontend.messages.size(), notices);
 }
 
+TEST_F(NavigationTest, APositionWithAFiveBeforeItsLastMoveIsShownEnded)
+{
+    // A loaded record that ends with black's five can be played on; stepping back and forth
+    // through the stone played after the five shows a game that ended.
+    twoPeopleAtTheBoard();
+    start();
+    load("(;GM[4]SZ[17];B[aa];W[ab];B[ba];W[bb];B[ca];W[cb];B[da];W[db];B[ea])", "/games/won.sgf");
+    ASSERT_TRUE(game.controls().boardEnabled);
+    press(9, 9);
+    ASSERT_EQ(game.moveCount(), 10);
+
+    game.stepBack();
+    game.stepForward();
+
+    EXPECT_FALSE(game.controls().boardEnabled);
+    EXPECT_EQ(frontend.drawnBoards.back(), Game::EndGridColor);
+    press(10, 10);
+    EXPECT_EQ(game.moveCount(), 10) << "a click takes no stone after the five";
+}
+
 TEST_F(NavigationTest, UndoAndPlayingOnLeaveNoVariationWhenNothingWasSteppedOver)
 {
     start();

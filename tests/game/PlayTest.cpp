@@ -2,11 +2,34 @@
 
 #include "core/MoveLine.h"
 #include "core/Sides.h"
+#include "ai/player/Level.h"
+
+#include <ostream>
+#include <string>
 
 namespace gobang::test {
 namespace {
 
-class PlayTest : public GameFixture {};
+class PlayTest : public GameFixture {
+protected:
+    // Two people fill the board but leaveEmpty points in turn with bands of two columns that
+    // never line up five: of each colour the first point free in reading order.
+    void fillTheBoard(int leaveEmpty = 0)
+    {
+        const int size = game.position().size();
+        const auto side = [](int x, int y) { return ((x - 1) / 2 + y - 1) % 2; };
+        for (int stone = 0; stone < size * size - leaveEmpty; ++stone) {
+            bool pressed = false;
+            for (int y = 1; y <= size && !pressed; ++y)
+                for (int x = 1; x <= size && !pressed; ++x)
+                    if (valueAt(game.position(), x, y) == 0 && side(x, y) == game.sideToMove()) {
+                        press(x, y);
+                        pressed = true;
+                    }
+            ASSERT_TRUE(pressed) << stone;
+        }
+    }
+};
 
 TEST_F(PlayTest, IgnoresTheRightButtonAndPointsOffTheBoard)
 {
@@ -113,23 +136,77 @@ TEST_F(PlayTest, AFullBoardWithoutFiveEndsNothing)
 {
     game.toggleVersusComputer();
     start();
-    // Diagonal bands that never line up five: 145 black and 144 white points, pressed in turn.
-    const auto side = [](int x, int y) { return (x + 3 * y) / 3 % 2; };
-    for (int stone = 0; stone < 17 * 17; ++stone) {
-        bool pressed = false;
-        for (int y = 1; y <= 17 && !pressed; ++y)
-            for (int x = 1; x <= 17 && !pressed; ++x)
-                if (valueAt(game.position(), x, y) == 0 && side(x, y) == game.sideToMove()) {
-                    press(x, y);
-                    pressed = true;
-                }
-        ASSERT_TRUE(pressed) << stone;
-    }
+    fillTheBoard();
     EXPECT_TRUE(frontend.messages.empty());
     EXPECT_EQ(game.moveCount(), 289);
     EXPECT_EQ(game.evaluation().bestCounts[0], 0);
     EXPECT_TRUE(game.controls().boardEnabled);
 }
+
+struct BeyondTheClassicGame {
+    std::string name;
+    int size;
+    RuleKind rule;
+    search::Level level;
+    friend void PrintTo(const BeyondTheClassicGame &c, std::ostream *out) { *out << c.name; }
+};
+
+class PlayDrawTest : public PlayTest, public ::testing::WithParamInterface<BeyondTheClassicGame> {
+protected:
+    void SetUp() override
+    {
+        game.toggleVersusComputer();
+        game.chooseBoardSize(GetParam().size);
+        game.setRule(GetParam().rule);
+        game.setLevel(GetParam().level);
+        start();
+    }
+};
+
+TEST_P(PlayDrawTest, AFullBoardWithoutFiveIsADraw)
+{
+    fillTheBoard();
+
+    ASSERT_EQ(frontend.messages.size(), 1u);
+    EXPECT_EQ(frontend.messages[0].text, "棋盘已经下满...\r\r和棋");
+    EXPECT_EQ(frontend.messages[0].place, MessagePlace::BesideBoard);
+    EXPECT_EQ(frontend.drawnBoards.back(), Game::EndGridColor);
+    EXPECT_FALSE(game.controls().boardEnabled);
+    EXPECT_EQ(game.recordInfo().result, "0");
+}
+
+TEST_P(PlayDrawTest, AutoPlayStopsAtTheDraw)
+{
+    // The computer plays the last point: at the classic level at once, at another when the
+    // platform's thinking answers.
+    fillTheBoard(1);
+    ASSERT_TRUE(frontend.messages.empty());
+    game.toggleAutoPlay();
+    ASSERT_TRUE(game.options().autoPlay);
+
+    game.secondTick();
+    if (GetParam().level != search::Level::Classic) {
+        ASSERT_EQ(frontend.thinkingRequests.size(), 1u);
+        Point last;
+        for (int y = 0; y < GetParam().size; ++y)
+            for (int x = 0; x < GetParam().size; ++x)
+                if (game.position().isEmpty({x, y}))
+                    last = {x, y};
+        game.thinkingDone(frontend.thinkingRequests.back().id, last);
+    }
+
+    EXPECT_TRUE(game.position().full());
+    ASSERT_EQ(frontend.messages.size(), 1u);
+    EXPECT_EQ(frontend.messages[0].text, "棋盘已经下满...\r\r和棋");
+    EXPECT_FALSE(game.options().autoPlay);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Draw, PlayDrawTest,
+    ::testing::Values(BeyondTheClassicGame{"AnotherBoard", 15, RuleKind::Freestyle, search::Level::Classic},
+                      BeyondTheClassicGame{"AnotherRule", 17, RuleKind::ExactFive, search::Level::Classic},
+                      BeyondTheClassicGame{"AnotherLevel", 17, RuleKind::Freestyle, search::StrongestLevel}),
+    [](const auto &info) { return info.param.name; });
 
 TEST_F(PlayTest, TheStartCommandRunsOnceAtTheFirstActivation)
 {

@@ -7,6 +7,7 @@
 #include "core/MoveLine.h"
 #include "core/MoveList.h"
 #include "core/Sides.h"
+#include "record/SgfRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@ namespace {
 
 // The filters of both record dialogs, the classic one first.
 const std::string RecordFilters = "历史棋局数据(*.GBW)|*.GBW|SGF 棋谱(*.sgf)|*.sgf|PSQ 棋谱(*.psq)|*.psq";
+const std::string LoadFilters = RecordFilters + "|所有棋谱(*.GBW *.sgf *.psq)|*.GBW;*.sgf;*.psq";
 
 // A record whose last stone, black's, completes five on row 8.
 const std::string BlackWinsRecord = gbk("●08-08\r\n○01-01\r\n●09-08\r\n○01-03\r\n●10-08\r\n"
@@ -210,10 +212,35 @@ TEST_F(RecordLoadTest, OpenDialogStartsInTheSaveDialogsFolderWithTheRecordFilter
     ASSERT_EQ(frontend.fileDialogsShown.size(), 1u);
     const FileDialog &shown = frontend.fileDialogsShown[0];
     EXPECT_EQ(shown.title, "载入历史棋局");
-    EXPECT_EQ(shown.filter, RecordFilters);
+    EXPECT_EQ(shown.filter, LoadFilters);
     EXPECT_EQ(shown.filterIndex, 0);
     EXPECT_EQ(shown.initialFolder, "/games/");
     EXPECT_EQ(game.openDialog().fileName, "") << "cleared once the file has been read";
+}
+
+TEST_F(RecordLoadTest, OpenDialogOpensWithTheFilterChosenLast)
+{
+    frontend.chosenFilters.push_back(3);
+    load("(;GM[4]SZ[17];B[hh])", "/games/club.sgf");
+    cancelLoad();
+    frontend.chosenFiles.push_back(std::string("/pictures/sky.bmp"));
+    frontend.chosenFilters.push_back(1);
+    game.chooseBackgroundPicture(); // the same dialog with filters of its own
+    load(gbk("●08-08\r\n"));
+
+    ASSERT_EQ(frontend.fileDialogsShown.size(), 4u);
+    EXPECT_EQ(frontend.fileDialogsShown[1].filterIndex, 3);
+    EXPECT_EQ(frontend.fileDialogsShown[2].filterIndex, 0) << "the pictures' own filter";
+    EXPECT_EQ(frontend.fileDialogsShown[3].filterIndex, 3);
+    EXPECT_EQ(game.loadFilter(), 3);
+
+    // A filter kept from an earlier run, and one that names none of the filters.
+    game.setLoadFilter(2);
+    cancelLoad();
+    EXPECT_EQ(frontend.fileDialogsShown.back().filterIndex, 2);
+    game.setLoadFilter(Game::LoadFilterCount);
+    cancelLoad();
+    EXPECT_EQ(frontend.fileDialogsShown.back().filterIndex, 0);
 }
 
 struct LineEndCase {
@@ -727,14 +754,17 @@ const std::string BlackWinsSgf = "(;FF[4]GM[4]SZ[17]AP[manager]PB[one]PW[two]RE[
 const std::string BlackWinsPsq = "Piskvorky 17x17, 0:0, 1\r\n8,8,0\r\n1,1,0\r\n9,8,0\r\n1,3,0\r\n10,8,0\r\n"
                                  "1,5,0\r\n11,8,0\r\n1,7,0\r\n12,8,0\r\n-1\r\npbrain-one.exe\r\n";
 
-TEST_F(RecordLoadTest, WonSgfAndPsqRecordsPlayAsTheSameGbwRecord)
+TEST_F(RecordLoadTest, WonSgfAndPsqRecordsPlayAsTheSameGbwRecordAndNameTheColourThatWon)
 {
     twoPeopleAtTheBoard();
+    // The person plays white: the .GBW record's notice is still the person's.
+    game.setPersonSide(1);
     load(BlackWinsRecord);
     const std::vector<std::string> gbwLines = lines();
     const std::vector<Stone> gbwStones = stonesOn(game.position());
     ASSERT_EQ(frontend.messages.size(), 1u);
     const ShownMessage gbwNotice = frontend.messages[0];
+    EXPECT_EQ(gbwNotice.text, "你输了:(\r\r再接再励吧!");
 
     const std::pair<std::string, std::string> files[]
         = {{"/games/five.sgf", BlackWinsSgf}, {"/games/five.PSQ", BlackWinsPsq}};
@@ -748,10 +778,37 @@ TEST_F(RecordLoadTest, WonSgfAndPsqRecordsPlayAsTheSameGbwRecord)
         EXPECT_EQ(lines(), gbwLines);
         EXPECT_EQ(stonesOn(game.position()), gbwStones);
         ASSERT_EQ(frontend.messages.size(), 1u);
-        EXPECT_EQ(frontend.messages[0].text, gbwNotice.text);
+        EXPECT_EQ(frontend.messages[0].text, "这局棋已经结束...\r\r黑棋胜");
         EXPECT_EQ(frontend.messages[0].caption, gbwNotice.caption);
         EXPECT_EQ(frontend.drawnBoards.back(), Game::EndGridColor);
         EXPECT_EQ(game.openDialog().fileName, "");
+    }
+}
+
+TEST_F(RecordLoadTest, AWonSgfOrPsqRecordNamesTheColourThatWonWhoeverThePersonPlays)
+{
+    twoPeopleAtTheBoard();
+    // White's five on row 8, as an SGF and a PSQ record.
+    std::string sgf = "(;GM[4]SZ[17]";
+    std::string psq = "Piskvorky 17x17, 0:0, 1\r\n";
+    for (int i = 0; i < 5; ++i) {
+        const std::pair<Point, Point> pair{Point::numbered(1 + 2 * i, 1), Point::numbered(8 + i, 8)};
+        for (const auto &[side, point] : {std::pair{0, pair.first}, std::pair{1, pair.second}}) {
+            sgf += ';' + SgfRecord::moveProperty({side, point});
+            psq += std::to_string(point.columnNumber()) + ',' + std::to_string(point.rowNumber()) + ",0\r\n";
+        }
+    }
+    sgf += ')';
+    for (const int person : {0, 1}) {
+        for (const auto &[path, bytes] : {std::pair{"/games/white.sgf", sgf}, std::pair{"/games/white.psq", psq}}) {
+            SCOPED_TRACE(std::string(path) + " person " + std::to_string(person));
+            game.setPersonSide(person);
+            game.startNewGame();
+            frontend.messages.clear();
+            load(bytes, path);
+            ASSERT_EQ(frontend.messages.size(), 1u);
+            EXPECT_EQ(frontend.messages[0].text, "这局棋已经结束...\r\r白棋胜");
+        }
     }
 }
 
@@ -806,6 +863,68 @@ TEST_F(RecordLoadTest, RecordByPathThatCannotBeReadThrowsItsReasonAndLeavesTheGa
         EXPECT_FALSE(game.loading());
         EXPECT_EQ(game.dialogFolder(), "/games/");
     }
+}
+
+TEST_F(RecordLoadTest, ARecordsRuleAppliesToItsGameAndTheChosenRuleToTheNext)
+{
+    twoPeopleAtTheBoard();
+    game.setRule(RuleKind::Freestyle);
+
+    load("(;GM[4]SZ[15]RU[Renju,Swap2];B[hh];W[ii])", "/games/renju.sgf");
+    EXPECT_EQ(game.rule(), RuleKind::Renju);
+    // Black's two threes along row 5 and column 5 would meet at (5, 5): forbidden under renju.
+    for (const auto &[x, y] : {std::pair{3, 5}, {15, 15}, {4, 5}, {15, 1}, {5, 3}, {1, 15}, {5, 4}, {13, 15}})
+        press(x, y);
+    const std::vector<Point> forbidden = game.forbiddenPoints();
+    EXPECT_EQ(forbidden, (std::vector<Point>{Point::numbered(5, 5)}));
+    save("/games/again.sgf", 0);
+    EXPECT_TRUE(frontend.files.at("/games/again.sgf").starts_with("(;FF[4]GM[4]SZ[15]AP[gobang]RU[renju Swap2]\r\n"))
+        << frontend.files.at("/games/again.sgf");
+
+    game.startNewGame();
+    EXPECT_EQ(game.rule(), RuleKind::Freestyle) << "the next game is played under the chosen rule";
+    load("(;GM[4]SZ[15]RU[Renju];B[hh];W[ii])", "/games/renju.sgf");
+    load("(;GM[4]SZ[15];B[hh];W[ii])", "/games/plain.sgf");
+    EXPECT_EQ(game.rule(), RuleKind::Freestyle) << "a record without RU is played under the chosen rule";
+    load("(;GM[4]SZ[15]RU[Renju];B[hh];W[ii])", "/games/renju.sgf");
+    load(gbk("●08-08\r\n"), "/games/plain.GBW");
+    EXPECT_EQ(game.rule(), RuleKind::Freestyle);
+}
+
+TEST_F(RecordLoadTest, ARecordsPlayersResultDateAndEventAreKeptAndSavedAgain)
+{
+    twoPeopleAtTheBoard();
+    load("(;GM[4]SZ[17]PB[Rapfi]PW[pbrain-gobang]DT[2026-05-01]EV[Club League];B[hh];W[ii])", "/games/club.sgf");
+    EXPECT_EQ(game.recordInfo().black, "Rapfi");
+    EXPECT_EQ(game.recordInfo().event, "Club League");
+
+    save("/games/again.sgf", SgfFilter);
+
+    EXPECT_EQ(frontend.files.at("/games/again.sgf"),
+              "(;FF[4]GM[4]SZ[17]AP[gobang]RU[freestyle]PB[Rapfi]PW[pbrain-gobang]DT[2026-05-01]EV[Club League]\r\n"
+              ";B[hh];W[ii]\r\n)\r\n");
+    game.startNewGame();
+    EXPECT_EQ(game.recordInfo(), RecordInfo()) << "a new game is a game of its own";
+}
+
+TEST_F(RecordSaveTest, AGameThatEndedIsSavedWithItsResult)
+{
+    winAsBlackInTheTopRow();
+    save("/games/black.sgf", SgfFilter);
+    EXPECT_NE(frontend.files.at("/games/black.sgf").find("RE[B+]"), std::string::npos);
+
+    // White completes five along row 2; black's stones stand on rows 1 and 3.
+    game.startNewGame();
+    press(1, 1);
+    for (int x = 1; x <= 4; ++x) {
+        press(x, 2);
+        press(x + 1, x % 2 == 0 ? 1 : 3);
+    }
+    press(5, 2);
+    ASSERT_FALSE(game.controls().boardEnabled);
+    save("/games/white.sgf", SgfFilter);
+    EXPECT_NE(frontend.files.at("/games/white.sgf").find("RE[W+]"), std::string::npos)
+        << frontend.files.at("/games/white.sgf");
 }
 
 struct BrokenRecordCase {
@@ -903,14 +1022,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SavedFormatCase{"GbwKeepsATypedName", "/games/mine", 0, "/games/mine", gbk("●08-08\r\n○09-08\r\n●17-01\r\n")},
         SavedFormatCase{"SgfAppendsItsExtension", "/games/mine", SgfFilter, "/games/mine.sgf",
-                        "(;FF[4]GM[4]SZ[17]AP[gobang]\r\n;B[hh];W[ih];B[qa]\r\n)\r\n"},
+                        "(;FF[4]GM[4]SZ[17]AP[gobang]RU[freestyle]\r\n;B[hh];W[ih];B[qa]\r\n)\r\n"},
         SavedFormatCase{"SgfReplacesTheProposedExtension", RecordPath, SgfFilter, "/games/20261213.sgf",
-                        "(;FF[4]GM[4]SZ[17]AP[gobang]\r\n;B[hh];W[ih];B[qa]\r\n)\r\n"},
+                        "(;FF[4]GM[4]SZ[17]AP[gobang]RU[freestyle]\r\n;B[hh];W[ih];B[qa]\r\n)\r\n"},
         SavedFormatCase{"PsqKeepsItsOwnExtension", "/games/mine.PSQ", PsqFilter, "/games/mine.PSQ",
                         "Piskvorky 17x17, 0:0, 1\r\n8,8,0\r\n9,8,0\r\n17,1,0\r\n"},
         // A typed extension chooses its format whichever filter is chosen.
         SavedFormatCase{"TypedSgfOverTheGbwFilter", "/games/game.sgf", 0, "/games/game.sgf",
-                        "(;FF[4]GM[4]SZ[17]AP[gobang]\r\n;B[hh];W[ih];B[qa]\r\n)\r\n"},
+                        "(;FF[4]GM[4]SZ[17]AP[gobang]RU[freestyle]\r\n;B[hh];W[ih];B[qa]\r\n)\r\n"},
         SavedFormatCase{"TypedPsqInMixedCaseOverTheSgfFilter", "/games/game.PsQ", SgfFilter, "/games/game.PsQ",
                         "Piskvorky 17x17, 0:0, 1\r\n8,8,0\r\n9,8,0\r\n17,1,0\r\n"},
         SavedFormatCase{"TypedGbwOverThePsqFilter", "/games/game.gbw", PsqFilter, "/games/game.gbw",
@@ -992,7 +1111,8 @@ TEST_F(RecordSaveTest, SgfKeepsAGameThatTheComputerOpened)
 
     save("/games/white", SgfFilter);
 
-    EXPECT_EQ(frontend.files.at("/games/white.sgf"), "(;FF[4]GM[4]SZ[17]AP[gobang]\r\n;W[hh];B[ii]\r\n)\r\n");
+    EXPECT_EQ(frontend.files.at("/games/white.sgf"),
+              "(;FF[4]GM[4]SZ[17]AP[gobang]RU[freestyle]\r\n;W[hh];B[ii]\r\n)\r\n");
 }
 
 } // namespace

@@ -39,6 +39,7 @@ TEST_F(TimedGameTest, PersonsFlagFallEndsTheGameAndLocksTheBoard)
     EXPECT_EQ(frontend.drawnBoards.back(), Game::EndGridColor);
     EXPECT_FALSE(game.controls().boardEnabled);
     EXPECT_FALSE(game.clockRunning());
+    EXPECT_EQ(game.recordInfo().result, "W+T") << "white won on time";
     press(3, 3);
     EXPECT_EQ(game.moveCount(), 2);
     passTime(Second);

@@ -85,24 +85,36 @@ TEST_P(PsqRecordRefuses, ABrokenFileNamingTheLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Broken, PsqRecordRefuses,
-    ::testing::Values(BrokenPsq{"Empty", "", {RecordProblem::BadHeader, 1, ""}},
-                      BrokenPsq{"SgfRecord", "(;GM[4]SZ[17];B[hh])", {RecordProblem::BadHeader, 1, ""}},
-                      BrokenPsq{"NoSize", "Piskvorky, 0:0, 1\r\n8,8,0\r\n", {RecordProblem::BadHeader, 1, ""}},
-                      BrokenPsq{"SizeNotANumber", "Piskvorky 17xq, 0:0, 1\r\n8,8,0\r\n", {RecordProblem::BadHeader, 1, ""}},
-                      BrokenPsq{"Size13", "Piskvorky 13x13, 0:0, 1\r\n8,8,0\r\n", {RecordProblem::UnsupportedSize, 1, "13x13"}},
-                      BrokenPsq{"Size22", "Piskvorky 22x22, 0:0, 1\r\n", {RecordProblem::UnsupportedSize, 1, "22x22"}},
-                      BrokenPsq{"ColumnPastTheSmallBoard", "Piskvorky 15x15, 0:0, 1\r\n16,1,0\r\n", {RecordProblem::BadMoveLine, 2, ""}},
-                      BrokenPsq{"Rectangular", "Piskvorky 17x20, 0:0, 1\r\n", {RecordProblem::UnsupportedSize, 1, "17x20"}},
-                      BrokenPsq{"PointTaken", "Piskvorky 17x17, 0:0, 1\r\n8,8,0\r\n9,9,0\r\n8,8,0\r\n",
-                                {RecordProblem::PointTaken, 4, ""}},
-                      BrokenPsq{"NoMoves", "Piskvorky 17x17, 0:0, 1\r\n-1\r\n", {RecordProblem::NoMoves, 0, ""}},
-                      // Three numbers make a move line: one that is no move is named, wherever it is.
-                      BrokenPsq{"FirstMoveOffTheBoard", "Piskvorky 17x17, 0:0, 1\r\n-1,5,0\r\n",
-                                {RecordProblem::BadMoveLine, 2, ""}},
-                      BrokenPsq{"ColumnPastTheEdge", "Piskvorky 17x17, 0:0, 1\r\n8,8,0\r\n18,1,0\r\n9,9,0\r\n",
-                                {RecordProblem::BadMoveLine, 3, ""}},
-                      BrokenPsq{"RowZero", "Piskvorky 17x17, 0:0, 1\n8,8,0\n9,9,0\n1,0,0\n", {RecordProblem::BadMoveLine, 4, ""}},
-                      BrokenPsq{"NegativeTime", "Piskvorky 17x17, 0:0, 1\n8,8,0\n1,2,-5\n", {RecordProblem::BadMoveLine, 3, ""}}),
+    ::testing::Values(
+        BrokenPsq{"Empty", "", {RecordProblem::BadHeader, 1, ""}},
+        BrokenPsq{"SgfRecord", "(;GM[4]SZ[17];B[hh])", {RecordProblem::BadHeader, 1, ""}},
+        BrokenPsq{"NoSize", "Piskvorky, 0:0, 1\r\n8,8,0\r\n", {RecordProblem::BadHeader, 1, ""}},
+        BrokenPsq{"SizeNotANumber", "Piskvorky 17xq, 0:0, 1\r\n8,8,0\r\n", {RecordProblem::BadHeader, 1, ""}},
+        BrokenPsq{"Size13", "Piskvorky 13x13, 0:0, 1\r\n8,8,0\r\n", {RecordProblem::UnsupportedSize, 1, "13x13"}},
+        BrokenPsq{"Size22", "Piskvorky 22x22, 0:0, 1\r\n", {RecordProblem::UnsupportedSize, 1, "22x22"}},
+        BrokenPsq{
+            "ColumnPastTheSmallBoard", "Piskvorky 15x15, 0:0, 1\r\n16,1,0\r\n", {RecordProblem::BadMoveLine, 2, ""}},
+        BrokenPsq{"Rectangular", "Piskvorky 17x20, 0:0, 1\r\n", {RecordProblem::UnsupportedSize, 1, "17x20"}},
+        BrokenPsq{
+            "PointTaken", "Piskvorky 17x17, 0:0, 1\r\n8,8,0\r\n9,9,0\r\n8,8,0\r\n", {RecordProblem::PointTaken, 4, ""}},
+        BrokenPsq{"NoMoves", "Piskvorky 17x17, 0:0, 1\r\n-1\r\n", {RecordProblem::NoMoves, 0, ""}},
+        // Three numbers make a move line: one that is no move is named, wherever it is.
+        BrokenPsq{"FirstMoveOffTheBoard", "Piskvorky 17x17, 0:0, 1\r\n-1,5,0\r\n", {RecordProblem::BadMoveLine, 2, ""}},
+        BrokenPsq{"ColumnPastTheEdge",
+                  "Piskvorky 17x17, 0:0, 1\r\n8,8,0\r\n18,1,0\r\n9,9,0\r\n",
+                  {RecordProblem::BadMoveLine, 3, ""}},
+        BrokenPsq{"RowZero", "Piskvorky 17x17, 0:0, 1\n8,8,0\n9,9,0\n1,0,0\n", {RecordProblem::BadMoveLine, 4, ""}},
+        // Numbers at the ends of the integers' range are no points either.
+        BrokenPsq{"ColumnAtTheLeastInteger",
+                  "Piskvorky 17x17, 0:0, 1\n-2147483648,1,0\n",
+                  {RecordProblem::BadMoveLine, 2, ""}},
+        BrokenPsq{"RowAtTheLeastInteger",
+                  "Piskvorky 17x17, 0:0, 1\n8,8,0\n1,-2147483648,0\n",
+                  {RecordProblem::BadMoveLine, 3, ""}},
+        BrokenPsq{"ColumnAtTheGreatestInteger",
+                  "Piskvorky 17x17, 0:0, 1\n2147483647,1,0\n",
+                  {RecordProblem::BadMoveLine, 2, ""}},
+        BrokenPsq{"NegativeTime", "Piskvorky 17x17, 0:0, 1\n8,8,0\n1,2,-5\n", {RecordProblem::BadMoveLine, 3, ""}}),
     [](const auto &info) { return info.param.name; });
 
 } // namespace

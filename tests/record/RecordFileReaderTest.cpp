@@ -88,5 +88,53 @@ TEST(RecordFileReader, WhatMakesAFiveIsTheRulesAnswer)
     }
 }
 
+TEST(RecordFileReader, TheRuleTheRecordNamesDecidesWhatMakesFive)
+{
+    // Black's overline on row 8, then play goes on: a five under freestyle, no five under renju.
+    std::string moves;
+    for (const char *move : {"B[ah]", "W[ai]", "B[bh]", "W[bi]", "B[ch]", "W[ci]", "B[eh]", "W[ei]", "B[fh]", "W[fj]",
+                             "B[dh]", "W[oo]", "B[pp]"})
+        moves += std::string(";") + move;
+    const auto read = [&moves](const std::string &ru, RuleKind chosen) {
+        return readRecordFile(RecordFormat::Sgf, "(;GM[4]SZ[17]" + ru + moves + ")", chosen);
+    };
+
+    EXPECT_EQ(read("RU[Renju]", RuleKind::Freestyle).error, std::nullopt);
+    EXPECT_EQ(read("RU[Renju]", RuleKind::Freestyle).info.rule, RuleKind::Renju);
+    EXPECT_EQ(read("RU[Gomoku]", RuleKind::Renju).error, (RecordError{RecordProblem::MoveAfterFive, 0, "W[oo]"}));
+    EXPECT_EQ(read("", RuleKind::Freestyle).error, (RecordError{RecordProblem::MoveAfterFive, 0, "W[oo]"}))
+        << "without RU the chosen rule counts";
+    EXPECT_EQ(read("", RuleKind::Renju).error, std::nullopt);
+}
+
+TEST(RecordFileReader, EveryVariationEndsAtItsFive)
+{
+    // The main line ends before any five; a variation plays black's five and goes on after it,
+    // and a variation within that one goes on too; another variation after the four is whole.
+    const std::vector<RecordMove> five = blackFiveOnMoveNine();
+    std::string text = "(;GM[4]SZ[17]";
+    for (std::size_t i = 0; i + 1 < five.size(); ++i)
+        text += ';' + SgfRecord::moveProperty(five[i]);
+    text += "(;B[aa])(;B[ai];W[ab];B[ac])(;" + SgfRecord::moveProperty(five.back()) + ";W[pp](;B[qq])(;B[oo])))";
+
+    const RecordReading reading = readRecordFile(RecordFormat::Sgf, text, RuleKind::Freestyle);
+
+    ASSERT_EQ(reading.error, std::nullopt);
+    const std::vector<RecordMove> four(five.begin(), five.end() - 1);
+    std::vector<RecordMove> mainLine = four;
+    mainLine.push_back({Black, {0, 0}});
+    EXPECT_EQ(reading.moves, mainLine);
+    EXPECT_EQ(reading.variations.lineThrough(MoveTree::Root), mainLine) << "the main line stays chosen";
+    MoveTree::NodeId fourth = MoveTree::Root;
+    for (std::size_t i = 0; i < four.size(); ++i)
+        fourth = reading.variations.chosenChild(fourth);
+    const std::vector<MoveTree::NodeId> &tried = reading.variations.children(fourth);
+    ASSERT_EQ(tried.size(), 3U);
+    EXPECT_EQ(reading.variations.lineThrough(tried[1]).size(), four.size() + 3)
+        << "a variation without a five is whole";
+    EXPECT_EQ(reading.variations.move(tried[2]), five.back());
+    EXPECT_TRUE(reading.variations.children(tried[2]).empty()) << "nothing is played after the five";
+}
+
 } // namespace
 } // namespace gobang

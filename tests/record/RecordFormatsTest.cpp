@@ -97,7 +97,11 @@ TEST_P(RecordRoundTrip, MoveListComesBackAsItWasSavedOnEveryBoardSize)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, RecordRoundTrip,
-                         ::testing::Values(RoundTrip{"Sgf", SgfRecord::write, SgfRecord::read},
+                         ::testing::Values(RoundTrip{"Sgf",
+                                                     [](const std::vector<RecordMove> &moves, int size) {
+                                                         return SgfRecord::write(moves, size);
+                                                     },
+                                                     SgfRecord::read},
                                            RoundTrip{"Psq", PsqRecord::write, PsqRecord::read},
                                            // From one format to the other: written as SGF, read
                                            // back, written as PSQ and read back.

@@ -18,4 +18,11 @@ inline void PrintTo(const RecordError &error, std::ostream *out)
          << (error.detailEncoding == DetailEncoding::Ansi ? " in GBK" : "");
 }
 
+inline void PrintTo(const RecordInfo &info, std::ostream *out)
+{
+    *out << "rule " << (info.rule ? static_cast<int>(*info.rule) : -1) << " '" << info.openingRule << "' PB '"
+         << info.black << "' PW '" << info.white << "' RE '" << info.result << "' DT '" << info.date << "' EV '"
+         << info.event << "'" << (info.encoding == DetailEncoding::Ansi ? " in GBK" : "");
+}
+
 } // namespace gobang

@@ -236,3 +236,90 @@ TEST(SgfRecord, WritesEachVariationAsAGameTreeAfterTheMoveItBranchesFrom)
 
 } // namespace
 } // namespace gobang
+
+namespace gobang {
+namespace {
+
+TEST(SgfRecord, ReadsTheRulesAsRenjuSitesAndClubProgramsWriteThem)
+{
+    struct Case {
+        std::string ru;
+        std::optional<RuleKind> rule;
+        std::string openingRule;
+    };
+    const Case cases[]{
+        {"Renju", RuleKind::Renju, ""},
+        {"renju", RuleKind::Renju, ""},
+        {"RENJU", RuleKind::Renju, ""},
+        {"Gomoku", RuleKind::Freestyle, ""},
+        {"Freestyle", RuleKind::Freestyle, ""},
+        {"Standard", RuleKind::ExactFive, ""},
+        {"exactfive", RuleKind::ExactFive, ""},
+        {"Renju,Swap2", RuleKind::Renju, "Swap2"},
+        {" renju swap2 ", RuleKind::Renju, "swap2"},
+        {"renju taraguchi-10", RuleKind::Renju, "taraguchi-10"},
+        {"Freestyle, swap", RuleKind::Freestyle, "swap"},
+        {"Japanese", std::nullopt, ""}, // a rule of Go
+        {"", std::nullopt, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.ru);
+        const RecordReading reading = SgfRecord::read("(;GM[4]SZ[15]RU[" + c.ru + "];B[hh])");
+        ASSERT_EQ(reading.error, std::nullopt);
+        EXPECT_EQ(reading.info.rule, c.rule);
+        EXPECT_EQ(reading.info.openingRule, c.openingRule);
+    }
+}
+
+TEST(SgfRecord, KeepsTheGameInfoOfTheMainLineAndWritesItBack)
+{
+    const RecordReading reading
+        = SgfRecord::read("(;FF[4]GM[4]SZ[15]RU[Renju]PB[Rapfi]PW[pbrain-gobang\\]2]\n"
+                          "RE[B+]DT[2026-05-01]EV[Club\nLeague];B[hh](;W[ii])(;W[jj]PB[not read]))");
+
+    ASSERT_EQ(reading.error, std::nullopt);
+    RecordInfo expected;
+    expected.rule = RuleKind::Renju;
+    expected.black = "Rapfi";
+    expected.white = "pbrain-gobang]2";
+    expected.result = "B+";
+    expected.date = "2026-05-01";
+    expected.event = "Club League";
+    EXPECT_EQ(reading.info, expected);
+
+    const std::string text = SgfRecord::write(reading.variations, 15, reading.info);
+    EXPECT_EQ(text,
+              "(;FF[4]GM[4]SZ[15]AP[gobang]RU[renju]PB[Rapfi]PW[pbrain-gobang\\]2]RE[B+]DT[2026-05-01]"
+              "EV[Club League]\r\n;B[hh](;W[ii])(;W[jj])\r\n)\r\n");
+    EXPECT_EQ(SgfRecord::read(text).info, expected);
+}
+
+TEST(SgfRecord, NamesTheCharacterSetOfTextsThatAreNotAscii)
+{
+    // 黑方 in UTF-8 and in GBK.
+    const RecordReading utf8 = SgfRecord::read("(;GM[4]SZ[15]PB[\xE9\xBB\x91\xE6\x96\xB9];B[hh])");
+    const RecordReading gbk = SgfRecord::read("(;GM[4]CA[GB2312]SZ[15]PB[\xBA\xDA\xB7\xBD];B[hh])");
+    ASSERT_EQ(utf8.error, std::nullopt);
+    ASSERT_EQ(gbk.error, std::nullopt);
+    EXPECT_EQ(utf8.info.encoding, DetailEncoding::Utf8);
+    EXPECT_EQ(gbk.info.encoding, DetailEncoding::Ansi);
+
+    EXPECT_TRUE(
+        SgfRecord::write(utf8.variations, 15, utf8.info).starts_with("(;FF[4]GM[4]SZ[15]AP[gobang]CA[UTF-8]PB["));
+    const std::string written = SgfRecord::write(gbk.variations, 15, gbk.info);
+    EXPECT_TRUE(written.starts_with("(;FF[4]GM[4]SZ[15]AP[gobang]CA[GBK]PB[\xBA\xDA\xB7\xBD]")) << written;
+    EXPECT_EQ(SgfRecord::read(written).info, gbk.info);
+    // A character of GBK whose second byte is "\\" keeps it as it is.
+    RecordInfo backslash;
+    backslash.black = "\x95\x5C]";
+    backslash.encoding = DetailEncoding::Ansi;
+    const std::string escapedOnce = SgfRecord::write(std::vector<RecordMove>{{Black, Point{7, 7}}}, 15, backslash);
+    EXPECT_NE(escapedOnce.find("PB[\x95\x5C\\]]"), std::string::npos) << escapedOnce;
+    EXPECT_EQ(SgfRecord::read(escapedOnce).info, backslash);
+    EXPECT_EQ(SgfRecord::write(std::vector<RecordMove>{{Black, Point{7, 7}}}, 15, RecordInfo{}),
+              "(;FF[4]GM[4]SZ[15]AP[gobang]\r\n;B[hh]\r\n)\r\n")
+        << "nothing is said where nothing is known";
+}
+
+} // namespace
+} // namespace gobang

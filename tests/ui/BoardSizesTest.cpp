@@ -137,10 +137,7 @@ void BoardSizesTest::theBoardShowsTheSizeOfTheGameLoaded()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("club.sgf"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("(;GM[4]SZ[15];B[hh];W[ih])");
-    file.close();
+    writtenFileAt(path, "(;GM[4]SZ[15];B[hh];W[ih])");
 
     WindowFixture f;
     f.dialogs->chosenFiles = {path};

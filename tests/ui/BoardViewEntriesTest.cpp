@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include "ui/board/BoardGeometry.h"
 #include "ui/board/BoardImage.h"
 #include "ui/board/CoordinateNames.h"
 #include "ui/widgets/HintTiming.h"
@@ -8,6 +9,7 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -42,6 +44,25 @@ bool light(const QColor &c)
 bool dark(const QColor &c)
 {
     return c.lightness() < 60;
+}
+
+// The width of the dark pixels in area of image, given in logical pixels: 0 when none are dark.
+int inkWidth(const QImage &image, const QRect &area)
+{
+    const qreal dpr = image.devicePixelRatio();
+    const QRect device(QPoint(static_cast<int>(area.left() * dpr), static_cast<int>(area.top() * dpr)),
+                       QPoint(static_cast<int>(area.right() * dpr), static_cast<int>(area.bottom() * dpr)));
+    int left = device.right() + 1;
+    int right = device.left() - 1;
+    for (int y = device.top(); y <= device.bottom(); ++y) {
+        for (int x = device.left(); x <= device.right(); ++x) {
+            if (dark(image.pixelColor(x, y))) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return right < left ? 0 : right - left + 1;
 }
 
 struct TwoPlayerFixture : WindowFixture {
@@ -204,25 +225,36 @@ void BoardViewEntriesTest::noCoordinateHintUnlessAskedFor()
 
 void BoardViewEntriesTest::pointsAreNamedInTheStyleShown_data()
 {
+    // The move list counts rows from the top, players from the bottom.
+    QTest::addColumn<int>("boardSize");
     QTest::addColumn<int>("column");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("listStyle");
     QTest::addColumn<QString>("frameStyle");
-    QTest::newRow("the top-left corner") << 1 << 1 << "01-01" << "a1";
-    QTest::newRow("i is a column of its own") << 9 << 8 << "09-08" << "i8";
-    QTest::newRow("the last of 15") << 15 << 15 << "15-15" << "o15";
-    QTest::newRow("the last of 20") << 20 << 20 << "20-20" << "t20";
+    QTest::newRow("the top-left corner") << 17 << 1 << 1 << "01-01"
+                                         << "a17";
+    QTest::newRow("the lower left corner") << 17 << 1 << 17 << "01-17"
+                                           << "a1";
+    QTest::newRow("i is a column of its own") << 17 << 9 << 8 << "09-08"
+                                              << "i10";
+    QTest::newRow("the centre of 15") << 15 << 8 << 8 << "08-08"
+                                      << "h8";
+    QTest::newRow("the lower right of 15") << 15 << 15 << 15 << "15-15"
+                                           << "o1";
+    QTest::newRow("the top right of 20") << 20 << 20 << 1 << "20-01"
+                                         << "t20";
 }
 
 void BoardViewEntriesTest::pointsAreNamedInTheStyleShown()
 {
+    QFETCH(int, boardSize);
     QFETCH(int, column);
     QFETCH(int, row);
     QFETCH(QString, listStyle);
     QFETCH(QString, frameStyle);
     const gobang::Point point = gobang::Point::numbered(column, row);
-    QCOMPARE(CoordinateNames::pointName(point, false), listStyle);
-    QCOMPARE(CoordinateNames::pointName(point, true), frameStyle);
+    QCOMPARE(CoordinateNames::pointName(point, boardSize, false), listStyle);
+    QCOMPARE(CoordinateNames::pointName(point, boardSize, true), frameStyle);
 }
 
 void BoardViewEntriesTest::theCoordinateFrameLettersTheBoardAndNamesItsPoints()
@@ -240,17 +272,27 @@ void BoardViewEntriesTest::theCoordinateFrameLettersTheBoardAndNamesItsPoints()
     f.entry("coordinateFrameEntry")->trigger();
     QVERIFY(board->coordinateFrameShown());
     QVERIFY(bandInk(f.board()) > 20);
+    // The rows are numbered from the bottom: "17" beside the top line is wider than "1" beside
+    // the bottom one.
+    const BoardGeometry &geometry = board->canvas().geometry();
+    const auto rowLabelWidth = [&](const QImage &image, int index) {
+        const int half = geometry.cellSize() / 2;
+        return inkWidth(image, QRect(0, geometry.gridLine(index) - half, BoardGeometry::FrameBand - 2, 2 * half));
+    };
+    const QImage framed = f.board();
+    QVERIFY2(rowLabelWidth(framed, 16) > 0, "the bottom row has its number");
+    QVERIFY2(rowLabelWidth(framed, 0) > rowLabelWidth(framed, 16), "17 at the top, 1 at the bottom");
     f.clickPoint(8, 12);
     QCOMPARE(f.stoneAt(8, 12), gobang::Stone::Black);
-    QCOMPARE(board->coordinateText(gobang::Point::numbered(8, 12)), QStringLiteral("h12"));
+    QCOMPARE(board->coordinateText(gobang::Point::numbered(8, 12)), QStringLiteral("h6"));
     QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(board)->child(11 * 17 + 7);
-    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("h12 黑 最后一手"));
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("h6 黑 最后一手"));
     // The grid has shrunk: a click lands on the point drawn under it.
     f.clickPoint(17, 17);
     QCOMPARE(f.stoneAt(17, 17), gobang::Stone::White);
     f.entry("coordinateHintsEntry")->trigger();
     QTest::mouseMove(board, board->canvas().geometry().cell(gobang::Point::numbered(9, 8)).center());
-    QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), QStringLiteral("i8"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), QStringLiteral("i10"), 3000);
 
     // Off again, the board and its names are as they were.
     f.entry("coordinateFrameEntry")->trigger();

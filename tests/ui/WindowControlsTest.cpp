@@ -267,8 +267,11 @@ void WindowControlsTest::eachCommandReachesItsHandler()
         QCOMPARE(d.fileDialogs.size(), 1);
         QCOMPARE(d.fileDialogs[0].kind, gobang::FileDialogKind::Open);
         QCOMPARE(d.fileDialogs[0].title, QStringLiteral("载入历史棋局"));
-        QCOMPARE(d.fileDialogs[0].nameFilter, QStringLiteral("历史棋局数据(*.GBW) (*.GBW *.gbw);;"
-                                                             "SGF 棋谱(*.sgf) (*.sgf *.SGF);;PSQ 棋谱(*.psq) (*.psq *.PSQ)"));
+        QCOMPARE(d.fileDialogs[0].nameFilter,
+                 QStringLiteral("历史棋局数据(*.GBW) (*.GBW *.gbw);;"
+                                "SGF 棋谱(*.sgf) (*.sgf *.SGF);;PSQ 棋谱(*.psq) (*.psq *.PSQ);;"
+                                "所有棋谱(*.GBW *.sgf *.psq) "
+                                "(*.GBW *.gbw *.sgf *.SGF *.psq *.PSQ)"));
         QCOMPARE(d.fileDialogs[0].selectedFilter, 0);
         QVERIFY(d.fileDialogs[0].folder.endsWith(QLatin1Char('/')));
     } else if (command == "save") {

@@ -50,6 +50,8 @@ private slots:
     void aBoxIsPlacedBesideTheAreaWhereTheScreenHasRoom();
     void theDialogsFirstOpenInTheProgramsFolderThatTakesFiles();
     void theFolderOfTheLastFileSavedIsKeptForTheNextRun();
+    void theLoadDialogOpensWithTheFilterChosenLastInThisRunAndTheNext();
+    void theMoveListsHintNamesWhatALoadedRecordSaysOfItsGame();
     void anInstalledGameStartsInTheDocumentsFolder();
 };
 
@@ -158,6 +160,49 @@ void WindowDialogsTest::theFolderOfTheLastFileSavedIsKeptForTheNextRun()
     QVERIFY(saved.remove());
     GobangWindow after(std::make_unique<ScriptedDialogs>());
     QCOMPARE(after.game().dialogFolder(), gameFolder(QCoreApplication::applicationDirPath()));
+}
+
+void WindowDialogsTest::theLoadDialogOpensWithTheFilterChosenLastInThisRunAndTheNext()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString record = folder.filePath(QStringLiteral("club.sgf"));
+    writtenFileAt(record, "(;GM[4]SZ[15];B[hh])");
+    {
+        WindowFixture f;
+        f.dialogs->chosenFiles = {record, std::nullopt};
+        f.dialogs->chosenFilters = {3}; // all the records
+        QTest::keySequence(f.window.get(), QKeySequence(Qt::CTRL | Qt::Key_L));
+        QVERIFY2(f.game().moveCount() >= 1, "the record was read");
+        QTest::keySequence(f.window.get(), QKeySequence(Qt::CTRL | Qt::Key_L));
+        QCOMPARE(f.dialogs->fileDialogs.size(), 2);
+        QCOMPARE(f.dialogs->fileDialogs[0].selectedFilter, 0);
+        QVERIFY(f.dialogs->fileDialogs[0].nameFilter.endsWith(
+            QStringLiteral(";;所有棋谱(*.GBW *.sgf *.psq) (*.GBW *.gbw *.sgf *.SGF *.psq *.PSQ)")));
+        QCOMPARE(f.dialogs->fileDialogs[1].selectedFilter, 3);
+    }
+    // The fixture starts each window afresh; the next run is made by hand.
+    GobangWindow next(std::make_unique<ScriptedDialogs>());
+    QCOMPARE(next.game().loadFilter(), 3);
+}
+
+void WindowDialogsTest::theMoveListsHintNamesWhatALoadedRecordSaysOfItsGame()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString record = folder.filePath(QStringLiteral("club.sgf"));
+    // The players in the Chinese character set, 张三 and 李四.
+    writtenFileAt(record, "(;GM[4]CA[GBK]SZ[15]PB[\xD5\xC5\xC8\xFD]PW[\xC0\xEE\xCB\xC4]DT[2026-05-01]EV[Club];B[hh])");
+    WindowFixture f;
+    auto *moveList = f.control("moveList");
+    QCOMPARE(moveList->toolTip(), QString());
+
+    f.dialogs->chosenFiles = {record};
+    QTest::keySequence(f.window.get(), QKeySequence(Qt::CTRL | Qt::Key_L));
+
+    QCOMPARE(moveList->toolTip(), QStringLiteral("黑方: 张三\n白方: 李四\n日期: 2026-05-01\n赛事: Club"));
+    QTest::mouseClick(f.control("startButton"), Qt::LeftButton);
+    QCOMPARE(moveList->toolTip(), QString());
 }
 
 void WindowDialogsTest::anInstalledGameStartsInTheDocumentsFolder()

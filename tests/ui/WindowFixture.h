@@ -35,6 +35,14 @@ inline QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Writes bytes into a new file at path, or ends the test program when it cannot.
+inline void writtenFileAt(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
 // A colour of the system palette as an RGB value, for comparison with a pixel.
 inline QColor systemRgb(QPalette::ColorRole role)
 {

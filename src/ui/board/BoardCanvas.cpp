@@ -296,7 +296,8 @@ void BoardCanvas::paintFrame(QImage &image) const
 {
     if (!m_geometry.framed())
         return;
-    // Letters from a over the columns, numbers from 1 beside the rows, in the grid's colour.
+    // Letters from a over the columns, numbers from 1 at the bottom beside the rows, in the grid's
+    // colour.
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing);
     QFont font = labelFont();
@@ -309,7 +310,7 @@ void BoardCanvas::paintFrame(QImage &image) const
         const int line = m_geometry.gridLine(index);
         p.drawText(QRect(line - half, 0, 2 * half + 1, band), Qt::AlignCenter, CoordinateNames::columnLetter(index));
         p.drawText(QRect(0, line - half, band - 2, 2 * half + 1), Qt::AlignRight | Qt::AlignVCenter,
-                   QString::number(index + 1));
+                   CoordinateNames::rowNumber(index, m_board.size()));
     }
 }
 

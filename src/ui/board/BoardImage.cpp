@@ -138,7 +138,7 @@ bool BoardImage::cursorShown() const
 
 QString BoardImage::coordinateText(gobang::Point point) const
 {
-    return CoordinateNames::pointName(point, m_canvas.geometry().framed());
+    return CoordinateNames::pointName(point, m_stones.size(), m_canvas.geometry().framed());
 }
 
 QString BoardImage::pointDescription(gobang::Point point) const

@@ -279,6 +279,22 @@
         <source>新的开局规则从下一局开始。</source>
         <translation>The new opening rule applies from the next game.</translation>
     </message>
+    <message>
+        <source>这局棋已经结束...<byte value="xd"/><byte value="xd"/>黑棋胜</source>
+        <translation>This game is over...<byte value="xd"/><byte value="xd"/>Black won</translation>
+    </message>
+    <message>
+        <source>这局棋已经结束...<byte value="xd"/><byte value="xd"/>白棋胜</source>
+        <translation>This game is over...<byte value="xd"/><byte value="xd"/>White won</translation>
+    </message>
+    <message>
+        <source>所有棋谱(*.GBW *.sgf *.psq)</source>
+        <translation>All records (*.GBW *.sgf *.psq)</translation>
+    </message>
+    <message>
+        <source>棋盘已经下满...<byte value="xd"/><byte value="xd"/>和棋</source>
+        <translation>The board is full...<byte value="xd"/><byte value="xd"/>It is a draw</translation>
+    </message>
 </context>
 <context>
     <name>GobangWindow</name>
@@ -837,6 +853,29 @@
     <message>
         <source>引擎 %1 给出了不能下的点 %2,已被停止</source>
         <translation>The engine %1 played %2, a point it may not play, and was stopped</translation>
+    </message>
+</context>
+<context>
+    <name>RecordInfoText</name>
+    <message>
+        <source>黑方: %1</source>
+        <translation>Black: %1</translation>
+    </message>
+    <message>
+        <source>白方: %1</source>
+        <translation>White: %1</translation>
+    </message>
+    <message>
+        <source>结果: %1</source>
+        <translation>Result: %1</translation>
+    </message>
+    <message>
+        <source>日期: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>赛事: %1</source>
+        <translation>Event: %1</translation>
     </message>
 </context>
 </TS>

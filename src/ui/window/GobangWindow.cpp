@@ -22,6 +22,7 @@
 #include "ui/menu/StyledMenu.h"
 #include "ui/window/ComputerThinker.h"
 #include "ui/window/DialogFolder.h"
+#include "ui/window/RecordInfoText.h"
 #include "ui/window/WindowFrontend.h"
 #include "ui/art/UiFonts.h"
 #include "ui/platform/WindowLanguage.h"
@@ -56,6 +57,7 @@ const QString LevelSetting = QStringLiteral("play/level");
 const QString ThinkingTimeSetting = QStringLiteral("play/thinkingTime");
 const QString RuleSetting = QStringLiteral("play/rule");
 const QString LanguageSetting = QStringLiteral("view/language");
+const QString LoadFilterSetting = QStringLiteral("files/loadFilter");
 
 struct LevelEntry {
     gobang::search::Level level;
@@ -463,6 +465,8 @@ void GobangWindow::applySavedChoices()
                                      [&](const ThinkingTimeEntry &entry) { return entry.milliseconds == thinkingTime; });
     m_game->setThinkingTime(offered ? thinkingTime : gobang::DefaultThinkingMilliseconds);
     m_game->setRule(rule.value_or(gobang::RuleKind::Freestyle));
+    m_game->setLoadFilter(m_settings->value(LoadFilterSetting).toInt());
+    m_keptLoadFilter = m_game->loadFilter();
     applySavedGameChoices();
     applySavedClock();
     applySavedOpening();
@@ -630,8 +634,13 @@ void GobangWindow::syncFromGame()
     showBoardPosition();
     followPositionForAnalysis();
     m_dialogFolder->keep(m_game->dialogFolder());
+    if (m_game->loadFilter() != m_keptLoadFilter) {
+        m_keptLoadFilter = m_game->loadFilter();
+        m_settings->setValue(LoadFilterSetting, m_keptLoadFilter);
+    }
 
     syncMoveList();
+    m_moveList->setToolTip(RecordInfoText::of(m_game->recordInfo()));
     // After the move list, whose lines the marks tint.
     showReviewMarks();
 }

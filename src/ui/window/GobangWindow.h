@@ -281,6 +281,7 @@ private:
     QAction *m_coordinateFrameEntry = nullptr;
     std::unique_ptr<SettingsFile> m_settings;
     std::unique_ptr<DialogFolder> m_dialogFolder;
+    int m_keptLoadFilter = 0; // the load dialog's filter as the settings keep it
     ComputerThinker *m_thinker = nullptr;
     QAction *m_analysisEntry = nullptr;
     QAction *m_analysisPanelEntry = nullptr;
