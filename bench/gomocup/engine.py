@@ -35,6 +35,8 @@ _TIMED_OUT, _ENDED = object(), object()
 
 _running = set()
 _running_lock = threading.Lock()
+# Games at once share one conversation log; each line is written whole.
+_log_lock = threading.Lock()
 
 
 class EngineError(Exception):
@@ -237,8 +239,10 @@ class EngineProcess:
 
     def _trace(self, direction, lines):
         if self._log:
-            for line in lines:
-                print(f"{self._label}{self.name} {direction} {line}", file=self._log, flush=True)
+            text = "".join(f"{self._label}{self.name} {direction} {line}\n" for line in lines)
+            with _log_lock:
+                self._log.write(text)
+                self._log.flush()
 
 
 def engine_name(command):

@@ -226,8 +226,9 @@ class MatchCommandTest(unittest.TestCase):
 
     def test_each_engine_gets_its_own_info_lines_after_the_match_s(self):
         run = run_match(scripted("plays"), scripted("plays", "0,0"), "--games", "2", "--info-b", "thread_num 2",
-                        "--info-b", "pondering 0", "--verbose")
+                        "--info-b", "pondering 0", "--verbose", "--concurrency", "2")
         self.assertEqual(run.returncode, 0, run.stderr)
+        self.assertTrue(all(re.match(r"game [12] \S.* [<>] ", line) for line in run.stderr.splitlines()), run.stderr)
         for number, b_colour in ((1, "white"), (2, "black")):
             sent = [line.split(" > ", 1) for line in run.stderr.splitlines()
                     if line.startswith(f"game {number} ") and " > INFO " in line and "time_left" not in line]
