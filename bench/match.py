@@ -73,8 +73,9 @@ def add_game_options(parser):
     parser.add_argument("--tolerance-ms", type=int, default=0,
                         help="how late past a time limit an answer may come before it is a violation (default 0)")
     parser.add_argument("--first-move-ms", type=int, default=0, metavar="MS",
-                        help="the limit of each engine's first answer, which includes its start-up, in place of "
-                             "--turn-ms (default: --turn-ms); the time log still counts it against timeout_turn")
+                        help="the limit of each engine's first answer, which includes what the engine sets up for its "
+                             "first search (e.g. its table), in place of --turn-ms (default: --turn-ms); the time "
+                             "log still counts it against timeout_turn")
     parser.add_argument("--flag-only", action="store_true",
                         help="count time violations instead of losing by them (every answer, the first included, is "
                              "then waited for until the engine hangs)")
