@@ -52,14 +52,16 @@ class Failure:
 
 class Answer:
     """What an engine answered to a move request: a point, or why there is none (`failure`, a
-    Failure kind, told by `failure_text`), and the complaints it sent meanwhile."""
+    Failure kind, told by `failure_text`), and the complaints and MESSAGE lines it sent
+    meanwhile."""
 
-    def __init__(self, point=None, elapsed_ms=0.0, failure=None, failure_text="", complaints=()):
+    def __init__(self, point=None, elapsed_ms=0.0, failure=None, failure_text="", complaints=(), messages=()):
         self.point = point
         self.elapsed_ms = elapsed_ms
         self.failure = failure
         self.failure_text = failure_text
         self.complaints = list(complaints)
+        self.messages = list(messages)
 
 
 @dataclass
@@ -123,12 +125,13 @@ class EngineProcess:
         asked = time.monotonic()
         deadline = asked + wait_ms / 1000
         complaints = []
+        messages = []
 
         def failed(kind, text):
             if complaints and kind != Failure.UNREADABLE:
                 text += f" after {complaints[-1][:60]!r}"
             return Answer(elapsed_ms=(time.monotonic() - asked) * 1000, failure=kind, failure_text=text,
-                          complaints=complaints)
+                          complaints=complaints, messages=messages)
 
         try:
             while True:
@@ -138,6 +141,8 @@ class EngineProcess:
                 if line is _ENDED:
                     return failed(Failure.CRASH, "crashed")
                 text = line.strip()
+                if text.upper().startswith("MESSAGE"):
+                    messages.append(text)
                 if not text or text.upper().startswith(REMARKS):
                     continue
                 if self._awaiting_start_ok:
@@ -154,7 +159,7 @@ class EngineProcess:
                 if not found:
                     return failed(Failure.UNREADABLE, f"unreadable answer {text[:60]!r}")
                 return Answer((int(found.group(1)), int(found.group(2))), (time.monotonic() - asked) * 1000,
-                              complaints=complaints)
+                              complaints=complaints, messages=messages)
         finally:
             self._pause()
 

@@ -13,6 +13,7 @@ joined by '+':
   slow-MS       waits MS milliseconds before every answer
   slow-first-MS waits MS milliseconds before its first answer only
   complains     sends an ERROR and an UNKNOWN line before every answer
+  scores-EVAL   tells its score before every answer as "MESSAGE Depth 3-5 | Eval EVAL | ..."
   detects-stop  answers "stopped" instead of a move when it was stopped (SIGSTOP) for more than
                 300 ms since its last answer: a clock thread notes the longest gap between its ticks
   refuses       answers START with ERROR
@@ -113,6 +114,9 @@ class ScriptedEngine:
         if "silent" in self.behaviours:
             return
         self.say("MESSAGE thinking")
+        for behaviour in self.behaviours:
+            if behaviour.startswith("scores-"):
+                self.say(f"MESSAGE Depth 3-5 | Eval {behaviour[len('scores-'):]} | Time 0ms | H8")
         if self.stop_detector and self.stop_detector.take_longest_gap() > STOPPED_GAP_SECONDS:
             self.say("stopped")
         elif "occupied" in self.behaviours:

@@ -298,6 +298,21 @@ class SuiteBuilderTest(unittest.TestCase):
         self.assertEqual(run.returncode, 1)
         self.assertIn("none of the 2 openings scored within 150", run.stderr)
 
+    def test_scores_told_as_depth_and_eval_with_bars_are_read_and_a_decided_game_left_out(self):
+        cases = [  # the engine's Eval, the suite's score of each opening or None when it is left out
+            ("-23", "-23"),
+            ("140", "+140"),
+            ("151", None),
+            ("+M11", None),
+            ("-M4", None),
+        ]
+        for told, kept in cases:
+            with self.subTest(told):
+                run = self.run_builder(scripted(f"scores-{told}"), "--candidates", "2", "--turn-ms", "50")
+                scores = [line.split("#")[1].strip() for line in run.stdout.splitlines() if not line.startswith("#")]
+                self.assertEqual(scores, [kept] * 2 if kept else [], run.stderr)
+                self.assertEqual(run.returncode, 0 if kept else 1, run.stderr)
+
 
 if __name__ == "__main__":
     unittest.main(argv=[sys.argv[0], "-v"])
