@@ -93,6 +93,14 @@ void Game::pressPoint(Point point, MouseButton button)
         pressDuringOpening(point);
         return;
     }
+    // A press plays for the side to move, even the computer's when its classic player has not
+    // played. A player that thinks is asked for its move as soon as the turn is the computer's:
+    // that turn still waiting means it gave up, failing, and the press asks it again instead of
+    // playing a stone of the computer's colour for the person.
+    if (computerToMove() && (m_level != search::Level::Classic || m_outsideEngine)) {
+        computerMove();
+        return;
+    }
     if (!m_position.isEmpty(point) || isForbidden(point, m_sideToMove)) {
         m_frontend.beep();
         return;

@@ -75,7 +75,7 @@ public:
     static constexpr Color AmberColor = Color::rgb(255, 192, 0);
     // The move list holds at most this many lines and bytes, as the box that shows it.
     static constexpr int MoveListMaxLines = 65535;
-    static constexpr std::size_t MoveListMaxBytes = 1024 * 1024;
+    static constexpr std::size_t MoveListMaxBytes = std::size_t{1024} * 1024;
 
     // Window creation: colours, cell size, side to move and the folder the file dialogs open in,
     // dialogFolder (UTF-8, ending with a path separator).
@@ -104,6 +104,9 @@ public:
 
     // Records and replay.
     void loadRecord();
+    // Loads the record at path as the load command loads the file chosen in its dialog, in the
+    // format its extension names; a record that cannot be read throws and leaves the game as it was.
+    void loadRecordFile(const std::string &path);
     void saveRecord();
     void toggleReplay(); // starts a replay, or asks how to end the one that runs
     void replayStep();
@@ -244,6 +247,8 @@ private:
     void enableAfterReplayStep();
     void endReplay();
     void endReplayIfRunning();
+    // Reads the record at path into the move list and the loaded variations, for applyLoadedLines.
+    void readRecordAt(const std::string &path);
     void applyLoadedLines();
     // Opens the file dialogs in the folder of path from now on.
     void useFolderOf(const std::string &path);

@@ -139,20 +139,31 @@ void Game::loadRecord()
     m_openDialog.filter = recordFilters({RecordFormat::Gbw, RecordFormat::Sgf, RecordFormat::Psq});
     m_openDialog.filterIndex = 0;
     if (m_frontend.executeFileDialog(FileDialogKind::Open, m_openDialog)) {
-        const std::string bytes = m_frontend.readFile(m_openDialog.fileName, MoveListMaxBytes);
-        checkMoveListCapacity(bytes, MoveListMaxLines, MoveListMaxBytes);
-        const RecordFormat format = formatNamedBy(m_openDialog.fileName).value_or(RecordFormat::Gbw);
-        const RecordReading reading = readRecord(format, bytes);
-        m_moveList.setText(format == RecordFormat::Gbw ? bytes : MoveListRecord::write(reading.moves));
-        m_loadedBoardSize = reading.boardSize;
-        m_loadedVariations = reading.variations;
-        m_loading = true;
-        useFolderOf(m_openDialog.fileName);
+        readRecordAt(m_openDialog.fileName);
         m_openDialog.fileName.clear();
     }
     if (!m_loading)
         return;
     applyLoadedLines();
+}
+
+void Game::loadRecordFile(const std::string &path)
+{
+    readRecordAt(path);
+    applyLoadedLines();
+}
+
+void Game::readRecordAt(const std::string &path)
+{
+    const std::string bytes = m_frontend.readFile(path, MoveListMaxBytes);
+    checkMoveListCapacity(bytes, MoveListMaxLines, MoveListMaxBytes);
+    const RecordFormat format = formatNamedBy(path).value_or(RecordFormat::Gbw);
+    const RecordReading reading = readRecord(format, bytes);
+    m_moveList.setText(format == RecordFormat::Gbw ? bytes : MoveListRecord::write(reading.moves));
+    m_loadedBoardSize = reading.boardSize;
+    m_loadedVariations = reading.variations;
+    m_loading = true;
+    useFolderOf(path);
 }
 
 RecordReading Game::readRecord(RecordFormat format, const std::string &bytes)
