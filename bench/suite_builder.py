@@ -4,14 +4,16 @@ an engine's search (pbrain-gobang's, or another's that tells its score) scores t
 for the side to move.
 
 usage: suite_builder.py ENGINE [--size 17] [--rule 0] [--stones 5] [--radius 2] [--candidates 100]
-                        [--seed 1] [--turn-ms 1000] [--within 150]
+                        [--seed 1] [--turn-ms 1000] [--within 150] [--even-at 0]
 
 ENGINE is a command line. Each candidate is searched for --turn-ms from the position after its
 stones, and kept when the score of the engine's last MESSAGE line that tells one lies within
 --within of 0. Two forms are read: pbrain-gobang's "MESSAGE depth D eval E ...", and "MESSAGE
 Depth D-S | Eval E | ..." as Rapfi prints it, where a won or lost position reads "Eval +M9" or
-"Eval -M9" and is left out. Prints the suite: a comment with the command's conditions, then each
-opening kept, with its score as a comment. The suite is only as even as the engine judges; a
+"Eval -M9" and is left out. An engine's score may not be even where its play is: --even-at
+puts the even point, from black's side, where the engine's own games show it (a position is then
+kept when black's score lies within --within of it). Prints the suite: a comment with the
+command's conditions, then each opening kept, with its score for the side to move as a comment. The suite is only as even as the engine judges; a
 stronger engine's judgement makes a better one. Exit status: 0 with a suite, 1 when no candidate
 was kept or the engine cannot play, 2 for wrong arguments.
 """
@@ -44,7 +46,10 @@ def parse_arguments(argv):
     parser.add_argument("--seed", type=int, default=1, help="seed of the candidates (default 1)")
     parser.add_argument("--turn-ms", type=int, default=1000, help="the search's time for each (default 1000)")
     parser.add_argument("--within", type=int, default=150,
-                        help="keep an opening whose score is at most this far from 0 (default 150)")
+                        help="keep an opening whose score is at most this far from even (default 150)")
+    parser.add_argument("--even-at", type=int, default=0, metavar="SCORE",
+                        help="the engine's score, from black's side, of a position that its play finds even "
+                             "(default 0)")
     args = parser.parse_args(argv)
     if not 1 <= args.stones <= 5 or args.candidates < 1 or args.turn_ms < 1 or args.within < 0:
         parser.error("--stones from 1 to 5; --candidates and --turn-ms at least 1; --within at least 0")
@@ -86,7 +91,9 @@ def main(argv=None):
     centre = args.size // 2
     print(f"# {args.stones} stones within {args.radius} of the centre on {args.size}x{args.size} "
           f"{RULE_NAMES[args.rule]}, seed {args.seed}: the openings of {args.candidates} that a {args.turn_ms} ms "
-          f"search scores within {args.within} of even, each with its score for the side to move")
+          f"search scores within {args.within} of even"
+          + (f" (even being {args.even_at:+d} for black)" if args.even_at else "")
+          + ", each with its score for the side to move")
     kept = 0
     for opening in candidates:
         stones = " ".join(f"{x - centre},{y - centre}" for x, y in opening)
@@ -97,7 +104,7 @@ def main(argv=None):
             return 1
         if score is None:
             print(f"{sys.argv[0]}: left out {stones}: no score, a forced move or a decided game", file=sys.stderr)
-        elif abs(score) <= args.within:
+        elif abs((score if len(opening) % 2 == 0 else -score) - args.even_at) <= args.within:
             print(f"{stones}  # {score:+d}", flush=True)
             kept += 1
     if kept == 0:

@@ -298,6 +298,21 @@ class SuiteBuilderTest(unittest.TestCase):
         self.assertEqual(run.returncode, 1)
         self.assertIn("none of the 2 openings scored within 150", run.stderr)
 
+    def test_the_even_point_may_lie_off_zero_from_black_s_side(self):
+        cases = [  # stones (black moves after an even number), the engine's score for the side to move, kept
+            (4, "100", True),
+            (5, "100", False),
+            (5, "-100", True),
+            (4, "0", False),
+        ]
+        for stones, told, kept in cases:
+            with self.subTest(stones=stones, told=told):
+                run = self.run_builder(scripted(f"scores-{told}"), "--candidates", "2", "--turn-ms", "50",
+                                       "--stones", str(stones), "--even-at", "100", "--within", "20")
+                scores = [line.split("#")[1].strip() for line in run.stdout.splitlines() if not line.startswith("#")]
+                self.assertEqual(len(scores), 2 if kept else 0, run.stdout + run.stderr)
+                self.assertIn("(even being +100 for black)", run.stdout.splitlines()[0])
+
     def test_scores_told_as_depth_and_eval_with_bars_are_read_and_a_decided_game_left_out(self):
         cases = [  # the engine's Eval, the suite's score of each opening or None when it is left out
             ("-23", "-23"),
