@@ -16,7 +16,7 @@ import subprocess
 import sys
 
 from gomocup.burner import CpuBurner
-from gomocup.engine import EngineError
+from gomocup.engine import EngineError, EngineSetup
 from gomocup.rules import WHITE
 from gomocup.tournament import Match, MatchSettings, describe_conditions, game_line, summary_lines
 from match import add_game_options, game_settings, opening_settings
@@ -44,8 +44,8 @@ def play_pair(args, openings, lower, upper):
     """The upper level's match against the lower one; None when one of them cannot play it."""
     settings = MatchSettings(game=game_settings(args), games=args.games, seed=args.seed, **openings,
                              psq_folder=f"{args.psq}/{upper}-{lower}" if args.psq else None)
-    commands = [f"{shlex.quote(args.program)} --level {level}" for level in (upper, lower)]
-    match = Match(commands, settings, names=[upper, lower],
+    setups = [EngineSetup(f"{shlex.quote(args.program)} --level {level}", level) for level in (upper, lower)]
+    match = Match(setups, settings,
                   on_game=lambda played, standing: print(f"  {game_line(played, standing)}", flush=True))
     print(f"{upper} (A) against {lower} (B)", flush=True)
     try:

@@ -9,25 +9,31 @@ Each engine is a command line, its arguments included, e.g.
 
 The openings are 2-3 random stones near the centre (seeded, no opening twice, turns and mirrors
 included), or with --openings those of a suite in order; each is played twice, once with either
-engine as black. An engine gets the position as BOARD at its first move and the opponent's moves as
-TURN, with INFO time_left before each; it is stopped between its moves. A five wins (exactly five
-under --rule 1; under --rule 4 black's overline, double four and double three lose); an illegal or
-unreadable answer, a crash, or an answer past timeout_turn + --tolerance-ms or past the match clock
-loses (--flag-only counts it instead); a full board is a draw.
+engine as black. An engine gets START and the INFO settings (then its own, --info-a and
+--info-b), the position as BOARD at its first move and the opponent's moves as TURN, with INFO
+time_left before each. It runs on between its moves unless --suspend names it (for an engine
+that would think on the opponent's time). A line of ERROR or UNKNOWN answers no move: it is
+counted as a complaint and the wait for the move goes on within the time.
+
+A five wins (exactly five under --rule 1; under --rule 4 black's overline, double four and double
+three lose); an illegal or unreadable answer, a crash, or an answer past timeout_turn (or, for an
+engine's first answer, past --first-move-ms) + --tolerance-ms or past the match clock loses
+(--flag-only counts it instead); a full board is a draw.
 
 With --sprt the match stops as soon as the test accepts either hypothesis (--games is then the
-most it plays). Prints a line per game, then A's score with its wins by colour, the time
-violations, the SPRT, and each engine's time log: its slowest and mean answer, and how many came
-past timeout_turn, for the first moves (which include the engine's start-up) and the others.
-Exit status: 0 after the match, 1 when an engine cannot play it, 2 for wrong arguments, 130
-when interrupted.
+most it plays). Prints a line per game, then A's score with its wins by colour, a table of how the
+games ended for each engine and colour (by a five, a draw, or a forfeit and its kind), the time
+violations, the SPRT, each engine's time log (its slowest and mean answer, how many came past
+timeout_turn and by how much, for the first moves, which include the engine's start-up, and the
+others) and its complaints. Exit status: 0 after the match, 1 when an engine cannot play it, 2
+for wrong arguments, 130 when interrupted.
 """
 
 import argparse
 import sys
 
 from gomocup.burner import CpuBurner
-from gomocup.engine import EngineError
+from gomocup.engine import EngineError, EngineSetup
 from gomocup.game import GameSettings, TimeControl
 from gomocup.openings import parse_stone_range, read_opening_suite
 from gomocup.rules import RULE_NAMES
@@ -66,7 +72,13 @@ def add_game_options(parser):
     parser.add_argument("--max-memory", type=int, default=350, metavar="MB", help="INFO max_memory (default 350)")
     parser.add_argument("--tolerance-ms", type=int, default=0,
                         help="how late past a time limit an answer may come before it is a violation (default 0)")
-    parser.add_argument("--flag-only", action="store_true", help="count time violations instead of losing by them")
+    parser.add_argument("--first-move-ms", type=int, default=0, metavar="MS",
+                        help="the limit of each engine's first answer, which includes what the engine sets up for its "
+                             "first search (e.g. its table), in place of --turn-ms (default: --turn-ms); the time "
+                             "log still counts it against timeout_turn")
+    parser.add_argument("--flag-only", action="store_true",
+                        help="count time violations instead of losing by them (every answer, the first included, is "
+                             "then waited for until the engine hangs)")
     parser.add_argument("--seed", type=int, default=1, help="seed of the openings (default 1)")
     parser.add_argument("--opening-stones", type=stone_range, default=(2, 3), metavar="N or N-M",
                         help="stones of each opening (default 2-3)")
@@ -77,8 +89,6 @@ def add_game_options(parser):
                              "its stones in the order played as dx,dy from the centre, '#' starts a comment")
     parser.add_argument("--burn", type=int, nargs="?", const=1, default=0, metavar="CORES",
                         help="keep CORES cores busy during the match (default 1 when given)")
-    parser.add_argument("--no-suspend", action="store_true",
-                        help="leave the engines running between their moves (they may think on the opponent's time)")
     parser.add_argument("--psq", metavar="FOLDER", help="write each game as a Piskvork record into FOLDER")
     parser.add_argument("--verbose", action="store_true", help="show the protocol conversation on standard error")
 
@@ -86,13 +96,14 @@ def add_game_options(parser):
 def game_settings(args):
     if not 5 <= args.size <= 100:
         raise SystemExit(f"{sys.argv[0]}: --size {args.size}: from 5 to 100")
-    for name in ("turn_ms", "match_ms", "max_memory", "tolerance_ms"):
+    for name in ("turn_ms", "match_ms", "max_memory", "tolerance_ms", "first_move_ms"):
         if getattr(args, name) < 0:
             raise SystemExit(f"{sys.argv[0]}: --{name.replace('_', '-')} may not be negative")
     time_control = TimeControl(turn_ms=args.turn_ms, match_ms=args.match_ms,
-                               tolerance_ms=args.tolerance_ms, forfeit=not args.flag_only)
+                               tolerance_ms=args.tolerance_ms, forfeit=not args.flag_only,
+                               first_move_ms=args.first_move_ms)
     return GameSettings(size=args.size, rule=args.rule, time=time_control, max_memory=args.max_memory << 20,
-                        suspend=not args.no_suspend, log=sys.stderr if args.verbose else None)
+                        log=sys.stderr if args.verbose else None)
 
 
 def opening_settings(args):
@@ -112,6 +123,13 @@ def parse_arguments(argv):
     parser.add_argument("engine_a", help="engine A's command line")
     parser.add_argument("engine_b", help="engine B's command line")
     add_game_options(parser)
+    for letter in ("a", "b"):
+        parser.add_argument(f"--info-{letter}", action="append", default=[], metavar="'KEY VALUE'",
+                            help=f"send engine {letter.upper()} the line INFO KEY VALUE after the match's own INFO lines, "
+                                 f"e.g. 'thread_num 2' or 'pondering 0'; may be given again")
+    parser.add_argument("--suspend", action="append", default=[], choices=("A", "B"),
+                        help="stop this engine (SIGSTOP) from START to its first move and between its moves, for an "
+                             "engine that thinks on the opponent's time; may be given again (default: no engine)")
     parser.add_argument("--games", type=int, default=None,
                         help=f"games to play (default {DEFAULT_GAMES}; with --sprt the most, default {DEFAULT_SPRT_GAMES})")
     parser.add_argument("--concurrency", type=int, default=1, help="games at once (default 1)")
@@ -127,7 +145,14 @@ def parse_arguments(argv):
         parser.error("an engine's command line is empty")
     if args.games < 1 or args.concurrency < 1:
         parser.error("--games and --concurrency must be at least 1")
+    if any(len(setting.split()) < 2 for setting in args.info_a + args.info_b):
+        parser.error("--info-a and --info-b take a key and its value, e.g. 'thread_num 2'")
     return args
+
+
+def engine_setups(args):
+    return [EngineSetup(args.engine_a, info=tuple(args.info_a), suspend="A" in args.suspend),
+            EngineSetup(args.engine_b, info=tuple(args.info_b), suspend="B" in args.suspend)]
 
 
 def main(argv=None):
@@ -144,7 +169,7 @@ def main(argv=None):
         print(game_line(played, standing, sprt), flush=True)
 
     try:
-        match = Match([args.engine_a, args.engine_b], settings, on_game=report)
+        match = Match(engine_setups(args), settings, on_game=report)
     except ValueError as error:  # the opening area or suite cannot give that many openings
         print(f"{sys.argv[0]}: {error}", file=sys.stderr)
         return 2

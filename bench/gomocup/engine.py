@@ -1,8 +1,14 @@
 """A Gomocup engine as a process: commands on its standard input, answers on its standard output.
 
-Like the Gomocup manager, the engine gets START and its INFO lines at once and is then stopped
-(SIGSTOP) until its first move: its start-up runs on the clock of that move. Between its moves it
-stays stopped, so that it cannot think on the opponent's time."""
+The engine gets START and its INFO lines at once, and runs on between its moves. An engine that
+thinks on the opponent's time unless stopped can be suspended instead (SIGSTOP) from START to its
+first move and between its moves, as the Gomocup manager does with an engine that ponders; its
+start-up then runs on the clock of its first move.
+
+Lines that begin with ERROR or UNKNOWN answer no move: the engine complains of a command it did
+not take and may still answer. They are kept as complaints, and the wait for the move goes on
+within its time; only before the OK that answers START does ERROR mean the engine refuses the
+board."""
 
 import os
 import re
@@ -12,10 +18,13 @@ import signal
 import subprocess
 import threading
 import time
+from dataclasses import dataclass
 
 MOVE_ANSWER = re.compile(r"^\s*(-?\d+)\s*,\s*(-?\d+)\s*$")
 # Lines that an engine may send at any time and that answer nothing.
 REMARKS = ("MESSAGE", "DEBUG")
+# Lines that tell of a command the engine did not take; they answer nothing either.
+COMPLAINTS = ("ERROR", "UNKNOWN")
 # Longest answer line kept; a longer one is cut there.
 LONGEST_LINE = 1 << 16
 # How long an engine has to leave after END before it is killed.
@@ -26,19 +35,47 @@ _TIMED_OUT, _ENDED = object(), object()
 
 _running = set()
 _running_lock = threading.Lock()
+# Games at once share one conversation log; each line is written whole.
+_log_lock = threading.Lock()
 
 
 class EngineError(Exception):
     """An engine that cannot play this match at all: it does not start or refuses the board."""
 
 
-class Answer:
-    """What an engine answered to a move request: a point, or why there is none."""
+class Failure:
+    """Why an answer holds no move: the kinds by which a game can be forfeited."""
+    TIME = "time"
+    UNREADABLE = "unreadable"
+    CRASH = "crash"
 
-    def __init__(self, point=None, elapsed_ms=0.0, failure=None):
+
+class Answer:
+    """What an engine answered to a move request: a point, or why there is none (`failure`, a
+    Failure kind, told by `failure_text`), and the complaints and MESSAGE lines it sent
+    meanwhile."""
+
+    def __init__(self, point=None, elapsed_ms=0.0, failure=None, failure_text="", complaints=(), messages=()):
         self.point = point
         self.elapsed_ms = elapsed_ms
         self.failure = failure
+        self.failure_text = failure_text
+        self.complaints = list(complaints)
+        self.messages = list(messages)
+
+
+@dataclass
+class EngineSetup:
+    """An engine of a match: its command line (the program and its arguments), its name, the
+    INFO settings sent after the match's own (each "key value"), and whether it is stopped while
+    it is not its move."""
+    command: str
+    name: str = ""
+    info: tuple = ()
+    suspend: bool = False
+
+    def __post_init__(self):
+        self.name = self.name or engine_name(self.command)
 
 
 def stop_all_engines():
@@ -50,28 +87,31 @@ def stop_all_engines():
 
 
 class EngineProcess:
-    def __init__(self, command, name, suspend=True, log=None):
-        """`command` is a shell-like command line: the program and its arguments. `log`, when
-        given, is a file that receives the conversation."""
-        self.name = name
-        self._suspend_between_moves = suspend
+    def __init__(self, setup, log=None, label=""):
+        """`setup` is the EngineSetup to run. `log`, when given, is a file that receives the
+        conversation, each line after `label` (e.g. the game's number) and the engine's name."""
+        self.name = setup.name
+        self._setup = setup
         self._log = log
+        self._label = label
         self._awaiting_start_ok = False
         self._pending = b""
         try:
             # With a log the engine's own complaints show beside the conversation.
-            self._process = subprocess.Popen(shlex.split(command), stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+            self._process = subprocess.Popen(shlex.split(setup.command), stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                              stderr=None if log else subprocess.DEVNULL, start_new_session=True)
         except (OSError, ValueError, IndexError) as error:
-            raise EngineError(f"cannot start {name} ({command}): {error}") from error
+            raise EngineError(f"cannot start {setup.name} ({setup.command}): {error}") from error
         with _running_lock:
             _running.add(self)
         self._selector = selectors.DefaultSelector()
         self._selector.register(self._process.stdout, selectors.EVENT_READ)
 
     def start(self, size, info):
-        """Sends START and the INFO settings, then stops the engine until its first move."""
-        self._send([f"START {size}"] + [f"INFO {key} {value}" for key, value in info])
+        """Sends START, the match's INFO settings and then the engine's own; a suspended engine
+        is then stopped until its first move."""
+        self._send([f"START {size}"] + [f"INFO {key} {value}" for key, value in info]
+                   + [f"INFO {setting}" for setting in self._setup.info])
         self._awaiting_start_ok = True
         self._pause()
 
@@ -81,18 +121,28 @@ class EngineProcess:
         try:
             self._send(lines)
         except OSError:
-            return Answer(failure="crashed")
+            return Answer(failure=Failure.CRASH, failure_text="crashed")
         asked = time.monotonic()
         deadline = asked + wait_ms / 1000
+        complaints = []
+        messages = []
+
+        def failed(kind, text):
+            if complaints and kind != Failure.UNREADABLE:
+                text += f" after {complaints[-1][:60]!r}"
+            return Answer(elapsed_ms=(time.monotonic() - asked) * 1000, failure=kind, failure_text=text,
+                          complaints=complaints, messages=messages)
+
         try:
             while True:
                 line = self._next_line(deadline)
                 if line is _TIMED_OUT:
-                    return Answer(elapsed_ms=(time.monotonic() - asked) * 1000,
-                                  failure=f"no answer within {wait_ms:.0f} ms")
+                    return failed(Failure.TIME, f"no answer within {wait_ms:.0f} ms")
                 if line is _ENDED:
-                    return Answer(elapsed_ms=(time.monotonic() - asked) * 1000, failure="crashed")
+                    return failed(Failure.CRASH, "crashed")
                 text = line.strip()
+                if text.upper().startswith("MESSAGE"):
+                    messages.append(text)
                 if not text or text.upper().startswith(REMARKS):
                     continue
                 if self._awaiting_start_ok:
@@ -101,12 +151,15 @@ class EngineProcess:
                         continue
                     if text.upper().startswith("ERROR"):
                         raise EngineError(f"{self.name} refused the board: {text}")
-                elapsed_ms = (time.monotonic() - asked) * 1000
+                if text.upper().startswith(COMPLAINTS):
+                    complaints.append(text)
+                    continue
                 self._awaiting_start_ok = False
                 found = MOVE_ANSWER.match(text)
                 if not found:
-                    return Answer(elapsed_ms=elapsed_ms, failure=f"unreadable answer {text[:60]!r}")
-                return Answer((int(found.group(1)), int(found.group(2))), elapsed_ms)
+                    return failed(Failure.UNREADABLE, f"unreadable answer {text[:60]!r}")
+                return Answer((int(found.group(1)), int(found.group(2))), (time.monotonic() - asked) * 1000,
+                              complaints=complaints, messages=messages)
         finally:
             self._pause()
 
@@ -172,11 +225,11 @@ class EngineProcess:
             self._pending += chunk
 
     def _pause(self):
-        if self._suspend_between_moves:
+        if self._setup.suspend:
             self._signal(signal.SIGSTOP)
 
     def _resume(self):
-        if self._suspend_between_moves:
+        if self._setup.suspend:
             self._signal(signal.SIGCONT)
 
     def _signal(self, number):
@@ -191,8 +244,10 @@ class EngineProcess:
 
     def _trace(self, direction, lines):
         if self._log:
-            for line in lines:
-                print(f"{self.name} {direction} {line}", file=self._log, flush=True)
+            text = "".join(f"{self._label}{self.name} {direction} {line}\n" for line in lines)
+            with _log_lock:
+                self._log.write(text)
+                self._log.flush()
 
 
 def engine_name(command):

@@ -7,11 +7,12 @@ manager's TURN is the path that engines are tuned for.
 
 The game ends with a five (under the rule), a forbidden black stone under renju, an illegal or
 unreadable answer, a crash, an answer past the time limit or the match clock (a loss unless
-time is only flagged), or a full board (a draw)."""
+time is only flagged), or a full board (a draw). An engine's first answer, which includes its
+start-up, may be given a limit of its own."""
 
 from dataclasses import dataclass, field
 
-from .engine import EngineProcess
+from .engine import EngineProcess, Failure
 from .rules import BLACK, WHITE, Board, Verdict, opponent, play_move
 
 # Sent as time_left when the match has no clock, as the Gomocup manager does.
@@ -20,12 +21,28 @@ UNLIMITED_MS = 2147483647
 HANG_MS = 30000
 
 
+class Ending:
+    """How a game ended: a five or a full board, or the kind of forfeit of the side that lost."""
+    FIVE = "five"
+    FULL_BOARD = "full board"
+    TIME = Failure.TIME
+    UNREADABLE = Failure.UNREADABLE
+    CRASH = Failure.CRASH
+    ILLEGAL = "illegal"        # a stone off the board or on another
+    FORBIDDEN = "forbidden"    # black's forbidden shape under renju
+    FORFEITS = (TIME, UNREADABLE, CRASH, ILLEGAL, FORBIDDEN)
+
+
 @dataclass
 class TimeControl:
     turn_ms: int = 1000        # INFO timeout_turn; 0 asks for play as fast as possible
     match_ms: int = 0          # INFO timeout_match; 0 is no match clock
     tolerance_ms: int = 0      # how far past a limit an answer may arrive before it is a violation
     forfeit: bool = True       # a violation loses the game; else it is only counted
+    first_move_ms: int = 0     # the limit of an engine's first answer in place of turn_ms; 0 the same
+
+    def turn_limit_ms(self, first):
+        return self.first_move_ms if first and self.first_move_ms > 0 else self.turn_ms
 
 
 @dataclass
@@ -34,7 +51,6 @@ class GameSettings:
     rule: int = 0
     time: TimeControl = field(default_factory=TimeControl)
     max_memory: int = 350 << 20
-    suspend: bool = True       # engines stopped while it is not their move
     log: object = None         # a file for the protocol conversation
 
 
@@ -43,7 +59,11 @@ class MoveTime:
     ply: int                   # the stone's number in the game, from 1
     elapsed_ms: float
     first: bool                # the engine's first move, whose time includes its start-up
-    past_turn: bool            # answered after timeout_turn, tolerance or not
+    late_ms: float             # how long after timeout_turn it answered, tolerance or not; 0 in time
+
+    @property
+    def past_turn(self):
+        return self.late_ms > 0
 
 
 @dataclass
@@ -51,6 +71,7 @@ class EngineRecord:
     """What one engine did in a game."""
     times: list = field(default_factory=list)
     violations: int = 0
+    complaints: list = field(default_factory=list)   # its ERROR and UNKNOWN lines
     peak_memory: tuple = None  # resident and virtual bytes
 
 
@@ -60,7 +81,8 @@ class GameResult:
     moves: list                 # points in order, black first; the opening's stones first
     move_times: list            # milliseconds per move, None for the opening's stones
     winner: int = None          # BLACK, WHITE, or None for a draw
-    reason: str = ""
+    ending: str = ""            # an Ending
+    reason: str = ""            # the ending told in words
     records: dict = field(default_factory=dict)   # colour -> EngineRecord
 
     @property
@@ -80,11 +102,11 @@ def board_lines(moves, mover):
     return lines + ["DONE"]
 
 
-def _wait_ms(time_control, clock_ms):
+def _wait_ms(time_control, clock_ms, first):
     """How long to wait for an answer: up to the limit that forfeits, or until the engine hangs."""
     limits = []
-    if time_control.turn_ms > 0:
-        limits.append(time_control.turn_ms)
+    if time_control.turn_limit_ms(first) > 0:
+        limits.append(time_control.turn_limit_ms(first))
     if time_control.match_ms > 0:
         limits.append(max(clock_ms, 0))
     if time_control.forfeit and limits:
@@ -93,8 +115,9 @@ def _wait_ms(time_control, clock_ms):
 
 
 class Game:
-    def __init__(self, commands, names, opening, settings):
-        """`commands` and `names`: black's engine first, then white's."""
+    def __init__(self, setups, opening, settings, label=""):
+        """`setups`: black's EngineSetup first, then white's. `label` starts the game's lines in
+        the conversation log."""
         self.settings = settings
         self.board = Board(settings.size)
         self.moves = []
@@ -105,8 +128,9 @@ class Game:
             self.move_times.append(None)
         self.result = GameResult(opening=list(opening), moves=self.moves, move_times=self.move_times,
                                  records={BLACK: EngineRecord(), WHITE: EngineRecord()})
-        self.commands = dict(zip((BLACK, WHITE), commands))
-        self.names = dict(zip((BLACK, WHITE), names))
+        self.setups = dict(zip((BLACK, WHITE), setups))
+        self.names = {colour: setup.name for colour, setup in self.setups.items()}
+        self.label = label
         self.clock_ms = {BLACK: settings.time.match_ms, WHITE: settings.time.match_ms}
 
     def play(self):
@@ -115,8 +139,7 @@ class Game:
         engines = {}
         try:
             for colour in (BLACK, WHITE):
-                engines[colour] = EngineProcess(self.commands[colour], self.names[colour],
-                                                self.settings.suspend, self.settings.log)
+                engines[colour] = EngineProcess(self.setups[colour], self.settings.log, self.label)
                 engines[colour].start(self.settings.size, self._info())
             self._play_moves(engines)
         finally:
@@ -139,27 +162,29 @@ class Game:
                 request.append("TURN {},{}".format(*self.moves[-1]))
             else:
                 request += board_lines(self.moves, mover)
-            answer = engines[mover].ask_move(request, _wait_ms(self.settings.time, self.clock_ms[mover]))
-            late = self._account_time(mover, answer.elapsed_ms, first=not has_board[mover])
+            first = not has_board[mover]
+            answer = engines[mover].ask_move(request, _wait_ms(self.settings.time, self.clock_ms[mover], first))
+            self.result.records[mover].complaints += answer.complaints
+            late = self._account_time(mover, answer.elapsed_ms, first)
             has_board[mover] = True
             if answer.failure:
-                return self._end(opponent(mover), f"{self._side(mover)} {answer.failure}")
+                return self._forfeit(mover, answer.failure, answer.failure_text)
             if late and self.settings.time.forfeit:
-                return self._end(opponent(mover), f"{self._side(mover)} {late}")
+                return self._forfeit(mover, Ending.TIME, late)
             x, y = answer.point
             if not self.board.inside(x, y):
-                return self._end(opponent(mover), f"{self._side(mover)} played {x},{y} off the board")
+                return self._forfeit(mover, Ending.ILLEGAL, f"played {x},{y} off the board")
             if not self.board.is_empty(x, y):
-                return self._end(opponent(mover), f"{self._side(mover)} played on the stone at {x},{y}")
+                return self._forfeit(mover, Ending.ILLEGAL, f"played on the stone at {x},{y}")
             verdict = play_move(self.board, x, y, mover, self.settings.rule)
             self.moves.append((x, y))
             self.move_times.append(answer.elapsed_ms)
             if verdict.kind == Verdict.FORBIDDEN:
-                return self._end(WHITE, f"black played a forbidden {verdict.shape} at {x},{y}")
+                return self._end(WHITE, Ending.FORBIDDEN, f"black played a forbidden {verdict.shape} at {x},{y}")
             if verdict.kind == Verdict.FIVE:
-                return self._end(mover, "five")
+                return self._end(mover, Ending.FIVE, "five")
             mover = opponent(mover)
-        return self._end(None, "full board")
+        return self._end(None, Ending.FULL_BOARD, "full board")
 
     def _time_left(self, colour):
         if self.settings.time.match_ms <= 0:
@@ -170,11 +195,13 @@ class Game:
         """Logs a move's time and charges the match clock; returns what limit it broke, if any."""
         time_control = self.settings.time
         record = self.result.records[colour]
-        past_turn = time_control.turn_ms > 0 and elapsed_ms > time_control.turn_ms
-        record.times.append(MoveTime(len(self.moves) + 1, elapsed_ms, first, past_turn))
+        late_ms = max(0.0, elapsed_ms - time_control.turn_ms) if time_control.turn_ms > 0 else 0.0
+        record.times.append(MoveTime(len(self.moves) + 1, elapsed_ms, first, late_ms))
         broken = None
-        if past_turn and elapsed_ms > time_control.turn_ms + time_control.tolerance_ms:
-            broken = f"answered after {elapsed_ms:.0f} ms, past timeout_turn {time_control.turn_ms} ms"
+        limit_ms = time_control.turn_limit_ms(first)
+        if limit_ms > 0 and elapsed_ms > limit_ms + time_control.tolerance_ms:
+            name = "the first move's limit" if limit_ms != time_control.turn_ms else "timeout_turn"
+            broken = f"answered after {elapsed_ms:.0f} ms, past {name} {limit_ms} ms"
         if time_control.match_ms > 0:
             self.clock_ms[colour] -= elapsed_ms
             if self.clock_ms[colour] < -time_control.tolerance_ms:
@@ -186,11 +213,15 @@ class Game:
     def _side(self, colour):
         return f"{'black' if colour == BLACK else 'white'} ({self.names[colour]})"
 
-    def _end(self, winner, reason):
+    def _forfeit(self, loser, ending, what):
+        return self._end(opponent(loser), ending, f"{self._side(loser)} {what}")
+
+    def _end(self, winner, ending, reason):
         self.result.winner = winner
+        self.result.ending = ending
         self.result.reason = reason
         return self.result
 
 
-def play_game(commands, names, opening, settings):
-    return Game(commands, names, opening, settings).play()
+def play_game(setups, opening, settings, label=""):
+    return Game(setups, opening, settings, label).play()

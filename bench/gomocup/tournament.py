@@ -4,8 +4,8 @@ games at once up to the concurrency, an optional SPRT that stops the match, and 
 import concurrent.futures
 from dataclasses import dataclass, field
 
-from .engine import engine_name, stop_all_engines
-from .game import GameSettings, play_game
+from .engine import stop_all_engines
+from .game import Ending, GameSettings, play_game
 from .openings import balanced_openings, suite_openings
 from .psq import write_psq
 from .rules import BLACK, RULE_NAMES, WHITE
@@ -63,15 +63,34 @@ def schedule_games(settings):
     return games
 
 
+# What a game's end was for one engine, the columns of the table of endings.
+OUTCOMES = ("won by five", "won by forfeit", "drawn", "lost to five") + tuple(
+    f"forfeit: {ending}" for ending in Ending.FORFEITS)
+
+
+def outcome(result, colour):
+    """What the game's end was for the engine of `colour`: one of OUTCOMES."""
+    if result.winner is None:
+        return "drawn"
+    won = result.winner == colour
+    if result.ending == Ending.FIVE:
+        return "won by five" if won else "lost to five"
+    return "won by forfeit" if won else f"forfeit: {result.ending}"
+
+
 class Standing:
-    """A's results by colour, and each engine's time log."""
+    """A's results by colour, how the games ended for each engine and colour, each engine's time
+    log and its complaints."""
 
     def __init__(self):
         self.wins = {BLACK: 0, WHITE: 0}
         self.losses = {BLACK: 0, WHITE: 0}
         self.draws = 0
+        self.endings = {(letter, colour): dict.fromkeys(OUTCOMES, 0)
+                        for letter in ENGINE_LETTERS for colour in (BLACK, WHITE)}
         self.times = {"A": [], "B": []}          # MoveTime of every move, with the game number
         self.violations = {"A": 0, "B": 0}
+        self.complaints = {"A": [], "B": []}     # ERROR and UNKNOWN lines, with the game number
         self.peak_memory = {"A": None, "B": None}
 
     @property
@@ -92,9 +111,12 @@ class Standing:
         else:
             self.draws += 1
         for letter in ENGINE_LETTERS:
-            record = played.result.records[played.colour_of(letter)]
+            colour = played.colour_of(letter)
+            record = played.result.records[colour]
+            self.endings[letter, colour][outcome(played.result, colour)] += 1
             self.times[letter] += [(played.scheduled.number, move) for move in record.times]
             self.violations[letter] += record.violations
+            self.complaints[letter] += [(played.scheduled.number, line) for line in record.complaints]
             if record.peak_memory:
                 known = self.peak_memory[letter] or (0, 0)
                 self.peak_memory[letter] = tuple(max(a, b) for a, b in zip(known, record.peak_memory))
@@ -105,10 +127,11 @@ class Standing:
 
 
 class Match:
-    def __init__(self, commands, settings, names=None, on_game=None):
-        """`on_game(played, standing)` hears of each game as it ends."""
-        self.commands = list(commands)
-        self.names = list(names or [engine_name(command) for command in commands])
+    def __init__(self, setups, settings, on_game=None):
+        """`setups`: the EngineSetup of A, then B's. `on_game(played, standing)` hears of each
+        game as it ends."""
+        self.setups = list(setups)
+        self.names = [setup.name for setup in self.setups]
         self.settings = settings
         self.on_game = on_game or (lambda played, standing: None)
         self.schedule = schedule_games(settings)  # ValueError when the area has too few openings
@@ -141,10 +164,9 @@ class Match:
                 raise
 
     def _play(self, scheduled):
-        a, b = self.commands
+        a, b = self.setups
         black, white = (a, b) if scheduled.a_is_black else (b, a)
-        names = self._names_by_colour(scheduled)
-        result = play_game((black, white), names, scheduled.opening, self.settings.game)
+        result = play_game((black, white), scheduled.opening, self.settings.game, f"game {scheduled.number} ")
         return PlayedGame(scheduled, result)
 
     def _names_by_colour(self, scheduled):
@@ -165,10 +187,11 @@ def describe_conditions(settings):
     game = settings.game
     clock = f", {game.time.match_ms} ms a game" if game.time.match_ms > 0 else ", no match clock"
     tolerance = f", {game.time.tolerance_ms} ms tolerance" if game.time.tolerance_ms else ""
+    first = f", {game.time.first_move_ms} ms for a first move" if game.time.first_move_ms else ""
     policy = "" if game.time.forfeit else ", late answers only flagged"
     openings = (f"openings from a suite of {len(settings.opening_suite)}" if settings.opening_suite
                 else f"seed {settings.seed}")
-    return (f"{game.size}x{game.size} {RULE_NAMES[game.rule]}, {game.time.turn_ms} ms a move{clock}{tolerance}"
+    return (f"{game.size}x{game.size} {RULE_NAMES[game.rule]}, {game.time.turn_ms} ms a move{first}{clock}{tolerance}"
             f"{policy}, max_memory {game.max_memory >> 20} MB, {openings}")
 
 
@@ -196,18 +219,43 @@ def summary_lines(names, standing, sprt=None):
     if estimate:
         elo, low, high = (round(value) + 0 for value in estimate)
         lines.append(f"Elo of A: {elo:+d} (95 % interval {low:+d} to {high:+d})")
+    lines += ending_table_lines(standing)
     lines.append(f"Time violations: A {standing.violations['A']}, B {standing.violations['B']}")
     if sprt:
         verdict = {"H1": f"A is stronger (H1, elo1 {sprt.elo1:g})", "H0": f"A is not stronger (H0, elo0 {sprt.elo0:g})",
                    None: "no decision"}[sprt.decision(wins, draws, losses)]
         lines.append(f"SPRT {sprt.describe()}: LLR {sprt.llr(wins, draws, losses):.2f} "
                      f"(bounds {sprt.lower:.2f}, {sprt.upper:.2f}): {verdict}")
-    return lines + time_log_lines(standing)
+    return lines + time_log_lines(standing) + complaint_lines(standing)
+
+
+def ending_table_lines(standing):
+    """A table of how the games ended, a row for each engine and colour and a column for each
+    outcome; a forfeit's column tells its kind."""
+    rows = [(f"{letter} as {'black' if colour == BLACK else 'white'}", standing.endings[letter, colour])
+            for letter in ENGINE_LETTERS for colour in (BLACK, WHITE)]
+    widths = [len(name) for name in OUTCOMES]
+    lines = [f"{'Endings':<10}  " + "  ".join(OUTCOMES)]
+    for title, counts in rows:
+        lines.append(f"{title:<10}  " + "  ".join(f"{counts[name]:>{width}}" for name, width in zip(OUTCOMES, widths)))
+    return lines
+
+
+def complaint_lines(standing):
+    """How many ERROR or UNKNOWN lines each engine sent, with the first of them."""
+    lines = []
+    for letter in ENGINE_LETTERS:
+        complaints = standing.complaints[letter]
+        if complaints:
+            number, first = complaints[0]
+            lines.append(f"Complaints of {letter}: {len(complaints)} ERROR or UNKNOWN lines, read as remarks; "
+                         f"the first in game {number}: {first[:80]!r}")
+    return lines
 
 
 def time_log_lines(standing):
     """Each engine's first moves (start-up included) and later moves: slowest, mean, how many
-    answers came past timeout_turn; and its peak memory."""
+    answers came past timeout_turn and by how much; and its peak memory."""
     lines = []
     for letter in ENGINE_LETTERS:
         first = [move for _, move in standing.times[letter] if move.first]
@@ -226,5 +274,7 @@ def _time_summary(moves, where=""):
         return "none"
     slowest = max(move.elapsed_ms for move in moves)
     mean = sum(move.elapsed_ms for move in moves) / len(moves)
-    past = sum(1 for move in moves if move.past_turn)
-    return f"slowest {slowest:.0f} ms{where}, mean {mean:.0f} ms, {past} of {len(moves)} past timeout_turn"
+    late = [move.late_ms for move in moves if move.past_turn]
+    lateness = f" (late by up to {max(late):.0f} ms, {sum(late) / len(late):.0f} ms on average)" if late else ""
+    return (f"slowest {slowest:.0f} ms{where}, mean {mean:.0f} ms, "
+            f"{len(late)} of {len(moves)} past timeout_turn{lateness}")

@@ -9,6 +9,7 @@ import re
 import shlex
 import subprocess
 import sys
+import io
 import tempfile
 import unittest
 
@@ -17,7 +18,7 @@ if len(sys.argv) != 3:
 BENCH = os.path.abspath(sys.argv[1])
 PBRAIN = os.path.abspath(sys.argv[2])
 sys.path.insert(0, BENCH)
-from gomocup import game, openings, rules  # noqa: E402  (the folder comes from the command line)
+from gomocup import engine, game, openings, rules, tournament  # noqa: E402  (the folder comes from the command line)
 
 SCRIPTED = os.path.join(os.path.dirname(os.path.abspath(__file__)), "scripted_engine.py")
 GAME_LINE = re.compile(r"^game +(\d+) +black ([AB]) +(1-0|0-1|1/2) +(\d+) plies +(.*?) +\[opening ([\d, ]+)\]")
@@ -39,9 +40,11 @@ def run_match(*arguments):
                           capture_output=True, text=True, timeout=240)
 
 
-def play(black, white, rule=rules.FREESTYLE, turn_ms=5000, forfeit=True):
-    settings = game.GameSettings(size=15, rule=rule, time=game.TimeControl(turn_ms=turn_ms, forfeit=forfeit))
-    return game.play_game((black, white), ("black engine", "white engine"), OPENING, settings)
+def play(black, white, rule=rules.FREESTYLE, turn_ms=5000, forfeit=True, first_move_ms=0, suspend_black=False):
+    settings = game.GameSettings(size=15, rule=rule, time=game.TimeControl(turn_ms=turn_ms, forfeit=forfeit,
+                                                                           first_move_ms=first_move_ms))
+    setups = (engine.EngineSetup(black, "black engine", suspend=suspend_black), engine.EngineSetup(white, "white engine"))
+    return game.play_game(setups, OPENING, settings)
 
 
 def score_of_a(found):
@@ -89,6 +92,7 @@ class GamesBetweenEnginesTest(unittest.TestCase):
             self.assertEqual(wins, int(score.group(4)) + int(score.group(5)))
             self.assertEqual(losses, int(score.group(8)) + int(score.group(9)))
             self.assertRegex(run.stdout, r"Time of A: first moves slowest \d+ ms")
+            self.assertRegex(run.stdout, r"\nEndings +won by five +won by forfeit +drawn +lost to five")
 
     def check_record_ends_as_reported(self, path, result, plies):
         """Replays a record: every stone on an empty point, and only the last one ends the game."""
@@ -124,9 +128,43 @@ class RefereeTest(unittest.TestCase):
 
     def test_a_silent_engine_loses_on_time(self):
         result = play(scripted("silent"), scripted("plays"), turn_ms=300)
-        self.assertEqual(result.winner, rules.WHITE)
+        self.assertEqual((result.winner, result.ending), (rules.WHITE, game.Ending.TIME))
         self.assertEqual(result.reason, "black (black engine) no answer within 300 ms")
         self.assertEqual(result.records[rules.BLACK].violations, 1)
+
+    def test_error_and_unknown_lines_are_complaints_and_the_move_is_still_awaited(self):
+        result = play(scripted("complains", *BLACK_FIVE), scripted("plays"), turn_ms=2000)
+        self.assertEqual((result.winner, result.reason, result.plies), (rules.BLACK, "five", 9))
+        complaints = result.records[rules.BLACK].complaints
+        self.assertEqual(complaints, ["ERROR Unknown command: TIME_LEFT", "UNKNOWN command"] * 4)
+        silent = play(scripted("complains+silent"), scripted("plays"), turn_ms=300)
+        self.assertEqual((silent.winner, silent.ending), (rules.WHITE, game.Ending.TIME))
+        self.assertEqual(silent.reason, "black (black engine) no answer within 300 ms after 'UNKNOWN command'")
+
+    def test_only_an_engine_asked_to_be_suspended_is_stopped_between_its_moves(self):
+        """The white engine takes 600 ms a move: a black engine stopped meanwhile notices the gap
+        in its clock and answers no move."""
+        for suspend, winner, reason in [(False, rules.BLACK, "five"),
+                                        (True, rules.WHITE, "black (black engine) unreadable answer 'stopped'")]:
+            with self.subTest(suspend=suspend):
+                result = play(scripted("detects-stop", *BLACK_FIVE), scripted("slow-600"), suspend_black=suspend)
+                self.assertEqual((result.winner, result.reason), (winner, reason))
+
+    def test_a_first_move_may_be_given_its_own_limit_and_its_lateness_is_kept(self):
+        cases = [  # first move's limit, winner, how the game ends, black's answers, its first one's lateness
+            (0, rules.WHITE, game.Ending.TIME, 1, 0),
+            (2000, rules.BLACK, game.Ending.FIVE, 4, 350),
+        ]
+        for first_move_ms, winner, ending, answers, late_ms in cases:
+            with self.subTest(first_move_ms=first_move_ms):
+                result = play(scripted("slow-first-700", *BLACK_FIVE), scripted("plays"), turn_ms=300,
+                              first_move_ms=first_move_ms)
+                self.assertEqual((result.winner, result.ending), (winner, ending), result.reason)
+                times = result.records[rules.BLACK].times
+                self.assertEqual(len(times), answers)
+                self.assertTrue(times[0].first)
+                self.assertGreaterEqual(times[0].late_ms, late_ms)
+                self.assertTrue(all(not move.past_turn for move in times[1:]), times)
 
     def test_late_answers_are_counted_when_time_is_only_flagged(self):
         result = play(scripted("slow-300", *BLACK_FIVE), scripted("plays"), turn_ms=100, forfeit=False)
@@ -135,6 +173,28 @@ class RefereeTest(unittest.TestCase):
         self.assertEqual(black.violations, 4)
         self.assertTrue(all(move.past_turn for move in black.times))
         self.assertEqual(sum(move.first for move in black.times), 1)
+
+    def test_every_ending_is_told_apart_for_each_engine_and_colour(self):
+        cases = [  # black's behaviour, A is black, what the game was for A, for B
+            ("plays", True, "won by five", "lost to five"),
+            ("crash", False, "won by forfeit", "forfeit: crash"),
+            ("unreadable", True, "forfeit: unreadable", "won by forfeit"),
+            ("occupied", False, "won by forfeit", "forfeit: illegal"),
+            ("silent", True, "forfeit: time", "won by forfeit"),
+        ]
+        standing = tournament.Standing()
+        for number, (behaviour, a_is_black, _, _) in enumerate(cases, start=1):
+            result = play(scripted(behaviour, *BLACK_FIVE), scripted("plays"), turn_ms=300)
+            standing.add(tournament.PlayedGame(tournament.ScheduledGame(number, OPENING, a_is_black), result))
+        expected = {key: dict.fromkeys(tournament.OUTCOMES, 0) for key in standing.endings}
+        for _, a_is_black, for_a, for_b in cases:
+            expected["A", rules.BLACK if a_is_black else rules.WHITE][for_a] += 1
+            expected["B", rules.WHITE if a_is_black else rules.BLACK][for_b] += 1
+        self.assertEqual(standing.endings, expected)
+        table = tournament.ending_table_lines(standing)
+        self.assertEqual(re.split(r" {2,}", table[0]), ["Endings", *tournament.OUTCOMES])
+        self.assertEqual([row.split()[3:] for row in table[1:]],
+                         [[str(expected[key][name]) for name in tournament.OUTCOMES] for key in standing.endings])
 
     def test_answers_ended_by_a_bare_cr_are_read(self):
         result = play(scripted("cr", *BLACK_FIVE), scripted("cr"))
@@ -151,8 +211,9 @@ class RefereeTest(unittest.TestCase):
         double_three = ["8,7", "9,7", "7,8", "7,9", "7,7"]
         opening = [(3, 3), (0, 14)]
         settings = game.GameSettings(size=15, rule=rules.RENJU, time=game.TimeControl(turn_ms=5000))
-        result = game.play_game((scripted("plays", *double_three), scripted("plays")), ("B", "W"), opening, settings)
-        self.assertEqual(result.winner, rules.WHITE)
+        setups = (engine.EngineSetup(scripted("plays", *double_three)), engine.EngineSetup(scripted("plays")))
+        result = game.play_game(setups, opening, settings)
+        self.assertEqual((result.winner, result.ending), (rules.WHITE, game.Ending.FORBIDDEN))
         self.assertEqual(result.reason, "black played a forbidden double three at 7,7")
         self.assertEqual(result.moves[-1], (7, 7))
 
@@ -162,6 +223,25 @@ class MatchCommandTest(unittest.TestCase):
         run = run_match(scripted("plays"), scripted("refuses"), "--games", "2")
         self.assertEqual(run.returncode, 1)
         self.assertIn("refused the board: ERROR this board is not for me", run.stderr)
+
+    def test_each_engine_gets_its_own_info_lines_after_the_match_s(self):
+        run = run_match(scripted("plays"), scripted("plays", "0,0"), "--games", "2", "--info-b", "thread_num 2",
+                        "--info-b", "pondering 0", "--verbose", "--concurrency", "2")
+        self.assertEqual(run.returncode, 0, run.stderr)
+        self.assertTrue(all(re.match(r"game [12] \S.* [<>] ", line) for line in run.stderr.splitlines()), run.stderr)
+        for number, b_colour in ((1, "white"), (2, "black")):
+            sent = [line.split(" > ", 1) for line in run.stderr.splitlines()
+                    if line.startswith(f"game {number} ") and " > INFO " in line and "time_left" not in line]
+            by_engine = {}
+            for who, line in sent:
+                by_engine.setdefault(who, []).append(line)
+            self.assertEqual(len(by_engine), 2, sent)
+            lines_of_b = [lines for lines in by_engine.values() if "INFO thread_num 2" in lines]
+            self.assertEqual(len(lines_of_b), 1, f"game {number}: only B, {b_colour}, gets them: {sent}")
+            self.assertEqual(lines_of_b[0][-3:], ["INFO rule 0", "INFO thread_num 2", "INFO pondering 0"])
+        refused = run_match(scripted("plays"), scripted("plays"), "--info-a", "thread_num")
+        self.assertEqual(refused.returncode, 2)
+        self.assertIn("take a key and its value", refused.stderr)
 
     def test_a_missing_engine_is_named(self):
         run = run_match(scripted("plays"), "/nonexistent/pbrain-nothing", "--games", "2")
@@ -217,6 +297,36 @@ class SuiteBuilderTest(unittest.TestCase):
         run = self.run_builder(scripted("plays"), "--candidates", "2", "--turn-ms", "50")
         self.assertEqual(run.returncode, 1)
         self.assertIn("none of the 2 openings scored within 150", run.stderr)
+
+    def test_the_even_point_may_lie_off_zero_from_black_s_side(self):
+        cases = [  # stones (black moves after an even number), the engine's score for the side to move, kept
+            (4, "100", True),
+            (5, "100", False),
+            (5, "-100", True),
+            (4, "0", False),
+        ]
+        for stones, told, kept in cases:
+            with self.subTest(stones=stones, told=told):
+                run = self.run_builder(scripted(f"scores-{told}"), "--candidates", "2", "--turn-ms", "50",
+                                       "--stones", str(stones), "--even-at", "100", "--within", "20")
+                scores = [line.split("#")[1].strip() for line in run.stdout.splitlines() if not line.startswith("#")]
+                self.assertEqual(len(scores), 2 if kept else 0, run.stdout + run.stderr)
+                self.assertIn("(even being +100 for black)", run.stdout.splitlines()[0])
+
+    def test_scores_told_as_depth_and_eval_with_bars_are_read_and_a_decided_game_left_out(self):
+        cases = [  # the engine's Eval, the suite's score of each opening or None when it is left out
+            ("-23", "-23"),
+            ("140", "+140"),
+            ("151", None),
+            ("+M11", None),
+            ("-M4", None),
+        ]
+        for told, kept in cases:
+            with self.subTest(told):
+                run = self.run_builder(scripted(f"scores-{told}"), "--candidates", "2", "--turn-ms", "50")
+                scores = [line.split("#")[1].strip() for line in run.stdout.splitlines() if not line.startswith("#")]
+                self.assertEqual(scores, [kept] * 2 if kept else [], run.stderr)
+                self.assertEqual(run.returncode, 0 if kept else 1, run.stderr)
 
 
 if __name__ == "__main__":
