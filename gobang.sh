@@ -72,6 +72,9 @@ fuzz_all() {
   local seconds=$1
   local decoder_seeds_only=${2:-}
   build fuzz fuzz
+  # What a fuzzer finds (crashes, hangs, slow inputs) goes beside its build, not into the sources.
+  local artifacts=build/fuzz/artifacts
+  mkdir -p "$artifacts"
   for target in build/fuzz/bin/fuzz_*; do
     local name corpus options
     name=$(basename "$target")
@@ -92,7 +95,8 @@ fuzz_all() {
     echo "== $name for ${seconds}s ${options[*]}"
     # An input counts as hanging after 25 s: a record of tens of thousands of lines, replayed
     # under the sanitizers on a busy machine, takes seconds of its own.
-    "$target" "${options[@]}" -max_total_time="$seconds" -timeout=25 -print_final_stats=1 "$corpus"
+    "$target" "${options[@]}" -max_total_time="$seconds" -timeout=25 -print_final_stats=1 \
+      -artifact_prefix="$artifacts/$name-" "$corpus"
     rm -rf "$corpus"
   done
 }
