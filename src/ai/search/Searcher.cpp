@@ -154,9 +154,9 @@ int Searcher::leafScore(int ply, int side, int beta)
     return standing;
 }
 
-int Searcher::negamax(int depth, int alpha, int beta, int ply, int side)
+std::optional<int> Searcher::resultOnTheBoard(int ply, int side)
 {
-    SearchBoard &board = *m_board;
+    const SearchBoard &board = *m_board;
     const int other = 1 - side;
     if (board.threatCount(side, MakesFive) > 0)
         return winIn(ply + 1);
@@ -168,7 +168,103 @@ int Searcher::negamax(int depth, int alpha, int beta, int ply, int side)
     if (otherFives == 0 && board.threatCount(side, MakesFlexFour) > 0)
         return winIn(ply + 3);
     if (ply >= MaxPly - 2)
-        return staticScore(*m_board, side);
+        return staticScore(board, side);
+    return std::nullopt;
+}
+
+int Searcher::blockFour(int depth, int alpha, int beta, int ply, int side)
+{
+    SearchBoard &board = *m_board;
+    const int other = 1 - side;
+    const int block = board.findThreat(other, MakesFive);
+    if (board.isForbidden(side, block))
+        return lossIn(ply + 2);
+    board.place(block, side);
+    const int score = -negamax(depth, -beta, -alpha, ply + 1, other);
+    board.takeBack();
+    return score;
+}
+
+std::optional<int> Searcher::tableCut(std::uint64_t key, int depth, int alpha, int beta, int ply, int &tableMove) const
+{
+    const auto entry = m_table->probe(key);
+    if (!entry)
+        return std::nullopt;
+    tableMove = entry->move;
+    if (entry->depth < depth)
+        return std::nullopt;
+    const int score = fromTable(entry->score, ply);
+    if (entry->bound == Bound::Exact || (entry->bound == Bound::Lower && score >= beta)
+        || (entry->bound == Bound::Upper && score <= alpha))
+        return score;
+    return std::nullopt;
+}
+
+int Searcher::searchMove(const Move &move, int index, int depth, int next, int alpha, int beta, int ply, int side)
+{
+    SearchBoard &board = *m_board;
+    const int other = 1 - side;
+    board.place(move.cell, side);
+    int score;
+    if (index == 0) {
+        score = -negamax(next, -beta, -alpha, ply + 1, other);
+    } else {
+        // Late quiet moves are searched less deep first, and again in full if they surprise.
+        const int cut = reduction(depth, index, move, side);
+        score = -negamax(next - cut, -alpha - 1, -alpha, ply + 1, other);
+        if (score > alpha && cut > 0)
+            score = -negamax(next, -alpha - 1, -alpha, ply + 1, other);
+        if (score > alpha && score < beta)
+            score = -negamax(next, -beta, -alpha, ply + 1, other);
+    }
+    board.takeBack();
+    return score;
+}
+
+int Searcher::searchMoves(const NodeWindow &node, int count, std::uint64_t key)
+{
+    const int depth = node.depth;
+    const int ply = node.ply;
+    const int side = node.side;
+    int alpha = node.alpha;
+    const int beta = node.beta;
+    int best = -Infinity;
+    int bestMove = -1;
+    const auto &moves = (*m_moves)[static_cast<std::size_t>(ply)];
+    const int lateLimit
+        = depth < static_cast<int>(LateMoveLimit.size()) ? LateMoveLimit[static_cast<std::size_t>(depth)] : 0;
+    const bool pruneLate = m_settings.selective && node.zeroWindow && !node.threatened && lateLimit > 0;
+    // A single answer is played without spending depth.
+    const int next = count == 1 ? depth : depth - 1;
+    for (int i = 0; i < count; ++i) {
+        const Move move = moves[static_cast<std::size_t>(i)];
+        if (pruneLate && i >= lateLimit && move.key < ThreatKey && best > -WinThreshold)
+            break;
+        const int score = searchMove(move, i, depth, next, alpha, beta, ply, side);
+        if (m_control.stopped())
+            return 0;
+        if (score <= best)
+            continue;
+        best = score;
+        bestMove = move.cell;
+        alpha = std::max(alpha, score);
+        if (alpha >= beta) {
+            if (move.key < ThreatKey)
+                rememberCutoff(ply, side, move.cell, depth);
+            break;
+        }
+    }
+    const Bound bound = best <= node.alpha ? Bound::Upper : (best >= beta ? Bound::Lower : Bound::Exact);
+    m_table->store(key, bestMove, toTable(best, ply), depth, bound);
+    return best;
+}
+
+// The main search, in steps: what the board shows at once, the bounds of the quickest results,
+// the forced block of a four, the table, the horizon, futility, then the moves.
+int Searcher::negamax(int depth, int alpha, int beta, int ply, int side)
+{
+    if (const auto known = resultOnTheBoard(ply, side))
+        return *known;
 
     // Neither side can do better than its quickest possible result from here.
     alpha = std::max(alpha, lossIn(ply + 2));
@@ -178,27 +274,15 @@ int Searcher::negamax(int depth, int alpha, int beta, int ply, int side)
 
     // The one block of the other side's four is played without spending depth, so that no line
     // ends on a four that the static score would misread.
-    if (otherFives == 1) {
-        const int block = board.findThreat(other, MakesFive);
-        if (board.isForbidden(side, block))
-            return lossIn(ply + 2);
-        board.place(block, side);
-        const int score = -negamax(depth, -beta, -alpha, ply + 1, other);
-        board.takeBack();
-        return score;
-    }
+    const SearchBoard &board = *m_board;
+    const int other = 1 - side;
+    if (board.threatCount(other, MakesFive) == 1)
+        return blockFour(depth, alpha, beta, ply, side);
 
     const std::uint64_t key = tableKey(board, side);
     int tableMove = -1;
-    if (const auto entry = m_table->probe(key)) {
-        tableMove = entry->move;
-        if (entry->depth >= depth) {
-            const int score = fromTable(entry->score, ply);
-            if (entry->bound == Bound::Exact || (entry->bound == Bound::Lower && score >= beta)
-                || (entry->bound == Bound::Upper && score <= alpha))
-                return score;
-        }
-    }
+    if (const auto cut = tableCut(key, depth, alpha, beta, ply, tableMove))
+        return *cut;
 
     if (depth <= 0)
         return leafScore(ply, side, beta);
@@ -206,7 +290,7 @@ int Searcher::negamax(int depth, int alpha, int beta, int ply, int side)
     const bool threatened = board.threatCount(other, MakesFlexFour) > 0;
     const bool zeroWindow = beta - alpha == 1;
     if (m_settings.selective && zeroWindow && !threatened && depth <= FutilityMaxDepth && !isProvedResult(beta)) {
-        const int standing = staticScore(*m_board, side);
+        const int standing = staticScore(board, side);
         if (standing - FutilityMarginPerPly * depth >= beta)
             return standing;
     }
@@ -214,51 +298,7 @@ int Searcher::negamax(int depth, int alpha, int beta, int ply, int side)
     const int count = generate(ply, side, tableMove);
     if (count == 0)
         return 0;
-
-    const int originalAlpha = alpha;
-    int best = -Infinity;
-    int bestMove = -1;
-    auto &moves = (*m_moves)[static_cast<std::size_t>(ply)];
-    const int lateLimit
-        = depth < static_cast<int>(LateMoveLimit.size()) ? LateMoveLimit[static_cast<std::size_t>(depth)] : 0;
-    for (int i = 0; i < count; ++i) {
-        const Move move = moves[static_cast<std::size_t>(i)];
-        if (m_settings.selective && zeroWindow && !threatened && lateLimit > 0 && i >= lateLimit && move.key < ThreatKey
-            && best > -WinThreshold)
-            break;
-        board.place(move.cell, side);
-        const int next = count == 1 ? depth : depth - 1;
-        int score;
-        if (i == 0) {
-            score = -negamax(next, -beta, -alpha, ply + 1, other);
-        } else {
-            // Late quiet moves are searched less deep first, and again in full if they surprise.
-            const int cut = reduction(depth, i, move, side);
-            score = -negamax(next - cut, -alpha - 1, -alpha, ply + 1, other);
-            if (score > alpha && cut > 0)
-                score = -negamax(next, -alpha - 1, -alpha, ply + 1, other);
-            if (score > alpha && score < beta)
-                score = -negamax(next, -beta, -alpha, ply + 1, other);
-        }
-        board.takeBack();
-        if (m_control.stopped())
-            return 0;
-        if (score > best) {
-            best = score;
-            bestMove = move.cell;
-            if (score > alpha) {
-                alpha = score;
-                if (alpha >= beta) {
-                    if (move.key < ThreatKey)
-                        rememberCutoff(ply, side, move.cell, depth);
-                    break;
-                }
-            }
-        }
-    }
-    const Bound bound = best <= originalAlpha ? Bound::Upper : (best >= beta ? Bound::Lower : Bound::Exact);
-    m_table->store(key, bestMove, toTable(best, ply), depth, bound);
-    return best;
+    return searchMoves({depth, ply, side, zeroWindow, threatened, alpha, beta}, count, key);
 }
 
 bool Searcher::takeShortcut(int side, std::uint64_t seed, SearchOutcome &outcome)

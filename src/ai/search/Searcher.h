@@ -145,6 +145,27 @@ private:
     int expectedMove(int side) const;
 
     int negamax(int depth, int alpha, int beta, int ply, int side);
+    // negamax's steps. The result the board shows before any search: a five, two fours against
+    // the mover, an open four, the end of the search's room; nothing when the node needs a search.
+    std::optional<int> resultOnTheBoard(int ply, int side);
+    int blockFour(int depth, int alpha, int beta, int ply, int side);
+    // The table's score when it settles the node; tableMove gets the move it remembers.
+    std::optional<int> tableCut(std::uint64_t key, int depth, int alpha, int beta, int ply, int &tableMove) const;
+    // A node and its window, as the loop over its moves needs them.
+    struct NodeWindow {
+        int depth;
+        int ply;
+        int side;
+        bool zeroWindow;
+        bool threatened;
+        int alpha;
+        int beta;
+    };
+    // The loop over the node's count generated moves, with what it learns stored under key.
+    int searchMoves(const NodeWindow &node, int count, std::uint64_t key);
+    // One move of the loop: searched with the whole window first, later ones reduced and with a
+    // null window, searched again when they surprise.
+    int searchMove(const Move &move, int index, int depth, int next, int alpha, int beta, int ply, int side);
     // The score of a position at the search's horizon, which needs to be exact only below beta.
     int leafScore(int ply, int side, int beta);
     int generate(int ply, int side, int tableMove);
