@@ -5,7 +5,6 @@
 #include "rules/GameRules.h"
 #include "core/MoveLine.h"
 #include "core/Sides.h"
-#include "game/RuleColours.h"
 #include "record/RecordText.h"
 
 #include <algorithm>
@@ -108,7 +107,7 @@ bool Game::checkWin(Point point, OnWin effect)
         return false;
     m_sideToMove = sideAfterLastLine();
     stopClock();
-    const bool personWon = m_sideToMove != m_personSide;
+    const bool personWon = m_sideToMove != personSide();
     endGame(personWon ? m_frontend.translate("Game", "恭喜...\r\r你赢了:)")
                       : m_frontend.translate("Game", "你输了:(\r\r再接再励吧!"),
             effect);
@@ -201,7 +200,7 @@ bool Game::endIfFlagFell()
         return false;
     stopThinking();
     stopClock();
-    endGame(*loser != m_personSide ? m_frontend.translate("Game", "对方超时...\r\r你赢了:)")
+    endGame(*loser != personSide() ? m_frontend.translate("Game", "对方超时...\r\r你赢了:)")
                                    : m_frontend.translate("Game", "你超时了:(\r\r再接再励吧!"),
             OnWin::LockBoard);
     return true;
@@ -219,30 +218,23 @@ void Game::computerMove()
             startThinking(ThinkingPurpose::Move, m_level);
         return;
     }
-    const RuleColours colours = ruleColours();
     // The classic computer opens on a random point of the middle lines.
     const bool opensGame = m_moveCount == 0 && m_sideToMove == computerSide();
-    if (const auto point = chooseClassicMove(colours.position(m_position), colours.evaluation(m_evaluation),
-                                             colours.colourOf(m_sideToMove), opensGame, m_random, m_rule))
+    if (const auto point = chooseClassicMove(m_position, m_evaluation, m_sideToMove, opensGame, m_random, m_rule))
         placeStone(*point);
 }
 
 std::vector<NumberedStone> Game::stonesForThinking() const
 {
-    const RuleColours colours = ruleColours();
-    std::vector<NumberedStone> stones = stonesInPlayOrder(m_position, m_moveList);
-    for (NumberedStone &stone : stones)
-        stone.stone = colours.stoneOf(sideOfStone(stone.stone));
-    return stones;
+    return stonesInPlayOrder(m_position, m_moveList);
 }
 
 void Game::startThinking(ThinkingPurpose purpose, search::Level level)
 {
     m_thinking = purpose;
     ++m_thinkingId;
-    const RuleColours colours = ruleColours();
     m_frontend.startThinking({m_thinkingId, purpose, level, m_rule, m_position.size(), stonesForThinking(),
-                              colours.colourOf(m_sideToMove), thinkingMillisecondsFor(purpose)});
+                              m_sideToMove, thinkingMillisecondsFor(purpose)});
 }
 
 int Game::thinkingMillisecondsFor(ThinkingPurpose purpose) const
@@ -322,6 +314,11 @@ void Game::setRule(RuleKind rule)
 {
     stopThinking();
     m_rule = rule;
+    // Renju seats a game without stones anew: black opens it.
+    if (m_started && m_moveCount == 0 && m_openingRule == opening::OpeningRule::None && choiceAppliesAtOnce()) {
+        seatNewGame();
+        playComputerTurnIfDue();
+    }
     if (openingUnderWay())
         playComputerTurnIfDue();
 }
@@ -362,38 +359,43 @@ void Game::tellChoiceWaits(const std::string &notice)
 
 void Game::setPersonSide(int side)
 {
-    if (side == m_personSide)
+    const Stone colour = stoneOfSide(side);
+    if (colour == m_seating.chosenPersonColour() && colour == m_seating.personColour())
         return;
     stopThinking();
-    m_personSide = side;
+    m_seating.choosePersonColour(colour);
+    // Before the first stone the choice seats the game anew, with the turn of the side that opens it.
+    if (m_moveCount == 0 && openingUnderWay() == nullptr && replayIdle())
+        seatNewGame();
+    else
+        m_seating.dealPersonColour(colour);
     playComputerTurnIfDue();
 }
 
-RuleColours Game::ruleColours() const
+void Game::seatNewGame()
 {
-    return RuleColours(m_moveCount > 0 && MoveLine::hasMark(m_moveList.line(0), 1) ? 1 : 0);
+    m_seating.seatNewGame(m_options.computerFirst,
+                          m_rule == RuleKind::Renju || m_openingRule != opening::OpeningRule::None);
+    m_sideToMove = sideOfStone(m_seating.firstColour());
 }
 
 bool Game::completesFive(Point point, int side) const
 {
-    const RuleColours colours = ruleColours();
-    return gameRules(m_rule).winsWith(colours.position(m_position), point, colours.stoneOf(side));
+    return gameRules(m_rule).winsWith(m_position, point, stoneOfSide(side));
 }
 
 bool Game::isForbidden(Point point, int side) const
 {
     const GameRules &rules = gameRules(m_rule);
-    const RuleColours colours = ruleColours();
-    const Stone colour = colours.stoneOf(side);
-    return rules.restricts(colour) && rules.isForbidden(colours.position(m_position), point, colour);
+    const Stone colour = stoneOfSide(side);
+    return rules.restricts(colour) && rules.isForbidden(m_position, point, colour);
 }
 
 std::vector<Point> Game::forbiddenPoints() const
 {
     if (!m_controls.boardEnabled)
         return {};
-    const RuleColours colours = ruleColours();
-    return gobang::forbiddenPoints(gameRules(m_rule), colours.position(m_position), colours.stoneOf(m_sideToMove));
+    return gobang::forbiddenPoints(gameRules(m_rule), m_position, stoneOfSide(m_sideToMove));
 }
 
 void Game::evaluateBoard()
@@ -421,7 +423,7 @@ void Game::startNewGame()
     ++m_gameNumber;
     m_clock = GameClock(m_timeControl);
     setBoardEnabledWithUndo(true);
-    m_sideToMove = m_options.computerFirst ? computerSide() : m_personSide;
+    seatNewGame();
     m_position = Position(m_chosenBoardSize);
     clearBoard();
     m_frontend.drawBoard(m_boardColor);
@@ -457,7 +459,7 @@ void Game::toggleAutoPlay()
         return;
     // Under an opening rule the computer takes both seats' steps instead.
     if (m_moveCount == 0 && !openingUnderWay()) {
-        m_sideToMove = m_options.computerFirst ? computerSide() : m_personSide;
+        m_sideToMove = sideOfStone(m_seating.firstColour());
         const Point opening = randomOpening(m_random, m_position.size());
         // Stones replayed from typed lines can lie on the board while no move is counted.
         if (m_position.isEmpty(opening))

@@ -7,10 +7,11 @@
 #include "core/MoveList.h"
 #include "core/MoveTree.h"
 #include "core/PlayOrder.h"
+#include "core/Sides.h"
 #include "game/Color.h"
 #include "game/Frontend.h"
 #include "game/GameClock.h"
-#include "game/RuleColours.h"
+#include "game/Seating.h"
 #include "record/RecordError.h"
 #include "record/RecordFormat.h"
 #include "rules/opening/OpeningSequence.h"
@@ -148,11 +149,14 @@ public:
     // is empty, else from the next game, which the player is told.
     void chooseBoardSize(int size);
     int chosenBoardSize() const { return m_chosenBoardSize; }
-    // The side the person plays against the computer: 0 the black stones "●", 1 the white "○".
-    // Who moves first stays the computer-first option's choice. Takes effect at once.
+    // The side the person chooses to play against the computer: 0 the black stones "●", 1 the
+    // white "○". On a board without stones the game is seated anew, else the person takes that
+    // side at once.
     void setPersonSide(int side);
-    int personSide() const { return m_personSide; }
-    int computerSide() const { return 1 - m_personSide; }
+    int chosenPersonSide() const { return sideOfStone(m_seating.chosenPersonColour()); }
+    // The sides played in the game on the board, which an opening rule can deal otherwise.
+    int personSide() const { return sideOfStone(m_seating.personColour()); }
+    int computerSide() const { return 1 - personSide(); }
     // The most a level above the classic one may think for a move or a hint, in milliseconds.
     void setThinkingTime(int milliseconds) { m_thinkingMilliseconds = milliseconds; }
     // Asks the strongest level for the side to move and marks its point until the next stone.
@@ -181,8 +185,8 @@ public:
 
     // The opening rule of the games to come; none begins with a free first stone, as always. It
     // applies at once while no stone has been played, else from the next game. Under a rule the
-    // game's first stones and the colours come from its steps: the first seat is the side that
-    // moves first by the computer-first option. A person places on the board and decides through
+    // game's first stones and the colours come from its steps: the first seat, which lays the first
+    // black stone, is the computer's when it opens the game. A person places on the board and decides through
     // decideOpening; the computer takes its steps on the platform's thread. Undo, navigation and
     // the clocks wait until the opening is over, and undo never takes back its stones.
     void setOpeningRule(opening::OpeningRule rule);
@@ -304,9 +308,8 @@ private:
     // Ends the game: the end colour, the notice beside the board, auto-play off and the board
     // locked or not.
     void endGame(const std::string &notice, OnWin effect);
-    // The colours the rules see: black for the side of the first stone, or for side 0 while no
-    // stone is counted (an empty board has no forbidden point and no five).
-    RuleColours ruleColours() const;
+    // Seats a new game and gives the turn to the side that opens it.
+    void seatNewGame();
     bool isForbidden(Point point, int side) const;
     // True when side's stone at point completes five under the rule.
     bool completesFive(Point point, int side) const;
@@ -320,7 +323,7 @@ private:
     // After a choice that may hand the turn to the computer: plays it when a game under way,
     // with its board open and no replay running, waits for the computer.
     void playComputerTurnIfDue();
-    // The stones in the order played, in the rules' colours, for the computer to think about.
+    // The stones in the order played, for the computer to think about.
     std::vector<NumberedStone> stonesForThinking() const;
     // The colour dialog, opened with the colour last confirmed in it.
     std::optional<Color> askColor();
@@ -338,7 +341,7 @@ private:
     int m_moveCount = 0;
     std::optional<Point> m_lastMove;
     int m_chosenBoardSize = ClassicBoardSize;
-    int m_personSide = 0;
+    Seating m_seating;
 
     PlayOptions m_options;
     ControlStates m_controls;

@@ -40,7 +40,7 @@ int Game::openingSide() const
     const std::vector<MoveTree::NodeId> &firstMoves = m_moveTree.children(MoveTree::Root);
     if (!firstMoves.empty())
         return m_moveTree.move(firstMoves.front()).side;
-    return m_options.computerFirst ? computerSide() : m_personSide;
+    return sideOfStone(m_seating.firstColour());
 }
 
 void Game::goTo(MoveTree::NodeId node)

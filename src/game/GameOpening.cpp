@@ -1,6 +1,6 @@
 #include "game/Game.h"
 
-#include "core/MoveLine.h"
+#include "core/Sides.h"
 
 // The opening rules in play: the steps of swap, swap2 or Taraguchi-10 that lay the first stones
 // and deal the colours before the game goes on as usual. People take their steps on the board
@@ -13,16 +13,6 @@ using opening::OpeningSequence;
 using opening::Seat;
 using opening::StepKind;
 
-namespace {
-
-// The seat whose steps the computer takes against a person: the first when it moves first.
-Seat computerSeat(bool computerFirst)
-{
-    return computerFirst ? Seat::First : Seat::Second;
-}
-
-} // namespace
-
 void Game::setOpeningRule(opening::OpeningRule rule)
 {
     if (rule == m_openingRule)
@@ -33,6 +23,7 @@ void Game::setOpeningRule(opening::OpeningRule rule)
         return;
     if (choiceAppliesAtOnce()) {
         stopThinking();
+        seatNewGame();
         beginOpening();
         playComputerTurnIfDue();
         return;
@@ -49,7 +40,9 @@ bool Game::computerTakesSeat(Seat seat) const
 {
     if (m_options.autoPlay)
         return true;
-    return m_options.versusComputer && seat == computerSeat(m_options.computerFirst);
+    // The computer's seat against a person: the first when it opens the game.
+    const Seat computerSeat = m_seating.computerOpens() ? Seat::First : Seat::Second;
+    return m_options.versusComputer && seat == computerSeat;
 }
 
 int Game::openingStoneCount() const
@@ -87,8 +80,11 @@ void Game::continueOpening()
 {
     const std::vector<NumberedStone> &stones = m_opening->stones();
     if (m_moveCount < static_cast<int>(stones.size())) {
-        while (m_moveCount < static_cast<int>(stones.size()))
-            layStone(stones[static_cast<std::size_t>(m_moveCount)].point);
+        while (m_moveCount < static_cast<int>(stones.size())) {
+            const NumberedStone &stone = stones[static_cast<std::size_t>(m_moveCount)];
+            m_sideToMove = sideOfStone(stone.stone);
+            layStone(stone.point);
+        }
         m_frontend.drawBoard(m_boardColor);
         evaluateBoard();
     }
@@ -97,13 +93,11 @@ void Game::continueOpening()
             startOpeningThinking();
         return;
     }
-    // The colours are dealt: against the computer, the person plays the side of the colour its
-    // seat took, and the game goes on with the colour to move.
-    const int blackSide = MoveLine::side(m_moveList.line(0));
-    const auto sideOf = [blackSide](Stone colour) { return colour == Stone::Black ? blackSide : 1 - blackSide; };
+    // The colours are dealt: against the computer, the person plays the colour its seat took, and
+    // the game goes on with the colour to move.
     if (m_options.versusComputer)
-        m_personSide = sideOf(m_opening->colourOf(otherSeat(computerSeat(m_options.computerFirst))));
-    m_sideToMove = sideOf(m_opening->colourToMove());
+        m_seating.dealPersonColour(m_opening->colourOf(m_seating.computerOpens() ? Seat::Second : Seat::First));
+    m_sideToMove = sideOfStone(m_opening->colourToMove());
     playComputerTurnIfDue();
 }
 

@@ -225,7 +225,8 @@ void Game::applyLoadedLines()
     m_position = Position(m_loadedBoardSize);
     m_moveCount = m_moveList.count();
     m_sideToMove = MoveLine::side(m_moveList.line(0));
-    m_options.computerFirst = m_sideToMove == computerSide();
+    m_seating.seatRecordedGame(stoneOfSide(m_sideToMove));
+    m_options.computerFirst = m_seating.computerOpens();
     // The record's main line is the line shown; an SGF record's variations come beside it.
     m_moveTree = std::exchange(m_loadedVariations, MoveTree());
     m_shownMove = MoveTree::Root;

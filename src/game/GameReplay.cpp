@@ -104,7 +104,7 @@ void Game::answerReplayWithShownPosition()
         m_shownMove = m_moveTree.takeBack(m_shownMove);
     // The side to move follows the lines kept, as after a stone played; with none kept the
     // game begins again with the side that opens it.
-    m_sideToMove = m_moveList.count() > 0 ? sideAfterLastLine() : (m_options.computerFirst ? computerSide() : m_personSide);
+    m_sideToMove = m_moveList.count() > 0 ? sideAfterLastLine() : openingSide();
     evaluateBoard();
     if (computerToMove())
         computerMove();

@@ -19,8 +19,8 @@ namespace gobang {
 enum class ThinkingPurpose { Move, Hint, Opening };
 
 // A position for the computer to think about on a thread of the platform's, answered later with
-// the same id through Game::thinkingDone. The stones and the side are in the rules' colours
-// (RuleColours): black, side 0, is the side that moved first.
+// the same id through Game::thinkingDone. The stones and the side are in the board's colours:
+// side 0 plays black.
 struct ThinkingRequest {
     int id = 0;
     ThinkingPurpose purpose = ThinkingPurpose::Move;
