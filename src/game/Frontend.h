@@ -2,6 +2,7 @@
 
 #include "core/Position.h"
 #include "game/Color.h"
+#include "game/MovePlayer.h"
 #include "game/ThinkingRequest.h"
 
 #include <cstddef>
@@ -50,11 +51,12 @@ struct LocalDate {
     int day;
 };
 
-// Everything the game asks of the platform. The window implements it; tests use a fake.
+// Everything the game asks of the platform. The window implements it; tests use a fake. As a
+// player it is the search, thinking on the platform's thread.
 // Operations that fail throw GameError with the message the user is to see. The game tells
 // nothing of its own state changes: the window shows the game's state anew after every call
 // into it and before it opens a modal box or dialog, which keep the timers ticking.
-class Frontend {
+class Frontend : public MovePlayer {
 public:
     virtual ~Frontend() = default;
 
@@ -82,14 +84,9 @@ public:
     // Milliseconds of a steady clock that never goes back, for the game clocks.
     virtual std::int64_t steadyMilliseconds() = 0;
 
-    // Starts thinking about request, ending any thinking still under way; the answer comes back
-    // through Game::thinkingDone on the thread of the game.
-    virtual void startThinking(const ThinkingRequest &request) = 0;
     // Starts thinking about the computer's part in an opening, ending any thinking still under
     // way; the answer comes back through Game::openingAnswered on the thread of the game.
     virtual void startOpeningThinking(const OpeningThinkingRequest &request) = 0;
-    // Ends the thinking under way at once; its answer, if it still comes, is ignored.
-    virtual void stopThinking() = 0;
 
     virtual void setReplayTimer(bool on) = 0;
     virtual void focusMoveList() = 0;

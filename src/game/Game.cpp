@@ -1,7 +1,6 @@
 #include "game/Game.h"
 
 #include "ai/MoveChooser.h"
-#include "ai/player/ClassicMove.h"
 #include "rules/GameRules.h"
 #include "core/MoveLine.h"
 #include "core/Sides.h"
@@ -13,7 +12,10 @@
 
 namespace gobang {
 
-Game::Game(Frontend &frontend, Random &random, std::string dialogFolder) : m_frontend(frontend), m_random(random)
+Game::Game(Frontend &frontend, Random &random, std::string dialogFolder)
+    : m_frontend(frontend), m_random(random),
+      m_classicPlayer(random, [this](int id, std::optional<Point> point) { thinkingDone(id, point); }),
+      m_players(m_classicPlayer, frontend)
 {
     m_saveDialog.initialFolder = std::move(dialogFolder);
 }
@@ -213,15 +215,8 @@ void Game::computerMove()
             startOpeningThinking();
         return;
     }
-    if (m_level != search::Level::Classic || m_outsideEngine) {
-        if (!m_thinking)
-            startThinking(ThinkingPurpose::Move, m_level);
-        return;
-    }
-    // The classic computer opens on a random point of the middle lines.
-    const bool opensGame = m_moveCount == 0 && m_sideToMove == computerSide();
-    if (const auto point = chooseClassicMove(m_position, m_evaluation, m_sideToMove, opensGame, m_random, m_rule))
-        placeStone(*point);
+    if (m_thinking != ThinkingPurpose::Move)
+        startThinking(ThinkingPurpose::Move, m_level);
 }
 
 std::vector<NumberedStone> Game::stonesForThinking() const
@@ -233,8 +228,17 @@ void Game::startThinking(ThinkingPurpose purpose, search::Level level)
 {
     m_thinking = purpose;
     ++m_thinkingId;
-    m_frontend.startThinking({m_thinkingId, purpose, level, m_rule, m_position.size(), stonesForThinking(),
-                              m_sideToMove, thinkingMillisecondsFor(purpose)});
+    const ThinkingRequest request{m_thinkingId,
+                                  purpose,
+                                  level,
+                                  m_rule,
+                                  m_position.size(),
+                                  stonesForThinking(),
+                                  m_sideToMove,
+                                  thinkingMillisecondsFor(purpose),
+                                  m_moveCount == 0 && m_sideToMove == computerSide()};
+    // The player may answer at once, through thinkingDone.
+    m_players.playerFor(request, m_sideToMove == personSide()).startThinking(request);
 }
 
 int Game::thinkingMillisecondsFor(ThinkingPurpose purpose) const
@@ -251,7 +255,7 @@ void Game::stopThinking()
         return;
     m_thinking.reset();
     ++m_thinkingId;
-    m_frontend.stopThinking();
+    m_players.stopThinking();
 }
 
 void Game::thinkingDone(int id, std::optional<Point> point)
@@ -278,10 +282,10 @@ bool Game::thinkingFailed(int id)
     return true;
 }
 
-void Game::setOutsideEngine(bool on)
+void Game::seatOutsideEngines(MovePlayer *engine, MovePlayer *otherSide)
 {
     stopThinking();
-    m_outsideEngine = on;
+    m_players.seatOutsideEngines(engine, otherSide);
     // The player who answers now takes the turn the other one had, or had given up.
     playComputerTurnIfDue();
 }

@@ -8,9 +8,11 @@
 #include "core/MoveTree.h"
 #include "core/PlayOrder.h"
 #include "core/Sides.h"
+#include "game/ClassicPlayer.h"
 #include "game/Color.h"
 #include "game/Frontend.h"
 #include "game/GameClock.h"
+#include "game/PlayerSeats.h"
 #include "game/Seating.h"
 #include "record/RecordError.h"
 #include "record/RecordFormat.h"
@@ -167,10 +169,12 @@ public:
     // The thinking request id came to nothing: the game stays as it is, and auto-play stops
     // rather than ask again at the next tick. False for a request that was ended or replaced.
     bool thinkingFailed(int id);
-    // Moves come from an engine outside the program: every level thinks on the platform's side.
-    // The computer's turn, if it is one, passes to the player chosen.
-    void setOutsideEngine(bool on);
-    bool outsideEngine() const { return m_outsideEngine; }
+    // The engine outside the program that answers the computer's moves from now on, whatever the
+    // level; none for the built-in players. otherSide, when given, answers the moves of the
+    // person's side, which the computer plays in auto-play. The computer's turn, if it is one,
+    // passes to the player seated.
+    void seatOutsideEngines(MovePlayer *engine, MovePlayer *otherSide);
+    bool outsideEngine() const { return m_players.outsideEngine(); }
     // The time control of the games to come; none plays without clocks. It applies at once while
     // no stone has been played, else from the next game or load. The clocks start with the first
     // stone, the side to move's clock runs, and a fallen flag ends the game as a five does. An
@@ -330,6 +334,8 @@ private:
 
     Frontend &m_frontend;
     Random &m_random;
+    ClassicPlayer m_classicPlayer;
+    PlayerSeats m_players;
 
     Position m_position{ClassicBoardSize};
     MoveList m_moveList;
@@ -349,7 +355,6 @@ private:
     bool m_blinkOn = false;
 
     search::Level m_level = search::Level::Classic;
-    bool m_outsideEngine = false;
     int m_thinkingMilliseconds = DefaultThinkingMilliseconds;
     RuleKind m_rule = RuleKind::Freestyle;
     std::optional<ThinkingPurpose> m_thinking;

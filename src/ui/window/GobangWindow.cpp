@@ -5,6 +5,7 @@
 #include "game/Game.h"
 #include "ui/analysis/AnalysisPanel.h"
 #include "ui/art/Artwork.h"
+#include "ui/engine/EnginePlayer.h"
 #include "ui/engine/OutsideEngine.h"
 #include "ui/widgets/BackgroundImage.h"
 #include "ui/board/BoardImage.h"
