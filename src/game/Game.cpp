@@ -7,7 +7,6 @@
 #include "record/RecordText.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <utility>
 
 namespace gobang {
@@ -15,16 +14,21 @@ namespace gobang {
 Game::Game(Frontend &frontend, Random &random, std::string dialogFolder)
     : m_frontend(frontend), m_random(random),
       m_classicPlayer(random, [this](int id, std::optional<Point> point) { thinkingDone(id, point); }),
-      m_players(m_classicPlayer, frontend)
+      m_players(m_classicPlayer, frontend), m_files(std::move(dialogFolder)),
+      m_look(frontend, frontend, frontend, m_files)
 {
-    m_saveDialog.initialFolder = std::move(dialogFolder);
 }
 
-void Game::useFolderOf(const std::string &path)
+bool Game::confirmClose()
 {
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    if (!folder.empty())
-        m_saveDialog.initialFolder = (folder / "").string();
+    const std::string question = m_frontend.translate("Game", "不是真的要闪吧?");
+    const std::string caption = m_frontend.translate("Game", "退出");
+    const MessageAnswer answer = m_frontend.showMessage(
+        {question, caption, MessageButtons::YesNo, MessageIcon::Question, MessageAnswer::No, MessagePlace::OverWindow});
+    if (answer != MessageAnswer::Yes)
+        return false;
+    stopThinking();
+    return true;
 }
 
 int Game::sideAfterLastLine() const
@@ -53,7 +57,7 @@ void Game::placeStone(Point point)
     runClockAfterMove(mover);
     if (checkWin(point, OnWin::LockBoard))
         return;
-    m_frontend.drawBoard(m_boardColor);
+    m_frontend.drawBoard(boardColor());
     evaluateBoard();
     if (computerToMove())
         computerMove();
@@ -147,7 +151,7 @@ void Game::undoLastTurn()
         m_moveList.deleteLine(m_moveCount);
         m_shownMove = m_moveTree.takeBack(m_shownMove);
         runClockOfSideToMove();
-        m_frontend.drawBoard(m_boardColor);
+        m_frontend.drawBoard(boardColor());
         return;
     }
     stopThinking();
@@ -161,7 +165,7 @@ void Game::undoLastTurn()
         m_shownMove = m_moveTree.takeBack(m_shownMove);
     }
     runClockOfSideToMove();
-    m_frontend.drawBoard(m_boardColor);
+    m_frontend.drawBoard(boardColor());
 }
 
 void Game::setTimeControl(const TimeControl &control)
@@ -339,7 +343,7 @@ void Game::chooseBoardSize(int size)
         stopThinking();
         m_position = Position(size);
         clearBoard();
-        m_frontend.drawBoard(m_boardColor);
+        m_frontend.drawBoard(boardColor());
         // An opening begins again on the new board, whose centre it keeps to.
         if (m_opening)
             beginOpening();
@@ -430,7 +434,7 @@ void Game::startNewGame()
     seatNewGame();
     m_position = Position(m_chosenBoardSize);
     clearBoard();
-    m_frontend.drawBoard(m_boardColor);
+    m_frontend.drawBoard(boardColor());
     beginOpening();
     if (computerToMove())
         computerMove();

@@ -8,12 +8,14 @@
 #include "core/MoveTree.h"
 #include "core/PlayOrder.h"
 #include "core/Sides.h"
-#include "game/ClassicPlayer.h"
+#include "game/players/ClassicPlayer.h"
 #include "game/Color.h"
 #include "game/Frontend.h"
+#include "game/WindowLook.h"
+#include "game/FileChoices.h"
 #include "game/GameClock.h"
-#include "game/PlayerSeats.h"
-#include "game/Seating.h"
+#include "game/players/PlayerSeats.h"
+#include "game/players/Seating.h"
 #include "record/RecordError.h"
 #include "record/RecordFormat.h"
 #include "rules/opening/OpeningSequence.h"
@@ -75,7 +77,6 @@ enum class OnWin { LockBoard, KeepBoard };
 class Game {
 public:
     static constexpr Color EndGridColor = Color::system(SystemColor::ButtonShadow);
-    static constexpr Color AmberColor = Color::rgb(255, 192, 0);
     // The move list holds at most this many lines and bytes, as the box that shows it.
     static constexpr int MoveListMaxLines = 65535;
     static constexpr std::size_t MoveListMaxBytes = 1024 * 1024;
@@ -111,13 +112,10 @@ public:
     void toggleReplay(); // starts a replay, or asks how to end the one that runs
     void replayStep();
 
-    // Window commands.
     bool confirmClose(); // true when the window is to close
-    void chooseBackgroundPicture();
-    void chooseBackgroundColour();
-    void chooseBoardColour();
-    void showAbout();
-    void mailFeedback();
+    // The window's colours, its background picture, the About box and the feedback mail.
+    WindowLook &look() { return m_look; }
+    const WindowLook &look() const { return m_look; }
 
     // Moving through the game and its variations. The board, the move list and the side to
     // move show the position after another move of the game; the moves after it are kept, and a
@@ -234,13 +232,12 @@ public:
     // The points the side to move may not play: under renju the forbidden points of the side
     // that moved first, while it is to move.
     std::vector<Point> forbiddenPoints() const;
-    Color boardColor() const { return m_boardColor; }
-    Color backgroundColor() const { return m_backgroundColor; }
-    const FileDialog &openDialog() const { return m_openDialog; }
-    const FileDialog &saveDialog() const { return m_saveDialog; }
+    Color boardColor() const { return m_look.boardColor(); }
+    const FileDialog &openDialog() const { return m_files.openDialog(); }
+    const FileDialog &saveDialog() const { return m_files.saveDialog(); }
     // The folder the file dialogs open in: the one given at creation until a record or picture
     // has been loaded or saved, then the folder of the file last loaded or saved.
-    const std::string &dialogFolder() const { return m_saveDialog.initialFolder; }
+    const std::string &dialogFolder() const { return m_files.folder(); }
 
 private:
     int sideAfterLastLine() const;
@@ -253,8 +250,6 @@ private:
     void endReplay();
     void endReplayIfRunning();
     void applyLoadedLines();
-    // Opens the file dialogs in the folder of path from now on.
-    void useFolderOf(const std::string &path);
     // The formats a save offers: all three on the classic board; .GBW holds no other size.
     std::vector<RecordFormat> savedFormats() const;
     // The record dialogs' filters, one per format in the order given, in the player's language.
@@ -329,8 +324,6 @@ private:
     void playComputerTurnIfDue();
     // The stones in the order played, for the computer to think about.
     std::vector<NumberedStone> stonesForThinking() const;
-    // The colour dialog, opened with the colour last confirmed in it.
-    std::optional<Color> askColor();
 
     Frontend &m_frontend;
     Random &m_random;
@@ -374,11 +367,8 @@ private:
     int m_replayIndex = 0;
     bool m_replayTimerOn = false;
 
-    Color m_boardColor = Color::system(SystemColor::ButtonText);
-    Color m_backgroundColor = AmberColor;
-    Color m_colorDialogColor = Color::rgb(0, 0, 0);
-    FileDialog m_openDialog;
-    FileDialog m_saveDialog;
+    FileChoices m_files;
+    WindowLook m_look;
 };
 
 } // namespace gobang

@@ -73,7 +73,7 @@ void Game::goTo(MoveTree::NodeId node)
     // A position that a five ended is shown as the game ended: the board takes no stone there.
     const bool ended = m_lastMove && completesFive(*m_lastMove, moves.back().side);
     setBoardEnabledWithUndo(!ended);
-    m_frontend.drawBoard(ended ? EndGridColor : m_boardColor);
+    m_frontend.drawBoard(ended ? EndGridColor : boardColor());
 }
 
 } // namespace gobang

@@ -85,7 +85,7 @@ void Game::continueOpening()
             m_sideToMove = sideOfStone(stone.stone);
             layStone(stone.point);
         }
-        m_frontend.drawBoard(m_boardColor);
+        m_frontend.drawBoard(boardColor());
         evaluateBoard();
     }
     if (!m_opening->finished()) {

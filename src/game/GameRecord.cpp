@@ -68,20 +68,22 @@ void Game::saveRecord()
     if (m_moveList.count() == 0 && m_moveTree.empty())
         return;
     const LocalDate date = m_frontend.today();
-    m_saveDialog.title = m_frontend.translate("Game", "保存当前棋局");
+    m_files.saveDialog().title = m_frontend.translate("Game", "保存当前棋局");
     const std::vector<RecordFormat> offered = savedFormats();
-    m_saveDialog.filter = recordFilters(offered);
-    m_saveDialog.filterIndex = 0;
+    m_files.saveDialog().filter = recordFilters(offered);
+    m_files.saveDialog().filterIndex = 0;
     const std::string proposedName = proposedRecordName(date.year, date.month, date.day);
-    m_saveDialog.fileName = proposedName;
-    if (!m_frontend.executeFileDialog(FileDialogKind::Save, m_saveDialog))
+    m_files.saveDialog().fileName = proposedName;
+    if (!m_frontend.executeFileDialog(FileDialogKind::Save, m_files.saveDialog()))
         return;
-    const RecordFormat format = savedFormat(m_saveDialog.fileName, proposedName, m_saveDialog.filterIndex, offered);
-    m_saveDialog.fileName = savedName(m_saveDialog.fileName, format);
+    const RecordFormat format
+        = savedFormat(m_files.saveDialog().fileName, proposedName, m_files.saveDialog().filterIndex, offered);
+    m_files.saveDialog().fileName = savedName(m_files.saveDialog().fileName, format);
     // Converted before the question, so that a game the format cannot hold is refused first.
     std::string bytes = recordBytes(format);
-    if (m_frontend.fileExists(m_saveDialog.fileName)) {
-        const std::string question = formatOne(m_frontend.translate("Game", "覆盖 %s 吗?"), m_saveDialog.fileName);
+    if (m_frontend.fileExists(m_files.saveDialog().fileName)) {
+        const std::string question
+            = formatOne(m_frontend.translate("Game", "覆盖 %s 吗?"), m_files.saveDialog().fileName);
         const std::string caption = m_frontend.translate("Game", "警告");
         const MessageAnswer answer
             = m_frontend.showMessage({question, caption, MessageButtons::YesNo, MessageIcon::Question,
@@ -91,9 +93,9 @@ void Game::saveRecord()
         // The timers ticked while the question was open and may have played on.
         bytes = recordBytes(format);
     }
-    m_frontend.writeFile(m_saveDialog.fileName, bytes);
-    useFolderOf(m_saveDialog.fileName);
-    m_saveDialog.fileName.clear();
+    m_frontend.writeFile(m_files.saveDialog().fileName, bytes);
+    m_files.useFolderOf(m_files.saveDialog().fileName);
+    m_files.saveDialog().fileName.clear();
 }
 
 std::string Game::currentLineText() const
@@ -134,21 +136,21 @@ std::string Game::recordBytes(RecordFormat format)
 
 void Game::loadRecord()
 {
-    m_openDialog.title = m_frontend.translate("Game", "载入历史棋局");
-    m_openDialog.initialFolder = m_saveDialog.initialFolder;
-    m_openDialog.filter = recordFilters({RecordFormat::Gbw, RecordFormat::Sgf, RecordFormat::Psq});
-    m_openDialog.filterIndex = 0;
-    if (m_frontend.executeFileDialog(FileDialogKind::Open, m_openDialog)) {
-        const std::string bytes = m_frontend.readFile(m_openDialog.fileName, MoveListMaxBytes);
+    m_files.openDialog().title = m_frontend.translate("Game", "载入历史棋局");
+    m_files.openDialog().initialFolder = m_files.folder();
+    m_files.openDialog().filter = recordFilters({RecordFormat::Gbw, RecordFormat::Sgf, RecordFormat::Psq});
+    m_files.openDialog().filterIndex = 0;
+    if (m_frontend.executeFileDialog(FileDialogKind::Open, m_files.openDialog())) {
+        const std::string bytes = m_frontend.readFile(m_files.openDialog().fileName, MoveListMaxBytes);
         checkMoveListCapacity(bytes, MoveListMaxLines, MoveListMaxBytes);
-        const RecordFormat format = formatNamedBy(m_openDialog.fileName).value_or(RecordFormat::Gbw);
+        const RecordFormat format = formatNamedBy(m_files.openDialog().fileName).value_or(RecordFormat::Gbw);
         const RecordReading reading = readRecord(format, bytes);
         m_moveList.setText(format == RecordFormat::Gbw ? bytes : MoveListRecord::write(reading.moves));
         m_loadedBoardSize = reading.boardSize;
         m_loadedVariations = reading.variations;
         m_loading = true;
-        useFolderOf(m_openDialog.fileName);
-        m_openDialog.fileName.clear();
+        m_files.useFolderOf(m_files.openDialog().fileName);
+        m_files.openDialog().fileName.clear();
     }
     if (!m_loading)
         return;
@@ -242,7 +244,7 @@ void Game::applyLoadedLines()
         m_shownMove = m_moveTree.play(m_shownMove, {m_sideToMove, *m_lastMove});
         m_sideToMove ^= 1;
     }
-    m_frontend.drawBoard(m_boardColor);
+    m_frontend.drawBoard(boardColor());
     evaluateBoard();
     m_loading = false;
     setBoardEnabledWithUndo(true);

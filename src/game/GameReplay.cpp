@@ -88,7 +88,7 @@ void Game::answerReplayWithWholeGame()
     m_moveCount = m_moveList.count();
     for (int index = std::max(m_replayIndex - 1, 0); index < m_moveCount; ++index)
         putReplayLine(m_moveList.line(index));
-    m_frontend.drawBoard(m_boardColor);
+    m_frontend.drawBoard(boardColor());
     m_controls.boardEnabled = true;
     setReplayState(ReplayState::Idle);
 }
@@ -127,7 +127,7 @@ void Game::replayStep()
         endReplay();
         throw;
     }
-    m_frontend.drawBoard(m_boardColor);
+    m_frontend.drawBoard(boardColor());
     if (m_replayIndex == m_moveList.count() - 1)
         endReplay();
     ++m_replayIndex;

@@ -850,7 +850,7 @@ TEST_F(RecordSaveTest, TheFileDialogsOpenInTheFolderOfTheFileLastLoadedOrSaved)
     frontend.failingPicturePath = "/pictures/broken.bmp";
     const auto choosePicture = [this](const std::string &path) {
         frontend.chosenFiles.push_back(path);
-        game.chooseBackgroundPicture();
+        game.look().chooseBackgroundPicture();
     };
     struct Step {
         const char *name;

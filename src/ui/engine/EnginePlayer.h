@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/MovePlayer.h"
+#include "game/players/MovePlayer.h"
 
 class OutsideEngine;
 

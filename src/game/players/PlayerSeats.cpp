@@ -1,4 +1,4 @@
-#include "game/PlayerSeats.h"
+#include "game/players/PlayerSeats.h"
 
 #include "ai/player/Level.h"
 

@@ -1,4 +1,4 @@
-#include "game/Seating.h"
+#include "game/players/Seating.h"
 
 namespace gobang {
 

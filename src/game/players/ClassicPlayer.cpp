@@ -1,4 +1,4 @@
-#include "game/ClassicPlayer.h"
+#include "game/players/ClassicPlayer.h"
 
 #include "ai/Evaluation.h"
 #include "ai/player/ClassicMove.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ai/Random.h"
-#include "game/MovePlayer.h"
+#include "game/players/MovePlayer.h"
 
 #include <functional>
 #include <optional>
