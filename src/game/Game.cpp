@@ -4,7 +4,6 @@
 #include "rules/GameRules.h"
 #include "core/MoveLine.h"
 #include "core/Sides.h"
-#include "record/RecordText.h"
 
 #include <algorithm>
 #include <utility>
@@ -15,7 +14,7 @@ Game::Game(Frontend &frontend, Random &random, std::string dialogFolder)
     : m_frontend(frontend), m_random(random),
       m_classicPlayer(random, [this](int id, std::optional<Point> point) { thinkingDone(id, point); }),
       m_players(m_classicPlayer, frontend), m_files(std::move(dialogFolder)),
-      m_look(frontend, frontend, frontend, m_files)
+      m_look(frontend, frontend, frontend, m_files), m_records(frontend, frontend, frontend, m_files)
 {
 }
 
@@ -518,6 +517,85 @@ void Game::setMoveListText(std::string_view ansiText)
     m_moveList.setText(ansiText);
     if (!replayIdle() && m_replayIndex >= m_moveList.count())
         endReplay();
+}
+
+void Game::saveRecord()
+{
+    // At the start of a game stepped back to, the moves to come are still saved.
+    if (m_moveList.count() == 0 && m_moveTree.empty())
+        return;
+    m_records.save([this] { return recordedGame(); });
+}
+
+RecordedGame Game::recordedGame() const
+{
+    // A game begun under an opening rule says so, with the rule of its play.
+    std::string rules;
+    if (m_opening)
+        rules = std::string(ruleName(m_rule)) + ' ' + std::string(opening::openingRuleName(m_opening->rule()));
+    return {m_position.size(), currentLineText(), &m_moveTree, m_shownMove, rules};
+}
+
+void Game::loadRecord()
+{
+    if (std::optional<LoadedRecord> loaded = m_records.load(m_rule)) {
+        m_moveList.setText(loaded->moveListText);
+        m_loadedBoardSize = loaded->boardSize;
+        m_loadedVariations = std::move(loaded->variations);
+        m_loading = true;
+    }
+    if (!m_loading)
+        return;
+    applyLoadedLines();
+}
+
+std::string Game::currentLineText() const
+{
+    MoveList line = m_moveList;
+    const std::vector<MoveTree::Move> moves = m_moveTree.lineThrough(m_shownMove);
+    for (std::size_t index = static_cast<std::size_t>(m_moveTree.depth(m_shownMove)); index < moves.size(); ++index)
+        line.append(MoveLine::format(moves[index].side, moves[index].point));
+    return line.text();
+}
+
+void Game::applyLoadedLines()
+{
+    // The computer's thinking and a hint were about the game that the record replaces.
+    stopThinking();
+    m_hint.reset();
+    // The replay would go on reading lines of the record that was replaced.
+    endReplayIfRunning();
+    // Switched off without the opening stone that the toggle plays on an empty game: that
+    // stone would land in the record just read.
+    switchAutoPlayOff();
+    // The record's board serves this game only; the next one is played on the chosen size.
+    m_position = Position(m_loadedBoardSize);
+    m_moveCount = m_moveList.count();
+    m_sideToMove = MoveLine::side(m_moveList.line(0));
+    m_seating.seatRecordedGame(stoneOfSide(m_sideToMove));
+    m_options.computerFirst = m_seating.computerOpens();
+    // The record's main line is the line shown; an SGF record's variations come beside it.
+    m_moveTree = std::exchange(m_loadedVariations, MoveTree());
+    m_shownMove = MoveTree::Root;
+    ++m_gameNumber;
+    // Its first stones are moves like any others.
+    m_opening.reset();
+    m_openingEvents.clear();
+    // A loaded game is a game of its own: its clocks start afresh with the next stone.
+    m_clock = GameClock(m_timeControl);
+    for (int index = 0; index < m_moveCount; ++index) {
+        m_lastMove = MoveLine::point(m_moveList.line(index), m_position.size());
+        m_position.set(*m_lastMove, stoneOfSide(m_sideToMove));
+        m_shownMove = m_moveTree.play(m_shownMove, {m_sideToMove, *m_lastMove});
+        m_sideToMove ^= 1;
+    }
+    m_frontend.drawBoard(boardColor());
+    evaluateBoard();
+    m_loading = false;
+    setBoardEnabledWithUndo(true);
+    const bool won = m_lastMove && checkWin(*m_lastMove, OnWin::KeepBoard);
+    if (!won && computerToMove())
+        computerMove();
 }
 
 } // namespace gobang

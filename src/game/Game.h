@@ -11,13 +11,12 @@
 #include "game/players/ClassicPlayer.h"
 #include "game/Color.h"
 #include "game/Frontend.h"
-#include "game/WindowLook.h"
-#include "game/FileChoices.h"
+#include "game/window/WindowLook.h"
+#include "game/window/FileChoices.h"
 #include "game/GameClock.h"
+#include "game/RecordCommands.h"
 #include "game/players/PlayerSeats.h"
 #include "game/players/Seating.h"
-#include "record/RecordError.h"
-#include "record/RecordFormat.h"
 #include "rules/opening/OpeningSequence.h"
 
 #include <cstdint>
@@ -77,9 +76,6 @@ enum class OnWin { LockBoard, KeepBoard };
 class Game {
 public:
     static constexpr Color EndGridColor = Color::system(SystemColor::ButtonShadow);
-    // The move list holds at most this many lines and bytes, as the box that shows it.
-    static constexpr int MoveListMaxLines = 65535;
-    static constexpr std::size_t MoveListMaxBytes = 1024 * 1024;
 
     // Window creation: colours, cell size, side to move and the folder the file dialogs open in,
     // dialogFolder (UTF-8, ending with a path separator).
@@ -250,21 +246,11 @@ private:
     void endReplay();
     void endReplayIfRunning();
     void applyLoadedLines();
-    // The formats a save offers: all three on the classic board; .GBW holds no other size.
-    std::vector<RecordFormat> savedFormats() const;
-    // The record dialogs' filters, one per format in the order given, in the player's language.
-    std::string recordFilters(const std::vector<RecordFormat> &formats);
-    // The moves and board size of a record file of format (none for a .GBW file, whose bytes are
-    // the move list); throws GameError when the file is no valid record of format.
-    RecordReading readRecord(RecordFormat format, const std::string &bytes);
     // The move list with the moves after the one shown on the chosen line, as the lines of a
     // move list.
     std::string currentLineText() const;
-    // The bytes of a record file of format that holds the current line, and for SGF every
-    // variation; throws GameError when format cannot hold it.
-    std::string recordBytes(RecordFormat format);
-    // The message for a record that was refused.
-    GameError refusal(const RecordError &error);
+    // The game as a save writes it.
+    RecordedGame recordedGame() const;
     void answerReplayWithWholeGame();
     void answerReplayWithShownPosition();
     void putReplayLine(std::string_view line);
@@ -369,6 +355,7 @@ private:
 
     FileChoices m_files;
     WindowLook m_look;
+    RecordCommands m_records;
 };
 
 } // namespace gobang

@@ -1,4 +1,4 @@
-#include "game/FileChoices.h"
+#include "game/window/FileChoices.h"
 
 #include <filesystem>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Color.h"
-#include "game/FileChoices.h"
+#include "game/window/FileChoices.h"
 #include "game/frontend/GameDialogs.h"
 #include "game/frontend/GameScreen.h"
 #include "game/frontend/GameStorage.h"

@@ -1,4 +1,4 @@
-#include "game/WindowLook.h"
+#include "game/window/WindowLook.h"
 
 #include <cstdio>
 
