@@ -9,27 +9,38 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(
-  # building
-  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins libgl-dev zlib1g-dev libwmf-dev libemf2svg-dev libuemf-dev libfontconfig-dev
-  fonts-arphic-uming qt6-translations-l10n
+# What each command needs, installed on first use: building and playing need the first two
+# lists only, each other command adds its own.
+BUILD_PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev zlib1g-dev libwmf-dev libemf2svg-dev libuemf-dev libfontconfig-dev
   # the translation tools: lupdate keeps the .ts files current, lrelease builds them
   qt6-tools-dev qt6-l10n-tools
+)
+RUN_PACKAGES=(
+  # the Chinese captions and Qt's own Chinese texts
+  fonts-arphic-uming qt6-translations-l10n
   # the fonts the Windows metafile player draws with (its library only recommends them)
   fonts-urw-base35
-  # testing and measuring
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick python3
-  # packaging
-  dpkg-dev file desktop-file-utils appstream lintian
-  # the house style and checks
-  clang-format clang-tidy
+  # background pictures beyond BMP, PNG, ICO, JPEG and GIF
+  qt6-image-formats-plugins
 )
+# The benchmarks' library, and the X server, tools and Python that start and watch the windows.
+BENCH_PACKAGES=(libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick python3)
+# The fuzz targets: clang's libFuzzer and sanitizer run-times.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# Packing and checking the Debian package.
+PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream shared-mime-info lintian)
+# The tests: GoogleTest, the end-to-end tests' X tools, the fuzz seeds and the package test.
+TEST_PACKAGES=(libgtest-dev libgmock-dev "${BENCH_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}")
+# The house style and checks, on the test build's compilation database.
+LINT_PACKAGES=(libgtest-dev libgmock-dev clang-format clang-tidy)
 
+# install_missing PACKAGE...: installs those of the game's build and run packages and of the
+# packages named that are not installed yet.
 install_missing() {
   local missing=()
-  for package in "${PACKAGES[@]}"; do
+  for package in "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -44,6 +55,13 @@ build() {
   cmake --preset "$1" >/dev/null
   shift
   cmake --build --preset "$@"
+}
+
+# The release build of what `cmake --install` installs, the game, pbrain-gobang and the metafile
+# player, without the benchmarks and their library.
+build_game() {
+  cmake --preset release -DGOBANG_BENCHMARKS=OFF >/dev/null
+  cmake --build --preset release
 }
 
 # fuzz_all SECONDS [decoder-seeds-only]
@@ -98,11 +116,11 @@ lint_sources() {
 case "${1:-}" in
   run)
     install_missing
-    build release release --target gobang
+    build_game
     exec build/release/bin/gobang
     ;;
   test)
-    install_missing
+    install_missing "${TEST_PACKAGES[@]}"
     # The whole release build: the end-to-end tests start its program, the package test packs it.
     build release release
     build test test
@@ -111,7 +129,7 @@ case "${1:-}" in
     ctest --preset e2e-release
     ;;
   bench)
-    install_missing
+    install_missing "${BENCH_PACKAGES[@]}"
     build release release --target gobang gobang_bench gobang_ui_bench gobang_empty_window gobang_caption_window pbrain-gobang
     build/release/bin/gobang_bench "${@:2}"
     build/release/bin/gobang_ui_bench "${@:2}"
@@ -121,16 +139,16 @@ case "${1:-}" in
     /usr/bin/python3 -B bench/ladder.py build/release/bin/pbrain-gobang --flag-only
     ;;
   fuzz)
-    install_missing
+    install_missing "${FUZZ_PACKAGES[@]}"
     fuzz_all "${2:-60}"
     ;;
   package)
-    install_missing
-    build release release
+    install_missing "${PACKAGE_PACKAGES[@]}"
+    build_game
     (cd build/release && cpack -G DEB)
     ;;
   lint)
-    install_missing
+    install_missing "${LINT_PACKAGES[@]}"
     # The compilation database of the test build tells clang-tidy how each file is compiled.
     cmake --preset test >/dev/null
     lint_sources

@@ -1,3 +1,4 @@
+#include "ui/platform/EndingSignals.h"
 #include "ui/window/GobangWindow.h"
 
 #include <QApplication>
@@ -30,12 +31,19 @@ int main(int argc, char *argv[])
                                     QStringLiteral("Let the Gomocup engine program answer the computer's moves."),
                                     QStringLiteral("program"));
     options.addOption(engine);
+    options.addPositionalArgument(QStringLiteral("record"),
+                                  QStringLiteral("The game record to open: a .GBW, .sgf or .psq file."),
+                                  QStringLiteral("[record]"));
     options.process(application);
 
+    // Told to end, the program ends as after a close, and its engines with it.
+    const EndingSignals endingSignals;
     fontConfiguration.join();
     GobangWindow window;
     if (options.isSet(engine))
         window.useOutsideEngine(options.value(engine));
+    if (!options.positionalArguments().isEmpty())
+        window.openRecordAtStart(options.positionalArguments().constFirst());
     window.show();
     // The dialogs take the window's icon. Set only now, it is handed to the window system once,
     // with the window, instead of once for the application and once more for the window.

@@ -97,6 +97,15 @@ void Game::pressPoint(Point point, MouseButton button)
         pressDuringOpening(point);
         return;
     }
+    // A press plays for the side to move, even the computer's when a player that answers at once
+    // has not played. A player that thinks is asked for its move as soon as the turn is the
+    // computer's: that turn still waiting means it gave up, failing, and the press asks it again
+    // instead of playing a stone of the computer's colour for the person.
+    if (computerToMove()
+        && !m_players.playerFor(ThinkingPurpose::Move, m_level, m_sideToMove == personSide()).answersAtOnce()) {
+        computerMove();
+        return;
+    }
     if (!m_position.isEmpty(point) || isForbidden(point, m_sideToMove)) {
         m_frontend.beep();
         return;
@@ -241,7 +250,7 @@ void Game::startThinking(ThinkingPurpose purpose, search::Level level)
                                   thinkingMillisecondsFor(purpose),
                                   m_moveCount == 0 && m_sideToMove == computerSide()};
     // The player may answer at once, through thinkingDone.
-    m_players.playerFor(request, m_sideToMove == personSide()).startThinking(request);
+    m_players.playerFor(purpose, level, m_sideToMove == personSide()).startThinking(request);
 }
 
 int Game::thinkingMillisecondsFor(ThinkingPurpose purpose) const
@@ -538,15 +547,25 @@ RecordedGame Game::recordedGame() const
 
 void Game::loadRecord()
 {
-    if (std::optional<LoadedRecord> loaded = m_records.load(m_rule)) {
-        m_moveList.setText(loaded->moveListText);
-        m_loadedBoardSize = loaded->boardSize;
-        m_loadedVariations = std::move(loaded->variations);
-        m_loading = true;
-    }
+    if (std::optional<LoadedRecord> loaded = m_records.load(m_rule))
+        takeLoadedRecord(std::move(*loaded));
     if (!m_loading)
         return;
     applyLoadedLines();
+}
+
+void Game::loadRecordFile(const std::string &path)
+{
+    takeLoadedRecord(m_records.read(path, m_rule));
+    applyLoadedLines();
+}
+
+void Game::takeLoadedRecord(LoadedRecord &&loaded)
+{
+    m_moveList.setText(loaded.moveListText);
+    m_loadedBoardSize = loaded.boardSize;
+    m_loadedVariations = std::move(loaded.variations);
+    m_loading = true;
 }
 
 std::string Game::currentLineText() const

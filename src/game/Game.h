@@ -104,6 +104,9 @@ public:
 
     // Records and replay.
     void loadRecord();
+    // Loads the record at path as the load command loads the file chosen in its dialog, in the
+    // format its extension names; a record that cannot be read throws and leaves the game as it was.
+    void loadRecordFile(const std::string &path);
     void saveRecord();
     void toggleReplay(); // starts a replay, or asks how to end the one that runs
     void replayStep();
@@ -245,6 +248,8 @@ private:
     void enableAfterReplayStep();
     void endReplay();
     void endReplayIfRunning();
+    // Takes a record read into the move list and the loaded variations, for applyLoadedLines.
+    void takeLoadedRecord(LoadedRecord &&loaded);
     void applyLoadedLines();
     // The move list with the moves after the one shown on the chosen line, as the lines of a
     // move list.

@@ -127,14 +127,20 @@ std::optional<LoadedRecord> RecordCommands::load(RuleKind rule)
     dialog.filterIndex = 0;
     if (!m_dialogs.executeFileDialog(FileDialogKind::Open, dialog))
         return std::nullopt;
-    const std::string bytes = m_storage.readFile(dialog.fileName, MoveListMaxBytes);
+    LoadedRecord loaded = read(dialog.fileName, rule);
+    dialog.fileName.clear();
+    return loaded;
+}
+
+LoadedRecord RecordCommands::read(const std::string &path, RuleKind rule)
+{
+    const std::string bytes = m_storage.readFile(path, MoveListMaxBytes);
     checkMoveListCapacity(bytes, MoveListMaxLines, MoveListMaxBytes);
-    const RecordFormat format = formatNamedBy(dialog.fileName).value_or(RecordFormat::Gbw);
+    const RecordFormat format = formatNamedBy(path).value_or(RecordFormat::Gbw);
     RecordReading reading = readRecord(format, bytes, rule);
     LoadedRecord loaded{format == RecordFormat::Gbw ? bytes : MoveListRecord::write(reading.moves), reading.boardSize,
                         std::move(reading.variations)};
-    m_files.useFolderOf(dialog.fileName);
-    dialog.fileName.clear();
+    m_files.useFolderOf(path);
     return loaded;
 }
 

@@ -43,7 +43,7 @@ class RecordCommands {
 public:
     // The move list holds at most this many lines and bytes, as the box that shows it.
     static constexpr int MoveListMaxLines = 65535;
-    static constexpr std::size_t MoveListMaxBytes = 1024 * 1024;
+    static constexpr std::size_t MoveListMaxBytes = std::size_t{1024} * 1024;
 
     RecordCommands(GameDialogs &dialogs, GameStorage &storage, GameTime &time, FileChoices &files)
         : m_dialogs(dialogs), m_storage(storage), m_time(time), m_files(files)
@@ -53,6 +53,8 @@ public:
     // Asks for a record file and reads it, its moves checked under rule; none when the player
     // cancels. Throws GameError when the file cannot be read or is no valid record of its format.
     std::optional<LoadedRecord> load(RuleKind rule);
+    // Reads the record at path as load() reads the file chosen, in the format its extension names.
+    LoadedRecord read(const std::string &path, RuleKind rule);
     // Asks for the file to save the game that current gives in, and writes it. current is asked
     // again after the question whether to overwrite: the timers ticked meanwhile.
     void save(const std::function<RecordedGame()> &current);

@@ -8,7 +8,7 @@ import time
 import board
 import gamecase
 from board import BLACK, WHITE
-from xsession import BOARD_LEFT, CELL, wait_until
+from xsession import BOARD_LEFT, CELL, TITLE, wait_until
 
 BLACK_MARK = "●".encode("gbk")  # A1 F1
 WHITE_MARK = "○".encode("gbk")  # A1 F0
@@ -135,6 +135,43 @@ class RecordTest(gamecase.GameCase):
         self.assertEqual(lines, {live_shadow}, "after the win every line is in the end colour")
         self.assertEqual(shadows, {live_shadow}, "and so is every shadow line")
         self.assertEqual(set(os.listdir(self.folder)), {"gobang"})
+
+    def start_with_record(self, name, content):
+        """Starts the program with a record file named on its command line, relative to its working
+        folder, as a file manager opens it; gives the window the focus."""
+        with open(os.path.join(self.elsewhere, name), "wb") as out:
+            out.write(content)
+        self.game = self.session.launch(self.program, cwd=self.elsewhere, args=[name])
+        [self.window] = self.session.wait_for_windows(self.game.pid, 1)
+        self.origin = self.window.geometry()[:2]
+        self.window.focus()
+
+    def test_a_record_named_on_the_command_line_opens_with_the_window(self):
+        # Black at h8, white at i9 (SGF's letters count from a), black to move: the person's turn.
+        self.start_with_record("opening.sgf", b"(;FF[4]GM[4]SZ[17];B[hh];W[ii])")
+        self.stones_when(lambda s: s == {(8, 8): BLACK, (9, 9): WHITE}, "the stones of the record")
+        self.session.checkpoint("record-from-the-command-line")
+        self.assertEqual(self.window.name(), TITLE)
+        # The record's folder is the dialogs' folder, as after a load from the dialog.
+        days = self.save_under_the_proposed_name()
+        names = self.records_in(self.elsewhere, "a record beside the one opened", known=("opening.sgf",))
+        self.assertIn(names[0], {day + ".GBW" for day in days})
+
+    def test_a_record_named_on_the_command_line_that_cannot_be_read_shows_its_error_over_the_new_game(self):
+        self.start_with_record("cut.sgf", b"(;FF[4]GM[4]SZ[17]\n;B[hh")
+
+        def error_box():
+            windows = self.session.visible_windows(self.game.pid)
+            others = [w for w in windows if w.wid != self.window.wid]
+            return others if len(others) == 1 and others[0].name() == TITLE else None
+        [box] = wait_until(error_box, 10, "the error box")
+        box.focus()
+        self.session.key("Return")
+        self.wait_for_window_count(1)
+        self.window.focus()
+        wait_until(lambda: self.empty_board_shadow(self.session.screenshot()), 10, "the empty board of the new game")
+        self.click_point(8, 8)
+        self.stones_when(lambda s: len(s) == 2 and s.get((8, 8)) == BLACK, "the black stone and the white reply")
 
 
 if __name__ == "__main__":

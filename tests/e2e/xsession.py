@@ -151,9 +151,9 @@ class XSession:
 
     # Programs and X tools.
 
-    def launch(self, program, cwd=None):
+    def launch(self, program, cwd=None, args=()):
         log = open(os.path.join(self.scratch, f"program-{len(self.processes)}.log"), "wb")
-        process = subprocess.Popen([program], cwd=cwd or self.scratch, env=self.env,
+        process = subprocess.Popen([program, *args], cwd=cwd or self.scratch, env=self.env,
                                    stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
                                    preexec_fn=_die_with_parent)
         log.close()

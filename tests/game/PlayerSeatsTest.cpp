@@ -45,10 +45,7 @@ TEST(PlayerSeatsTest, EachRequestGoesToThePlayerInTheSeat)
         PlayerSeats seats(classic, search);
         seats.seatOutsideEngines(c.seated == BuiltIn ? nullptr : &engine,
                                  c.seated == BothEngines ? &otherSide : nullptr);
-        ThinkingRequest request;
-        request.purpose = c.purpose;
-        request.level = c.level;
-        EXPECT_EQ(&seats.playerFor(request, c.personsSide), c.expected);
+        EXPECT_EQ(&seats.playerFor(c.purpose, c.level, c.personsSide), c.expected);
     }
 }
 
@@ -60,9 +57,7 @@ TEST(PlayerSeatsTest, AnOtherSideEngineAloneIsNotSeatedAndStopReachesEveryPlayer
     PlayerSeats seats(classic, search);
     seats.seatOutsideEngines(nullptr, &otherSide);
     EXPECT_FALSE(seats.outsideEngine());
-    ThinkingRequest request;
-    request.level = search::Level::Hard;
-    EXPECT_EQ(&seats.playerFor(request, true), &search);
+    EXPECT_EQ(&seats.playerFor(ThinkingPurpose::Move, search::Level::Hard, true), &search);
 
     CountingPlayer engine;
     seats.seatOutsideEngines(&engine, &otherSide);

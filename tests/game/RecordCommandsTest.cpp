@@ -269,13 +269,13 @@ TEST_F(RecordLoadTest, CoordinatesAreReadFromCharactersTwoToThreeAndFiveToSixWha
         int y;
     };
     const std::vector<Case> cases{
-        {"●08x08", 8, 8},          // character 4 is not looked at
-        {"●08-08 black", 8, 8},    // nor anything after character 6
-        {"● 8- 9", 8, 9},          // leading blanks
-        {"●+8-+9", 8, 9},          // a sign
-        {"●$A-$b", 10, 11},        // hexadecimal after "$"
-        {"●x9-X9", 9, 9},          // hexadecimal after "x" and "X"
-        {"●08-1", 8, 1},           // a row of one character
+        {"●08x08", 8, 8},       // character 4 is not looked at
+        {"●08-08 black", 8, 8}, // nor anything after character 6
+        {"● 8- 9", 8, 9},       // leading blanks
+        {"●+8-+9", 8, 9},       // a sign
+        {"●$A-$b", 10, 11},     // hexadecimal after "$"
+        {"●x9-X9", 9, 9},       // hexadecimal after "x" and "X"
+        {"●08-1", 8, 1},        // a row of one character
     };
     twoPeopleAtTheBoard();
     for (const Case &c : cases) {
@@ -385,7 +385,8 @@ TEST_F(RecordLoadTest, EmptyFileOpensANewGameForWhite)
             EXPECT_LE(game.lastMove()->columnNumber(), 12);
             EXPECT_GE(game.lastMove()->rowNumber(), 4);
             EXPECT_LE(game.lastMove()->rowNumber(), 12);
-            EXPECT_EQ(stonesOn(game.position()), stones({{game.lastMove()->columnNumber(), game.lastMove()->rowNumber(), White}}));
+            EXPECT_EQ(stonesOn(game.position()),
+                      stones({{game.lastMove()->columnNumber(), game.lastMove()->rowNumber(), White}}));
             EXPECT_EQ(game.moveCount(), 1);
             EXPECT_EQ(game.sideToMove(), 0);
         }
@@ -449,7 +450,8 @@ TEST_P(RecordWonTest, WonRecordShowsTheNoticeAndStaysOpenToPlayAndUndo)
     EXPECT_EQ(frontend.messages[0].text, GetParam().notice);
     EXPECT_EQ(frontend.messages[0].caption, "提示");
     EXPECT_EQ(frontend.messages[0].buttons, MessageButtons::Ok);
-    EXPECT_EQ(std::vector<Color>(frontend.drawnBoards.begin() + static_cast<std::ptrdiff_t>(drawnBefore), frontend.drawnBoards.end()),
+    EXPECT_EQ(std::vector<Color>(frontend.drawnBoards.begin() + static_cast<std::ptrdiff_t>(drawnBefore),
+                                 frontend.drawnBoards.end()),
               (std::vector<Color>{game.boardColor(), Game::EndGridColor}));
     EXPECT_TRUE(game.controls().startButtonRestarts);
     EXPECT_TRUE(game.controls().boardEnabled);
@@ -569,17 +571,50 @@ TEST_P(RecordFailedLoadTest, LoadStopsAtTheLineWithTheStateItReached)
 INSTANTIATE_TEST_SUITE_P(
     Failures, RecordFailedLoadTest,
     ::testing::Values(
-        FailedLoadCase{"ColumnOfOneDigit", gbk("●08-08\r\n●8-8\r\n"), "'8-' is not a valid integer value", {{8, 8, Black}}, 8, 8, 1},
-        FailedLoadCase{"RowNotANumber", gbk("●08-08\r\n○09-zz\r\n"), "'zz' is not a valid integer value", {{8, 8, Black}}, 8, 8, 1},
+        FailedLoadCase{"ColumnOfOneDigit",
+                       gbk("●08-08\r\n●8-8\r\n"),
+                       "'8-' is not a valid integer value",
+                       {{8, 8, Black}},
+                       8,
+                       8,
+                       1},
+        FailedLoadCase{"RowNotANumber",
+                       gbk("●08-08\r\n○09-zz\r\n"),
+                       "'zz' is not a valid integer value",
+                       {{8, 8, Black}},
+                       8,
+                       8,
+                       1},
         FailedLoadCase{"FirstLineFails", gbk("○zz-01\r\n●08-08\r\n"), "'zz' is not a valid integer value", {}, 4, 4, 1},
-        FailedLoadCase{"ExtraEmptyLineAtTheEnd", gbk("●08-08\r\n○09-09\r\n\r\n"), "'' is not a valid integer value",
-                       {{8, 8, Black}, {9, 9, White}}, 9, 9, 0},
-        FailedLoadCase{"LfThenCrMakesAnEmptyLine", gbk("●08-08\n\r○09-09\n"), "'' is not a valid integer value", {{8, 8, Black}}, 8, 8, 1},
-        FailedLoadCase{"ColumnOffTheBoard", gbk("●08-08\r\n○18-01\r\n"), "'18' is not a board coordinate from 1 to 17",
-                       {{8, 8, Black}}, 8, 8, 1},
+        FailedLoadCase{"ExtraEmptyLineAtTheEnd",
+                       gbk("●08-08\r\n○09-09\r\n\r\n"),
+                       "'' is not a valid integer value",
+                       {{8, 8, Black}, {9, 9, White}},
+                       9,
+                       9,
+                       0},
+        FailedLoadCase{"LfThenCrMakesAnEmptyLine",
+                       gbk("●08-08\n\r○09-09\n"),
+                       "'' is not a valid integer value",
+                       {{8, 8, Black}},
+                       8,
+                       8,
+                       1},
+        FailedLoadCase{"ColumnOffTheBoard",
+                       gbk("●08-08\r\n○18-01\r\n"),
+                       "'18' is not a board coordinate from 1 to 17",
+                       {{8, 8, Black}},
+                       8,
+                       8,
+                       1},
         FailedLoadCase{"ColumnZero", gbk("●00-05\r\n"), "'00' is not a board coordinate from 1 to 17", {}, 4, 4, 0},
-        FailedLoadCase{"NegativeRow", gbk("●08-08\r\n○09--1\r\n"), "'-1' is not a board coordinate from 1 to 17",
-                       {{8, 8, Black}}, 8, 8, 1}),
+        FailedLoadCase{"NegativeRow",
+                       gbk("●08-08\r\n○09--1\r\n"),
+                       "'-1' is not a board coordinate from 1 to 17",
+                       {{8, 8, Black}},
+                       8,
+                       8,
+                       1}),
     [](const auto &info) { return info.param.name; });
 
 TEST_F(RecordLoadTest, CancelledLoadAfterAFailureAppliesTheMoveListAsItThenStands)
@@ -659,7 +694,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CapacityCase{"Lines65535", repeated(gbk("●08-08\r\n"), 65535), false},
                       CapacityCase{"Lines65536", repeated(gbk("●08-08\r\n"), 65536), true},
                       CapacityCase{"Lines65535AndAnEmptyOne", repeated(gbk("●08-08\r\n"), 65535) + "\r\n", true},
-                      CapacityCase{"Lines65536WithoutFinalLineEnd", repeated(gbk("●08-08\n"), 65535) + gbk("●08-08"), true},
+                      CapacityCase{"Lines65536WithoutFinalLineEnd", repeated(gbk("●08-08\n"), 65535) + gbk("●08-08"),
+                                   true},
                       CapacityCase{"OneMebibyte", gbk("●08-08") + std::string(1024 * 1024 - 7, 'x'), false},
                       CapacityCase{"OneMebibyteAndAByte", gbk("●08-08") + std::string(1024 * 1024 - 6, 'x'), true}),
     [](const auto &info) { return info.param.name; });
@@ -700,7 +736,8 @@ TEST_F(RecordLoadTest, WonSgfAndPsqRecordsPlayAsTheSameGbwRecord)
     ASSERT_EQ(frontend.messages.size(), 1u);
     const ShownMessage gbwNotice = frontend.messages[0];
 
-    const std::pair<std::string, std::string> files[] = {{"/games/five.sgf", BlackWinsSgf}, {"/games/five.PSQ", BlackWinsPsq}};
+    const std::pair<std::string, std::string> files[]
+        = {{"/games/five.sgf", BlackWinsSgf}, {"/games/five.PSQ", BlackWinsPsq}};
     for (const auto &[path, bytes] : files) {
         SCOPED_TRACE(path);
         game.startNewGame();
@@ -726,6 +763,49 @@ TEST_F(RecordLoadTest, SgfGameThatWhiteOpenedSetsTheComputerFirstOption)
     EXPECT_EQ(lines(), (std::vector<std::string>{gbk("○08-08"), gbk("●09-09")}));
     EXPECT_TRUE(game.options().computerFirst);
     EXPECT_EQ(game.sideToMove(), 1);
+}
+
+TEST_F(RecordLoadTest, RecordLoadedByItsPathPlaysAsTheLoadCommandsAndMovesTheDialogsFolder)
+{
+    twoPeopleAtTheBoard();
+    press(3, 3);
+    frontend.files["/records/five.sgf"] = BlackWinsSgf;
+    const std::size_t dialogsBefore = frontend.fileDialogsShown.size();
+
+    game.loadRecordFile("/records/five.sgf");
+
+    EXPECT_EQ(frontend.fileDialogsShown.size(), dialogsBefore) << "no dialog opens";
+    const std::vector<std::string> loadedLines = lines();
+    const std::vector<Stone> loadedStones = stonesOn(game.position());
+    EXPECT_EQ(loadedLines.size(), 9u);
+    EXPECT_EQ(game.dialogFolder(), "/records/");
+    ASSERT_EQ(frontend.messages.size(), 1u) << "the won record's notice";
+    EXPECT_EQ(frontend.drawnBoards.back(), Game::EndGridColor);
+
+    game.startNewGame();
+    load(BlackWinsSgf, "/games/five.sgf");
+    EXPECT_EQ(lines(), loadedLines);
+    EXPECT_EQ(stonesOn(game.position()), loadedStones);
+}
+
+TEST_F(RecordLoadTest, RecordByPathThatCannotBeReadThrowsItsReasonAndLeavesTheGame)
+{
+    twoPeopleAtTheBoard();
+    press(3, 3);
+    frontend.files["/records/cut.sgf"] = "(;GM[4]SZ[17]\n;B[hh";
+    const std::string textBefore = game.moveList().text();
+    const std::vector<Stone> stonesBefore = stonesOn(game.position());
+    const std::pair<std::string, std::string> refusals[]
+        = {{"/records/cut.sgf", "SGF 棋谱第 2 行的格式有误"},
+           {"/records/none.psq", "Cannot open file \"/records/none.psq\". No such file or directory"}};
+    for (const auto &[path, reason] : refusals) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(errorOf([this, &file = path] { game.loadRecordFile(file); }), reason);
+        EXPECT_EQ(game.moveList().text(), textBefore);
+        EXPECT_EQ(stonesOn(game.position()), stonesBefore);
+        EXPECT_FALSE(game.loading());
+        EXPECT_EQ(game.dialogFolder(), "/games/");
+    }
 }
 
 struct BrokenRecordCase {
@@ -765,14 +845,16 @@ TEST_P(RecordBrokenFileTest, IsRefusedWithItsReasonAndChangesNothing)
 INSTANTIATE_TEST_SUITE_P(
     Broken, RecordBrokenFileTest,
     ::testing::Values(
-        BrokenRecordCase{"SgfOfGo", "/games/go.sgf", "(;FF[4]GM[1]SZ[19];B[pd])", "不支持的棋类 GM[1],只能载入五子棋 GM[4]"},
+        BrokenRecordCase{"SgfOfGo", "/games/go.sgf", "(;FF[4]GM[1]SZ[19];B[pd])",
+                         "不支持的棋类 GM[1],只能载入五子棋 GM[4]"},
         BrokenRecordCase{"SgfOf13", "/games/small.SGF", "(;GM[4]SZ[13];B[hh])",
                          "不支持的棋盘大小 SZ[13],只能载入 15×15、17×17、19×19 或 20×20 的棋盘"},
         BrokenRecordCase{"SgfPass", "/games/pass.sgf", "(;GM[4]SZ[17];B[hh];W[])", "不支持虚着 W[]"},
         BrokenRecordCase{"SgfOffTheBoard", "/games/off.sgf", "(;GM[4]SZ[17];B[hr])", "着法 B[hr] 不是棋盘上的点"},
         BrokenRecordCase{"SgfTwoStonesOnOnePoint", "/games/twice.sgf", "(;GM[4]SZ[17];B[hh];W[hh])",
                          "着法 W[hh] 落在已有棋子的点上"},
-        BrokenRecordCase{"SgfSetupStones", "/games/setup.sgf", "(;GM[4]SZ[17]AB[hh];W[ii])", "不支持摆放棋子的属性 AB[hh]"},
+        BrokenRecordCase{"SgfSetupStones", "/games/setup.sgf", "(;GM[4]SZ[17]AB[hh];W[ii])",
+                         "不支持摆放棋子的属性 AB[hh]"},
         BrokenRecordCase{"SgfSyntax", "/games/cut.sgf", "(;GM[4]SZ[17]\n;B[hh", "SGF 棋谱第 2 行的格式有误"},
         BrokenRecordCase{"GbwChosenAsSgf", "/games/gbw.sgf", gbk("●08-08\r\n"), "这不是 SGF 棋谱:文件开头没有 \"(;\""},
         BrokenRecordCase{"PsqOf21", "/games/big.psq", "Piskvorky 21x21, 0:0, 1\r\n10,10,0\r\n",

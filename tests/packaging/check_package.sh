@@ -34,6 +34,17 @@ if [ ${#debs[@]} -ne 1 ]; then
   exit 1
 fi
 deb=${debs[0]}
+
+# Packed again a second later, the package is the same bytes: no file or member carries the time
+# of packing.
+sleep 1.1
+if cpack -G DEB --config "$config" -B "$scratch/again" >"$scratch/cpack-again.log" 2>&1; then
+  again=("$scratch"/again/*.deb)
+  cmp -s "$deb" "${again[0]}" || fail "packed twice, the package differs: $(cmp "$deb" "${again[0]}" 2>&1)"
+else
+  cat "$scratch/cpack-again.log" >&2
+  fail "cpack could not build the package a second time"
+fi
 arch=$(dpkg --print-architecture)
 [ "$(basename "$deb")" = "gobang_${version}-1_${arch}.deb" ] || fail "package file name $(basename "$deb")"
 
@@ -58,7 +69,8 @@ $(for size in "${icon_sizes[@]}"; do echo "-rw-r--r-- ./usr/share/icons/hicolor/
 -rw-r--r-- ./usr/share/lintian/overrides/gobang
 -rw-r--r-- ./usr/share/man/man6/gobang.6.gz
 -rw-r--r-- ./usr/share/man/man6/pbrain-gobang.6.gz
--rw-r--r-- ./usr/share/metainfo/$app_id.metainfo.xml"
+-rw-r--r-- ./usr/share/metainfo/$app_id.metainfo.xml
+-rw-r--r-- ./usr/share/mime/packages/$app_id.xml"
 expected_files=$(sort -k2 <<<"$expected_files")
 actual_files=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $1, $6}' | sort -k2)
 if [ "$actual_files" != "$expected_files" ]; then
@@ -74,6 +86,12 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Section)" = games ] || fail "Section: $(field Section)"
 [[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer: $(field Maintainer)"
 [ -n "$(field Description | sed -n 2p)" ] || fail "Description has no long text"
+# The description is of today's game, and a search for a Gomocup engine finds the package.
+description=$(field Description)
+for word in 15 17 19 20 freestyle exactly-five renju levels analysis reviewed swap2 Taraguchi-10 SGF PSQ \
+  .GBW Gomocup pbrain-gobang; do
+  grep -qiF -- "$word" <<<"$description" || fail "Description does not name $word"
+done
 depends=$(field Depends)
 # A package of Depends, alone or as one of a set of alternatives.
 depends_on() { [[ ", $depends," =~ [,|]\ $1[\ ,] ]]; }
@@ -82,11 +100,13 @@ for needed in 'libqt6widgets6' 'libqt6gui6' 'libqt6core6' 'libc6' 'libstdc\+\+6'
   depends_on "$needed" || fail "Depends lacks $needed: $depends"
 done
 # What they load at run time without linking it: plugins, fonts, translations.
-for needed in 'qt6-qpa-plugins' 'libqt6svg6' 'fonts-arphic-uming' 'fonts-urw-base35' 'qt6-translations-l10n'; do
+for needed in 'libqt6svg6' 'fonts-arphic-uming' 'fonts-urw-base35' 'qt6-translations-l10n'; do
   depends_on "$needed" || fail "Depends lacks $needed: $depends"
 done
 [[ ", $depends," == *", fonts-urw-base35 | gsfonts,"* ]] || fail "Depends lacks the metafile fonts with their alternative: $depends"
-[ "$(field Recommends)" = qt6-image-formats-plugins ] || fail "Recommends: $(field Recommends)"
+# Qt's VNC and touch plugins are never loaded: the X11 plugin comes with libqt6gui6.
+depends_on 'qt6-qpa-plugins' && fail "Depends names qt6-qpa-plugins: $depends"
+[ "$(field Recommends)" = "qt6-image-formats-plugins, qt6-wayland" ] || fail "Recommends: $(field Recommends)"
 
 root=$scratch/root
 dpkg-deb --extract "$deb" "$root"
@@ -108,7 +128,10 @@ png_header() {
 copyright=$root/usr/share/doc/gobang/copyright
 [ "$(head -1 "$copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] \
   || fail "copyright is not machine-readable: $(head -1 "$copyright")"
-grep -q '^License: ' "$copyright" || fail "copyright names no licence"
+# The program is free software under the GNU GPL, version 3 or later, with the licence's notice.
+grep -qx 'License: GPL-3+' "$copyright" || fail "copyright does not license the files under GPL-3+"
+grep -q '^License: all-rights-reserved' "$copyright" && fail "copyright reserves all rights"
+grep -q '/usr/share/common-licenses/GPL-3' "$copyright" || fail "copyright does not point to the GPL's text"
 changelog_head=$(zcat "$root/usr/share/doc/gobang/changelog.Debian.gz" | head -1)
 [[ "$changelog_head" == "gobang (${version}-1) "* ]] || fail "changelog.Debian starts: $changelog_head"
 
@@ -138,6 +161,7 @@ hardening() {
   grep -q 'GNU_RELRO' <<<"$segments" || fail "$name has no read-only relocations"
   grep -qE '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' <<<"$dynamic" || fail "$name is not bound at start-up"
   grep -q ' \.comment ' <<<"$sections" && fail "$name keeps its .comment section"
+  grep -qE '\((RPATH|RUNPATH)\)' <<<"$dynamic" && fail "$name has a run path: $(grep -E 'R(UN)?PATH' <<<"$dynamic")"
   file -b "$1" | grep -q 'not stripped' && fail "$name is not stripped"
   # A call checked by _FORTIFY_SOURCE, where the compiler knew the size of the buffer.
   grep -qE '__[a-z_]+_chk@' <<<"$symbols" && checked_calls=$((checked_calls + 1))
@@ -194,12 +218,33 @@ if ! remarks=$(desktop-file-validate "$desktop" 2>&1) || [ -n "$remarks" ]; then
   fail "desktop-file-validate: $remarks"
 fi
 entry() { sed -n "s/^$1=//p" "$desktop"; }
-[ "$(entry Exec)" = gobang ] || fail "Exec=$(entry Exec)"
+# A file manager opens a record with the program: one file, of the record types it names.
+[ "$(entry Exec)" = 'gobang %f' ] || fail "Exec=$(entry Exec)"
+[ "$(entry MimeType)" = 'application/x-gobang-gbw;application/x-go-sgf;application/x-piskvork-psq;' ] \
+  || fail "MimeType=$(entry MimeType)"
 [ "$(entry Icon)" = "$app_id" ] || fail "Icon=$(entry Icon)"
 [ "$(entry StartupWMClass)" = gobang ] || fail "StartupWMClass=$(entry StartupWMClass)"
 [ "$(entry Type)" = Application ] || fail "Type=$(entry Type)"
 [[ ";$(entry Categories)" == *";Game;"* ]] || fail "Categories=$(entry Categories)"
 [ "$(entry 'Name\[zh_CN\]')" = 'Mirel㊣五子棋' ] || fail "Name[zh_CN]=$(entry 'Name\[zh_CN\]')"
+[[ ";$(entry Keywords)" == *";Gomocup;"* && ";$(entry Keywords)" == *";renju;"* ]] || fail "Keywords=$(entry Keywords)"
+
+# The record types: the desktop's database, built from the package's file, types .GBW, .gbw and
+# .psq files by name and a PSQ record by its first bytes.
+mime=$scratch/mime
+mkdir -p "$mime/packages"
+cp "$root/usr/share/mime/packages/$app_id.xml" "$mime/packages/"
+if XDG_DATA_HOME=$scratch XDG_DATA_DIRS=$scratch update-mime-database "$mime" >"$scratch/mime.log" 2>&1 && [ ! -s "$scratch/mime.log" ]; then
+  for glob in 'application/x-gobang-gbw:\*\.GBW:cs' 'application/x-gobang-gbw:\*\.gbw' 'application/x-piskvork-psq:\*\.psq'; do
+    grep -qx "[0-9]*:$glob" "$mime/globs2" || fail "the record types do not match ${glob//\\/}"
+  done
+  grep -qF 'Piskvorky ' "$mime/magic" || fail "the PSQ type has no magic"
+else
+  fail "update-mime-database: $(cat "$scratch/mime.log")"
+fi
+for type in application/x-gobang-gbw application/x-piskvork-psq; do
+  [ -f "$mime/${type}.xml" ] || fail "the record types lack $type"
+done
 
 # The AppStream metadata: valid with no error or warning, and pointing at the entry and program.
 metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
@@ -210,7 +255,20 @@ appstreamcli validate --no-net "$metainfo" >"$scratch/appstream.log" 2>&1 || {
 grep -q "<id>$app_id</id>" "$metainfo" || fail "metadata id"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" || fail "metadata launchable"
 grep -q '<binary>gobang</binary>' "$metainfo" || fail "metadata binary"
-grep -q "<release version=\"$version\"" "$metainfo" || fail "metadata release $version"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "metadata project licence"
+/usr/bin/python3 - "$metainfo" "$version" <<'PY' || fail "metadata of today's game"
+import sys
+import xml.etree.ElementTree as ET
+root = ET.parse(sys.argv[1]).getroot()
+keywords = {k.text for k in root.iter("keyword")}
+assert {"Gomocup", "Gomocup engine", "renju"} <= keywords, keywords
+assert {b.text for b in root.iter("binary")} == {"gobang", "pbrain-gobang"}
+assert {m.text for m in root.iter("mediatype")} >= {"application/x-gobang-gbw", "application/x-piskvork-psq"}
+releases = root.findall("./releases/release")
+assert releases and releases[0].get("version") == sys.argv[2], [r.get("version") for r in releases]
+for release in releases:
+    assert release.find("./description/ul/li") is not None, f"release {release.get('version')} has no notes"
+PY
 
 # The icons: PNG files of their theme folder's size with an alpha channel, and an SVG drawing
 # in flat colours, which every renderer draws alike (some draw gradients wrong).

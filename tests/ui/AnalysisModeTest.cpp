@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <QtTest>
@@ -193,6 +194,9 @@ void AnalysisModeTest::anOutsideEngineServesTheAnalysisAndMayFail()
     f.entry("analysisEntry")->trigger();
     f.clickPoint(8, 8);
     QTRY_VERIFY_WITH_TIMEOUT(f.panel()->messagesText().contains(QStringLiteral("depth 7 eval 35")), 10000);
+    // It is named by its own name as soon as it gave it.
+    const auto *engineName = f.panel()->findChild<QLabel *>(QStringLiteral("analysisEngine"));
+    QVERIFY(engineName->text().contains(QStringLiteral("Fake engine")));
     QTRY_VERIFY_WITH_TIMEOUT(!f.overlay().expectedPlay.empty(), 10000);
     QCOMPARE(f.overlay().expectedPlay[0].point, (gobang::Point{0, 0}));
     QVERIFY(f.panel()->evaluationText().contains(QStringLiteral("01-01")));

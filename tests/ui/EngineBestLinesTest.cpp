@@ -71,6 +71,9 @@ void EngineBestLinesTest::passesOverWhatItCannotUse_data()
     QTest::addColumn<int>("reported"); // lines in the last report; -1 for no report
     QTest::addColumn<int>("movesOfTheBest");
     QTest::addColumn<int>("scoreOfTheBest");
+    QTest::newRow("words in lower case") << QList<QByteArray>{"info pv 0", "info eval 10", "info bestline 7,7",
+                                                              "info pv done"}
+                                         << 1 << 1 << 10;
     QTest::newRow("off the board ends the line") << block(0, 3, "10", "7,7 15,3 8,8") << 1 << 1 << 10;
     QTest::newRow("a point twice ends the line") << block(0, 3, "10", "7,7 8,8 7,7 6,6") << 1 << 2 << 10;
     QTest::newRow("negative coordinates") << block(0, 3, "10", "-1,4") << -1 << 0 << 0;

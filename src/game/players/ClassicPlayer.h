@@ -18,6 +18,7 @@ public:
 
     void startThinking(const ThinkingRequest &request) override;
     void stopThinking() override {}
+    bool answersAtOnce() const override { return true; }
 
 private:
     Random &m_random;

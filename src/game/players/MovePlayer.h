@@ -16,6 +16,8 @@ public:
     virtual void startThinking(const ThinkingRequest &request) = 0;
     // Ends the thinking under way at once; its answer, if it still comes, is ignored.
     virtual void stopThinking() = 0;
+    // True for a player that answers within startThinking: its turn never waits for it.
+    virtual bool answersAtOnce() const { return false; }
 };
 
 } // namespace gobang

@@ -1,7 +1,5 @@
 #include "game/players/PlayerSeats.h"
 
-#include "ai/player/Level.h"
-
 namespace gobang {
 
 void PlayerSeats::seatOutsideEngines(MovePlayer *engine, MovePlayer *otherSide)
@@ -10,13 +8,13 @@ void PlayerSeats::seatOutsideEngines(MovePlayer *engine, MovePlayer *otherSide)
     m_otherSideEngine = engine != nullptr ? otherSide : nullptr;
 }
 
-MovePlayer &PlayerSeats::playerFor(const ThinkingRequest &request, bool personsSide) const
+MovePlayer &PlayerSeats::playerFor(ThinkingPurpose purpose, search::Level level, bool personsSide) const
 {
-    if (request.purpose != ThinkingPurpose::Move)
+    if (purpose != ThinkingPurpose::Move)
         return m_search;
     if (m_engine != nullptr)
         return personsSide && m_otherSideEngine != nullptr ? *m_otherSideEngine : *m_engine;
-    return request.level == search::Level::Classic ? m_classic : m_search;
+    return level == search::Level::Classic ? m_classic : m_search;
 }
 
 void PlayerSeats::stopThinking()

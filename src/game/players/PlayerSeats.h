@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ai/player/Level.h"
 #include "game/players/MovePlayer.h"
 
 namespace gobang {
@@ -15,8 +16,8 @@ public:
     void seatOutsideEngines(MovePlayer *engine, MovePlayer *otherSide);
     bool outsideEngine() const { return m_engine != nullptr; }
 
-    // The player to ask request; personsSide when the side to move is the person's.
-    MovePlayer &playerFor(const ThinkingRequest &request, bool personsSide) const;
+    // The player to ask for purpose at level; personsSide when the side to move is the person's.
+    MovePlayer &playerFor(ThinkingPurpose purpose, search::Level level, bool personsSide) const;
     // Ends the thinking of every player seated.
     void stopThinking();
 

@@ -68,6 +68,12 @@ void AnalysisPanel::startPosition(const QString &engineName)
     showFigures();
 }
 
+void AnalysisPanel::renameEngine(const QString &engineName)
+{
+    m_engineName = engineName;
+    showFigures();
+}
+
 void AnalysisPanel::showReport(const gobang::search::AnalysisReport &report)
 {
     m_report = report;

@@ -28,6 +28,8 @@ public:
     // A new position is being analysed, by the built-in search or the named engine: the figures
     // of the last one go.
     void startPosition(const QString &engineName = QString());
+    // The engine that analyses gave its own name.
+    void renameEngine(const QString &engineName);
     void showReport(const gobang::search::AnalysisReport &report);
     void addEngineMessage(const QString &text);
     void showEngineMove(gobang::Point point);

@@ -33,7 +33,7 @@ EngineBestLines::EngineBestLines(int boardSize, int lines)
 std::optional<gobang::search::AnalysisReport> EngineBestLines::take(const QByteArray &line)
 {
     const QList<QByteArray> words = line.simplified().split(' ');
-    if (words.size() < 3 || words[0] != "INFO")
+    if (words.size() < 3 || words[0].toUpper() != "INFO")
         return std::nullopt;
     const QByteArray key = words[1].toUpper();
     const std::optional<long long> number = engineNumber(words[2]);

@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include <QAction>
 #include <QActionGroup>
@@ -37,6 +38,8 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
@@ -558,6 +561,11 @@ void GobangWindow::showError(const std::exception &error)
     m_dialogs->message(this, request);
 }
 
+void GobangWindow::openRecordAtStart(const QString &path)
+{
+    m_recordAtStart = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
 void GobangWindow::activateFirstTime()
 {
     if (m_activated)
@@ -567,6 +575,8 @@ void GobangWindow::activateFirstTime()
     if (!isActiveWindow())
         activateWindow();
     guarded([this] { m_game->startOnFirstActivation(); });
+    if (!m_recordAtStart.isEmpty())
+        guarded([this] { m_game->loadRecordFile(std::exchange(m_recordAtStart, QString()).toStdString()); });
     // The analysis kept on from the last run opens its panel beside the window now shown.
     showAnalysisMode();
 }

@@ -72,6 +72,9 @@ public:
     // In auto-play the person's side is played by this engine program, the other side by the
     // chosen one; an empty program gives both sides to the chosen engine again.
     void useOtherSideEngine(const QString &program);
+    // The record at path is loaded as the game starts, at the window's first activation, as the
+    // load command loads a chosen file; one that cannot be read shows its error over the new game.
+    void openRecordAtStart(const QString &path);
 
 protected:
     bool event(QEvent *event) override;
@@ -217,6 +220,7 @@ private:
     std::unique_ptr<gobang::Game> m_game;
     WindowDrag m_drag;
     bool m_activated = false;
+    QString m_recordAtStart; // the full path of the record to load at the first activation
     bool m_syncingMoveList = false;
 
     BackgroundImage *m_background = nullptr;

@@ -147,6 +147,7 @@ std::unique_ptr<OutsideEngine> GobangWindow::makeAnalysisEngine(const QString &p
 {
     auto engine = std::make_unique<OutsideEngine>(program);
     connect(engine.get(), &OutsideEngine::messageReceived, m_analysisPanel, &AnalysisPanel::addEngineMessage);
+    connect(engine.get(), &OutsideEngine::named, m_analysisPanel, &AnalysisPanel::renameEngine);
     connect(engine.get(), &OutsideEngine::linesReported, this,
             [this](int id, const gobang::search::AnalysisReport &report) {
                 if (id != m_analysisId)
