@@ -228,8 +228,8 @@ public:
     // True while the computer thinks on the platform's thread; the board takes no stone then.
     bool thinking() const { return m_thinking.has_value(); }
     std::optional<Point> hint() const { return m_hint; }
-    // The points the side to move may not play: under renju the forbidden points of the side
-    // that moved first, while it is to move.
+    // The points the side to move may not play: under renju black's forbidden points, while
+    // black is to move.
     std::vector<Point> forbiddenPoints() const;
     Color boardColor() const { return m_look.boardColor(); }
     const FileDialog &openDialog() const { return m_files.openDialog(); }
