@@ -10,6 +10,9 @@
 
 namespace gobang {
 
+using opening::Decision;
+using opening::Seat;
+
 Game::Game(Frontend &frontend, Random &random, std::string dialogFolder)
     : m_frontend(frontend), m_random(random),
       m_classicPlayer(random, [this](int id, std::optional<Point> point) { thinkingDone(id, point); }),
@@ -148,7 +151,7 @@ void Game::undoLastTurn()
     if (openingUnderWay())
         return;
     if (m_thinking == ThinkingPurpose::Move && m_moveCount >= 1) {
-        if (m_moveCount <= openingStoneCount())
+        if (m_moveCount <= m_openingTurns.stoneCount())
             return;
         // The stone the computer was about to answer is taken back alone: the person moves again.
         stopThinking();
@@ -163,7 +166,7 @@ void Game::undoLastTurn()
         return;
     }
     stopThinking();
-    if (m_moveCount <= 1 || m_moveCount - 2 < openingStoneCount() || !m_controls.boardEnabled)
+    if (m_moveCount <= 1 || m_moveCount - 2 < m_openingTurns.stoneCount() || !m_controls.boardEnabled)
         return;
     m_hint.reset();
     for (int stone = 0; stone < 2; ++stone) {
@@ -353,7 +356,7 @@ void Game::chooseBoardSize(int size)
         clearBoard();
         m_frontend.drawBoard(boardColor());
         // An opening begins again on the new board, whose centre it keeps to.
-        if (m_opening)
+        if (m_openingTurns.opening() != nullptr)
             beginOpening();
         playComputerTurnIfDue();
         return;
@@ -528,93 +531,112 @@ void Game::setMoveListText(std::string_view ansiText)
         endReplay();
 }
 
-void Game::saveRecord()
+// The opening rules in play: the steps of swap, swap2 or Taraguchi-10 that lay the first stones
+// and deal the colours before the game goes on as usual. People take their steps on the board
+// and through decisions, the computer on the platform's thread.
+
+void Game::setOpeningRule(opening::OpeningRule rule)
 {
-    // At the start of a game stepped back to, the moves to come are still saved.
-    if (m_moveList.count() == 0 && m_moveTree.empty())
+    if (rule == m_openingRule)
         return;
-    m_records.save([this] { return recordedGame(); });
-}
-
-RecordedGame Game::recordedGame() const
-{
-    // A game begun under an opening rule says so, with the rule of its play.
-    std::string rules;
-    if (m_opening)
-        rules = std::string(ruleName(m_rule)) + ' ' + std::string(opening::openingRuleName(m_opening->rule()));
-    return {m_position.size(), currentLineText(), &m_moveTree, m_shownMove, rules};
-}
-
-void Game::loadRecord()
-{
-    if (std::optional<LoadedRecord> loaded = m_records.load(m_rule))
-        takeLoadedRecord(std::move(*loaded));
-    if (!m_loading)
+    m_openingRule = rule;
+    // Before the first game, which the window's activation starts, the choice waits for it.
+    if (!m_started)
         return;
-    applyLoadedLines();
-}
-
-void Game::loadRecordFile(const std::string &path)
-{
-    takeLoadedRecord(m_records.read(path, m_rule));
-    applyLoadedLines();
-}
-
-void Game::takeLoadedRecord(LoadedRecord &&loaded)
-{
-    m_moveList.setText(loaded.moveListText);
-    m_loadedBoardSize = loaded.boardSize;
-    m_loadedVariations = std::move(loaded.variations);
-    m_loading = true;
-}
-
-std::string Game::currentLineText() const
-{
-    MoveList line = m_moveList;
-    const std::vector<MoveTree::Move> moves = m_moveTree.lineThrough(m_shownMove);
-    for (std::size_t index = static_cast<std::size_t>(m_moveTree.depth(m_shownMove)); index < moves.size(); ++index)
-        line.append(MoveLine::format(moves[index].side, moves[index].point));
-    return line.text();
-}
-
-void Game::applyLoadedLines()
-{
-    // The computer's thinking and a hint were about the game that the record replaces.
-    stopThinking();
-    m_hint.reset();
-    // The replay would go on reading lines of the record that was replaced.
-    endReplayIfRunning();
-    // Switched off without the opening stone that the toggle plays on an empty game: that
-    // stone would land in the record just read.
-    switchAutoPlayOff();
-    // The record's board serves this game only; the next one is played on the chosen size.
-    m_position = Position(m_loadedBoardSize);
-    m_moveCount = m_moveList.count();
-    m_sideToMove = MoveLine::side(m_moveList.line(0));
-    m_seating.seatRecordedGame(stoneOfSide(m_sideToMove));
-    m_options.computerFirst = m_seating.computerOpens();
-    // The record's main line is the line shown; an SGF record's variations come beside it.
-    m_moveTree = std::exchange(m_loadedVariations, MoveTree());
-    m_shownMove = MoveTree::Root;
-    ++m_gameNumber;
-    // Its first stones are moves like any others.
-    m_opening.reset();
-    m_openingEvents.clear();
-    // A loaded game is a game of its own: its clocks start afresh with the next stone.
-    m_clock = GameClock(m_timeControl);
-    for (int index = 0; index < m_moveCount; ++index) {
-        m_lastMove = MoveLine::point(m_moveList.line(index), m_position.size());
-        m_position.set(*m_lastMove, stoneOfSide(m_sideToMove));
-        m_shownMove = m_moveTree.play(m_shownMove, {m_sideToMove, *m_lastMove});
-        m_sideToMove ^= 1;
+    if (choiceAppliesAtOnce()) {
+        stopThinking();
+        seatNewGame();
+        beginOpening();
+        playComputerTurnIfDue();
+        return;
     }
-    m_frontend.drawBoard(boardColor());
-    evaluateBoard();
-    m_loading = false;
-    setBoardEnabledWithUndo(true);
-    const bool won = m_lastMove && checkWin(*m_lastMove, OnWin::KeepBoard);
-    if (!won && computerToMove())
-        computerMove();
+    tellChoiceWaits(m_frontend.translate("Game", "新的开局规则从下一局开始。"));
+}
+
+bool Game::computerTakesSeat(Seat seat) const
+{
+    if (m_options.autoPlay)
+        return true;
+    // The computer's seat against a person: the first when it opens the game.
+    const Seat computerSeat = m_seating.computerOpens() ? Seat::First : Seat::Second;
+    return m_options.versusComputer && seat == computerSeat;
+}
+
+void Game::beginOpening()
+{
+    m_openingTurns.begin(m_openingRule, m_position.size(), m_rule);
+    if (m_openingTurns.opening() != nullptr)
+        continueOpening();
+}
+
+void Game::startOpeningThinking()
+{
+    m_thinking = ThinkingPurpose::Opening;
+    ++m_thinkingId;
+    m_frontend.startOpeningThinking(
+        {m_thinkingId, *m_openingTurns.opening(), m_level, m_thinkingMilliseconds, m_random.nextInt(0xFFFFFFFFu)});
+}
+
+void Game::continueOpening()
+{
+    const opening::OpeningSequence &opening = *m_openingTurns.opening();
+    const std::vector<NumberedStone> &stones = opening.stones();
+    if (m_moveCount < static_cast<int>(stones.size())) {
+        while (m_moveCount < static_cast<int>(stones.size())) {
+            const NumberedStone &stone = stones[static_cast<std::size_t>(m_moveCount)];
+            m_sideToMove = sideOfStone(stone.stone);
+            layStone(stone.point);
+        }
+        m_frontend.drawBoard(boardColor());
+        evaluateBoard();
+    }
+    if (!opening.finished()) {
+        if (!m_thinking && computerTakesSeat(opening.step().actor))
+            startOpeningThinking();
+        return;
+    }
+    // The colours are dealt: against the computer, the person plays the colour its seat took, and
+    // the game goes on with the colour to move.
+    if (m_options.versusComputer)
+        m_seating.dealPersonColour(opening.colourOf(m_seating.computerOpens() ? Seat::Second : Seat::First));
+    m_sideToMove = sideOfStone(opening.colourToMove());
+    playComputerTurnIfDue();
+}
+
+void Game::pressDuringOpening(Point point)
+{
+    const opening::OpeningStep step = m_openingTurns.opening()->step();
+    if (computerTakesSeat(step.actor) || m_openingTurns.opening()->refusalFor(point)) {
+        m_frontend.beep();
+        return;
+    }
+    m_openingTurns.place(point);
+    continueOpening();
+}
+
+void Game::decideOpening(Decision decision)
+{
+    if (!openingUnderWay() || m_thinking || !m_controls.boardEnabled)
+        return;
+    if (computerTakesSeat(m_openingTurns.opening()->step().actor))
+        return;
+    m_openingTurns.decide(decision);
+    continueOpening();
+}
+
+void Game::openingAnswered(int id, const search::OpeningAnswer &answer)
+{
+    if (m_thinking != ThinkingPurpose::Opening || id != m_thinkingId)
+        return;
+    m_thinking.reset();
+    // An answer that does not fit changes nothing; auto-play would only ask again.
+    try {
+        m_openingTurns.takeAnswer(answer);
+    } catch (const opening::OpeningError &) {
+        switchAutoPlayOff();
+        throw;
+    }
+    continueOpening();
 }
 
 } // namespace gobang

@@ -14,6 +14,7 @@
 #include "game/window/WindowLook.h"
 #include "game/window/FileChoices.h"
 #include "game/GameClock.h"
+#include "game/OpeningTurns.h"
 #include "game/RecordCommands.h"
 #include "game/players/PlayerSeats.h"
 #include "game/players/Seating.h"
@@ -54,16 +55,6 @@ struct ControlStates {
     bool startButtonRestarts = false;
     bool startEntryRestarts = false;
     ReplayState replay = ReplayState::Idle;
-};
-
-// One step of an opening as it was taken, for the player to follow: a decision, or the points
-// placed in a row by one player at steps of one kind (stones, offered fifth moves or the pick).
-struct OpeningEvent {
-    opening::Seat seat = opening::Seat::First;
-    opening::StepKind step = opening::StepKind::PlaceStone;
-    std::optional<opening::Decision> decision;
-    std::vector<Point> points;
-    bool operator==(const OpeningEvent &) const = default;
 };
 
 // Whether a win found by checkWin locks the board against further stones.
@@ -194,12 +185,12 @@ public:
     opening::OpeningRule openingRule() const { return m_openingRule; }
     // The opening of the game on the board while its steps go on; none once it is over, and for
     // a game without one.
-    const opening::OpeningSequence *openingUnderWay() const;
+    const opening::OpeningSequence *openingUnderWay() const { return m_openingTurns.underWay(); }
     // The opening the game on the board began with, under way or over; none for a game without
     // one and for a loaded game.
-    const opening::OpeningSequence *gameOpening() const { return m_opening ? &*m_opening : nullptr; }
+    const opening::OpeningSequence *gameOpening() const { return m_openingTurns.opening(); }
     // The steps taken in the opening of the game on the board, in order.
-    const std::vector<OpeningEvent> &openingEvents() const { return m_openingEvents; }
+    const std::vector<OpeningEvent> &openingEvents() const { return m_openingTurns.events(); }
     // True when the computer takes the seat's steps: its seat against a person, both in auto-play.
     bool computerTakesSeat(opening::Seat seat) const;
     // A person's answer to the decision step due. Ignored unless a person's decision is due.
@@ -270,20 +261,13 @@ private:
     void layStone(Point point);
     // Begins the opening of a new game under the chosen rule, or none.
     void beginOpening();
-    // An opening under way ends where it stands: the stones stay, the rest is played freely.
-    void abandonOpening();
     // Asks the computer for its part in the opening step due.
     void startOpeningThinking();
     // After a step of the opening: its stones on the board, and the next step asked for, or the
     // colours dealt and the game going on.
     void continueOpening();
-    // Takes the step due with decision or point, and notes it among the opening's events.
-    void takeOpeningDecision(opening::Decision decision);
-    void takeOpeningPoint(Point point);
     // A person's press on the board while the opening goes on.
     void pressDuringOpening(Point point);
-    // How many stones of the game on the board its opening laid.
-    int openingStoneCount() const;
     void stopThinking();
     // The most the computer may think for a move: the chosen time, or less when its clock runs low.
     int thinkingMillisecondsFor(ThinkingPurpose purpose) const;
@@ -346,8 +330,7 @@ private:
     std::optional<Point> m_hint;
 
     opening::OpeningRule m_openingRule = opening::OpeningRule::None;
-    std::optional<opening::OpeningSequence> m_opening; // the game's on the board, kept when over
-    std::vector<OpeningEvent> m_openingEvents;
+    OpeningTurns m_openingTurns;
 
     TimeControl m_timeControl;
     GameClock m_clock;
