@@ -356,7 +356,8 @@ private:
             broken();
     }
 
-    // A new game: an idle replay, an enabled board, and at most the computer's opening stone.
+    // A new game: an idle replay, an enabled board, and at most the computer's opening stone,
+    // which it plays when it moves first or the person plays white.
     void restart()
     {
         if (!attempt([&] { m_game.startNewGame(); }))
@@ -366,7 +367,9 @@ private:
             broken();
         if (m_game.moveCount() != lines || stones() != lines)
             broken();
-        if (lines == 1 && !(m_game.options().versusComputer && m_game.options().computerFirst))
+        const bool computerOpens = m_game.options().versusComputer
+            && (m_game.options().computerFirst || m_game.chosenPersonSide() == sideOfStone(Stone::White));
+        if (lines == 1 && !computerOpens)
             broken();
     }
 
