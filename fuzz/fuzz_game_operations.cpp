@@ -356,7 +356,8 @@ private:
             broken();
     }
 
-    // A new game: an idle replay, an enabled board, and at most the computer's opening stone.
+    // A new game: an idle replay, an enabled board, and at most the computer's opening stone,
+    // which it plays when it moves first or the person plays white.
     void restart()
     {
         if (!attempt([&] { m_game.startNewGame(); }))
@@ -366,7 +367,9 @@ private:
             broken();
         if (m_game.moveCount() != lines || stones() != lines)
             broken();
-        if (lines == 1 && !(m_game.options().versusComputer && m_game.options().computerFirst))
+        const bool computerOpens = m_game.options().versusComputer
+            && (m_game.options().computerFirst || m_game.chosenPersonSide() == sideOfStone(Stone::White));
+        if (lines == 1 && !computerOpens)
             broken();
     }
 
@@ -377,13 +380,13 @@ private:
         const std::string_view chunk = m_input.bytes(m_input.word() % 4096);
         const std::size_t repeats = Repeats[m_input.byte() % std::size(Repeats)];
         std::string record;
-        if (chunk.size() * repeats <= 2 * Game::MoveListMaxBytes) {
+        if (chunk.size() * repeats <= 2 * RecordCommands::MoveListMaxBytes) {
             record.reserve(chunk.size() * repeats);
             for (std::size_t i = 0; i < repeats; ++i)
                 record += chunk;
         }
-        const bool tooLarge = record.size() > Game::MoveListMaxBytes
-            || countRecordLines(record) > static_cast<std::size_t>(Game::MoveListMaxLines);
+        const bool tooLarge = record.size() > RecordCommands::MoveListMaxBytes
+            || countRecordLines(record) > static_cast<std::size_t>(RecordCommands::MoveListMaxLines);
         m_frontend.record = std::move(record);
         const bool reads = !(m_choices.mood & (CancelOpen | FailRead)) && !(m_choices.mood & TickInBox);
         const std::string textBefore = m_game.moveList().text();
@@ -496,19 +499,19 @@ private:
             attempt([&] { (void)m_game.confirmClose(); });
             break;
         case 1:
-            attempt([&] { m_game.chooseBackgroundPicture(); });
+            attempt([&] { m_game.look().chooseBackgroundPicture(); });
             break;
         case 2:
-            attempt([&] { m_game.chooseBackgroundColour(); });
+            attempt([&] { m_game.look().chooseBackgroundColour(); });
             break;
         case 3:
-            attempt([&] { m_game.chooseBoardColour(); });
+            attempt([&] { m_game.look().chooseBoardColour(); });
             break;
         case 4:
-            attempt([&] { m_game.showAbout(); });
+            attempt([&] { m_game.look().showAbout(); });
             break;
         default:
-            attempt([&] { m_game.mailFeedback(); });
+            attempt([&] { m_game.look().mailFeedback(); });
             break;
         }
     }

@@ -1,29 +1,36 @@
 #include "game/Game.h"
 
 #include "ai/MoveChooser.h"
-#include "ai/player/ClassicMove.h"
 #include "rules/GameRules.h"
 #include "core/MoveLine.h"
 #include "core/Sides.h"
-#include "game/RuleColours.h"
-#include "record/RecordText.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <utility>
 
 namespace gobang {
 
-Game::Game(Frontend &frontend, Random &random, std::string dialogFolder) : m_frontend(frontend), m_random(random)
+using opening::Decision;
+using opening::Seat;
+
+Game::Game(Frontend &frontend, Random &random, std::string dialogFolder)
+    : m_frontend(frontend), m_random(random),
+      m_classicPlayer(random, [this](int id, std::optional<Point> point) { thinkingDone(id, point); }),
+      m_players(m_classicPlayer, frontend), m_files(std::move(dialogFolder)),
+      m_look(frontend, frontend, frontend, m_files), m_records(frontend, frontend, frontend, m_files)
 {
-    m_saveDialog.initialFolder = std::move(dialogFolder);
 }
 
-void Game::useFolderOf(const std::string &path)
+bool Game::confirmClose()
 {
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    if (!folder.empty())
-        m_saveDialog.initialFolder = (folder / "").string();
+    const std::string question = m_frontend.translate("Game", "不是真的要闪吧?");
+    const std::string caption = m_frontend.translate("Game", "退出");
+    const MessageAnswer answer = m_frontend.showMessage(
+        {question, caption, MessageButtons::YesNo, MessageIcon::Question, MessageAnswer::No, MessagePlace::OverWindow});
+    if (answer != MessageAnswer::Yes)
+        return false;
+    stopThinking();
+    return true;
 }
 
 int Game::sideAfterLastLine() const
@@ -52,7 +59,7 @@ void Game::placeStone(Point point)
     runClockAfterMove(mover);
     if (checkWin(point, OnWin::LockBoard) || endIfBoardFull(OnWin::LockBoard))
         return;
-    m_frontend.drawBoard(m_boardColor);
+    m_frontend.drawBoard(boardColor());
     evaluateBoard();
     if (computerToMove())
         computerMove();
@@ -93,11 +100,12 @@ void Game::pressPoint(Point point, MouseButton button)
         pressDuringOpening(point);
         return;
     }
-    // A press plays for the side to move, even the computer's when its classic player has not
-    // played. A player that thinks is asked for its move as soon as the turn is the computer's:
-    // that turn still waiting means it gave up, failing, and the press asks it again instead of
-    // playing a stone of the computer's colour for the person.
-    if (computerToMove() && (m_level != search::Level::Classic || m_outsideEngine)) {
+    // A press plays for the side to move, even the computer's when a player that answers at once
+    // has not played. A player that thinks is asked for its move as soon as the turn is the
+    // computer's: that turn still waiting means it gave up, failing, and the press asks it again
+    // instead of playing a stone of the computer's colour for the person.
+    if (computerToMove()
+        && !m_players.playerFor(ThinkingPurpose::Move, m_level, m_sideToMove == personSide()).answersAtOnce()) {
         computerMove();
         return;
     }
@@ -117,7 +125,7 @@ bool Game::checkWin(Point point, OnWin effect, WinNotice notice)
     const int winner = m_sideToMove ^ 1;
     m_sideToMove = sideAfterLastLine();
     stopClock();
-    const bool personWon = m_sideToMove != m_personSide;
+    const bool personWon = m_sideToMove != personSide();
     std::string text = personWon ? m_frontend.translate("Game", "恭喜...\r\r你赢了:)")
                                  : m_frontend.translate("Game", "你输了:(\r\r再接再励吧!");
     if (notice == WinNotice::NamingTheColour)
@@ -148,7 +156,7 @@ void Game::undoLastTurn()
     if (openingUnderWay())
         return;
     if (m_thinking == ThinkingPurpose::Move && m_moveCount >= 1) {
-        if (m_moveCount <= openingStoneCount())
+        if (m_moveCount <= m_openingTurns.stoneCount())
             return;
         // The stone the computer was about to answer is taken back alone: the person moves again.
         stopThinking();
@@ -159,11 +167,11 @@ void Game::undoLastTurn()
         m_moveList.deleteLine(m_moveCount);
         m_shownMove = m_moveTree.takeBack(m_shownMove);
         runClockOfSideToMove();
-        m_frontend.drawBoard(m_boardColor);
+        m_frontend.drawBoard(boardColor());
         return;
     }
     stopThinking();
-    if (m_moveCount <= 1 || m_moveCount - 2 < openingStoneCount() || !m_controls.boardEnabled)
+    if (m_moveCount <= 1 || m_moveCount - 2 < m_openingTurns.stoneCount() || !m_controls.boardEnabled)
         return;
     m_hint.reset();
     for (int stone = 0; stone < 2; ++stone) {
@@ -173,7 +181,7 @@ void Game::undoLastTurn()
         m_shownMove = m_moveTree.takeBack(m_shownMove);
     }
     runClockOfSideToMove();
-    m_frontend.drawBoard(m_boardColor);
+    m_frontend.drawBoard(boardColor());
 }
 
 void Game::setTimeControl(const TimeControl &control)
@@ -215,7 +223,7 @@ bool Game::endIfFlagFell()
     stopThinking();
     stopClock();
     endGame(*loser == 0 ? GameResult::WhiteWinsOnTime : GameResult::BlackWinsOnTime,
-            *loser != m_personSide ? m_frontend.translate("Game", "对方超时...\r\r你赢了:)")
+            *loser != personSide() ? m_frontend.translate("Game", "对方超时...\r\r你赢了:)")
                                    : m_frontend.translate("Game", "你超时了:(\r\r再接再励吧!"),
             OnWin::LockBoard);
     return true;
@@ -233,7 +241,7 @@ bool Game::endIfBoardFull(OnWin effect)
 bool Game::classicGame() const
 {
     return m_position.size() == ClassicBoardSize && m_level == search::Level::Classic && m_rule == RuleKind::Freestyle
-        && !m_outsideEngine && !m_opening;
+        && !m_players.outsideEngine() && gameOpening() == nullptr;
 }
 
 void Game::computerMove()
@@ -243,35 +251,30 @@ void Game::computerMove()
             startOpeningThinking();
         return;
     }
-    if (m_level != search::Level::Classic || m_outsideEngine) {
-        if (!m_thinking)
-            startThinking(ThinkingPurpose::Move, m_level);
-        return;
-    }
-    const RuleColours colours = ruleColours();
-    // The classic computer opens on a random point of the middle lines.
-    const bool opensGame = m_moveCount == 0 && m_sideToMove == computerSide();
-    if (const auto point = chooseClassicMove(colours.position(m_position), colours.evaluation(m_evaluation),
-                                             colours.colourOf(m_sideToMove), opensGame, m_random, m_rule))
-        placeStone(*point);
+    if (m_thinking != ThinkingPurpose::Move)
+        startThinking(ThinkingPurpose::Move, m_level);
 }
 
 std::vector<NumberedStone> Game::stonesForThinking() const
 {
-    const RuleColours colours = ruleColours();
-    std::vector<NumberedStone> stones = stonesInPlayOrder(m_position, m_moveList);
-    for (NumberedStone &stone : stones)
-        stone.stone = colours.stoneOf(sideOfStone(stone.stone));
-    return stones;
+    return stonesInPlayOrder(m_position, m_moveList);
 }
 
 void Game::startThinking(ThinkingPurpose purpose, search::Level level)
 {
     m_thinking = purpose;
     ++m_thinkingId;
-    const RuleColours colours = ruleColours();
-    m_frontend.startThinking({m_thinkingId, purpose, level, m_rule, m_position.size(), stonesForThinking(),
-                              colours.colourOf(m_sideToMove), thinkingMillisecondsFor(purpose)});
+    const ThinkingRequest request{m_thinkingId,
+                                  purpose,
+                                  level,
+                                  m_rule,
+                                  m_position.size(),
+                                  stonesForThinking(),
+                                  m_sideToMove,
+                                  thinkingMillisecondsFor(purpose),
+                                  m_moveCount == 0 && m_sideToMove == computerSide()};
+    // The player may answer at once, through thinkingDone.
+    m_players.playerFor(purpose, level, m_sideToMove == personSide()).startThinking(request);
 }
 
 int Game::thinkingMillisecondsFor(ThinkingPurpose purpose) const
@@ -288,7 +291,7 @@ void Game::stopThinking()
         return;
     m_thinking.reset();
     ++m_thinkingId;
-    m_frontend.stopThinking();
+    m_players.stopThinking();
 }
 
 void Game::thinkingDone(int id, std::optional<Point> point)
@@ -315,10 +318,10 @@ bool Game::thinkingFailed(int id)
     return true;
 }
 
-void Game::setOutsideEngine(bool on)
+void Game::seatOutsideEngines(MovePlayer *engine, MovePlayer *otherSide)
 {
     stopThinking();
-    m_outsideEngine = on;
+    m_players.seatOutsideEngines(engine, otherSide);
     // The player who answers now takes the turn the other one had, or had given up.
     playComputerTurnIfDue();
 }
@@ -352,6 +355,11 @@ void Game::setRule(RuleKind rule)
     stopThinking();
     m_chosenRule = rule;
     m_rule = rule;
+    // Renju seats a game without stones anew: black opens it.
+    if (m_started && m_moveCount == 0 && m_openingRule == opening::OpeningRule::None && choiceAppliesAtOnce()) {
+        seatNewGame();
+        playComputerTurnIfDue();
+    }
     if (openingUnderWay())
         playComputerTurnIfDue();
 }
@@ -368,9 +376,9 @@ void Game::chooseBoardSize(int size)
         stopThinking();
         m_position = Position(size);
         clearBoard();
-        m_frontend.drawBoard(m_boardColor);
+        m_frontend.drawBoard(boardColor());
         // An opening begins again on the new board, whose centre it keeps to.
-        if (m_opening)
+        if (m_openingTurns.opening() != nullptr)
             beginOpening();
         playComputerTurnIfDue();
         return;
@@ -392,38 +400,43 @@ void Game::tellChoiceWaits(const std::string &notice)
 
 void Game::setPersonSide(int side)
 {
-    if (side == m_personSide)
+    const Stone colour = stoneOfSide(side);
+    if (colour == m_seating.chosenPersonColour() && colour == m_seating.personColour())
         return;
     stopThinking();
-    m_personSide = side;
+    m_seating.choosePersonColour(colour);
+    // Before the first stone the choice seats the game anew, with the turn of the side that opens it.
+    if (m_moveCount == 0 && openingUnderWay() == nullptr && replayIdle())
+        seatNewGame();
+    else
+        m_seating.dealPersonColour(colour);
     playComputerTurnIfDue();
 }
 
-RuleColours Game::ruleColours() const
+void Game::seatNewGame()
 {
-    return RuleColours(m_moveCount > 0 && MoveLine::hasMark(m_moveList.line(0), 1) ? 1 : 0);
+    m_seating.seatNewGame(m_options.computerFirst,
+                          m_rule == RuleKind::Renju || m_openingRule != opening::OpeningRule::None);
+    m_sideToMove = sideOfStone(m_seating.firstColour());
 }
 
 bool Game::completesFive(Point point, int side) const
 {
-    const RuleColours colours = ruleColours();
-    return gameRules(m_rule).winsWith(colours.position(m_position), point, colours.stoneOf(side));
+    return gameRules(m_rule).winsWith(m_position, point, stoneOfSide(side));
 }
 
 bool Game::isForbidden(Point point, int side) const
 {
     const GameRules &rules = gameRules(m_rule);
-    const RuleColours colours = ruleColours();
-    const Stone colour = colours.stoneOf(side);
-    return rules.restricts(colour) && rules.isForbidden(colours.position(m_position), point, colour);
+    const Stone colour = stoneOfSide(side);
+    return rules.restricts(colour) && rules.isForbidden(m_position, point, colour);
 }
 
 std::vector<Point> Game::forbiddenPoints() const
 {
     if (!m_controls.boardEnabled)
         return {};
-    const RuleColours colours = ruleColours();
-    return gobang::forbiddenPoints(gameRules(m_rule), colours.position(m_position), colours.stoneOf(m_sideToMove));
+    return gobang::forbiddenPoints(gameRules(m_rule), m_position, stoneOfSide(m_sideToMove));
 }
 
 void Game::evaluateBoard()
@@ -454,10 +467,10 @@ void Game::startNewGame()
     m_recordInfo = RecordInfo();
     m_clock = GameClock(m_timeControl);
     setBoardEnabledWithUndo(true);
-    m_sideToMove = m_options.computerFirst ? computerSide() : m_personSide;
+    seatNewGame();
     m_position = Position(m_chosenBoardSize);
     clearBoard();
-    m_frontend.drawBoard(m_boardColor);
+    m_frontend.drawBoard(boardColor());
     beginOpening();
     if (computerToMove())
         computerMove();
@@ -490,7 +503,7 @@ void Game::toggleAutoPlay()
         return;
     // Under an opening rule the computer takes both seats' steps instead.
     if (m_moveCount == 0 && !openingUnderWay()) {
-        m_sideToMove = m_options.computerFirst ? computerSide() : m_personSide;
+        m_sideToMove = sideOfStone(m_seating.firstColour());
         const Point opening = randomOpening(m_random, m_position.size());
         // Stones replayed from typed lines can lie on the board while no move is counted.
         if (m_position.isEmpty(opening))
@@ -541,6 +554,114 @@ void Game::setMoveListText(std::string_view ansiText)
     m_moveList.setText(ansiText);
     if (!replayIdle() && m_replayIndex >= m_moveList.count())
         endReplay();
+}
+
+// The opening rules in play: the steps of swap, swap2 or Taraguchi-10 that lay the first stones
+// and deal the colours before the game goes on as usual. People take their steps on the board
+// and through decisions, the computer on the platform's thread.
+
+void Game::setOpeningRule(opening::OpeningRule rule)
+{
+    if (rule == m_openingRule)
+        return;
+    m_openingRule = rule;
+    // Before the first game, which the window's activation starts, the choice waits for it.
+    if (!m_started)
+        return;
+    if (choiceAppliesAtOnce()) {
+        stopThinking();
+        seatNewGame();
+        beginOpening();
+        playComputerTurnIfDue();
+        return;
+    }
+    tellChoiceWaits(m_frontend.translate("Game", "新的开局规则从下一局开始。"));
+}
+
+bool Game::computerTakesSeat(Seat seat) const
+{
+    if (m_options.autoPlay)
+        return true;
+    // The computer's seat against a person: the first when it opens the game.
+    const Seat computerSeat = m_seating.computerOpens() ? Seat::First : Seat::Second;
+    return m_options.versusComputer && seat == computerSeat;
+}
+
+void Game::beginOpening()
+{
+    m_openingTurns.begin(m_openingRule, m_position.size(), m_rule);
+    if (m_openingTurns.opening() != nullptr)
+        continueOpening();
+}
+
+void Game::startOpeningThinking()
+{
+    m_thinking = ThinkingPurpose::Opening;
+    ++m_thinkingId;
+    m_frontend.startOpeningThinking(
+        {m_thinkingId, *m_openingTurns.opening(), m_level, m_thinkingMilliseconds, m_random.nextInt(0xFFFFFFFFu)});
+}
+
+void Game::continueOpening()
+{
+    const opening::OpeningSequence &opening = *m_openingTurns.opening();
+    const std::vector<NumberedStone> &stones = opening.stones();
+    if (m_moveCount < static_cast<int>(stones.size())) {
+        while (m_moveCount < static_cast<int>(stones.size())) {
+            const NumberedStone &stone = stones[static_cast<std::size_t>(m_moveCount)];
+            m_sideToMove = sideOfStone(stone.stone);
+            layStone(stone.point);
+        }
+        m_frontend.drawBoard(boardColor());
+        evaluateBoard();
+    }
+    if (!opening.finished()) {
+        if (!m_thinking && computerTakesSeat(opening.step().actor))
+            startOpeningThinking();
+        return;
+    }
+    // The colours are dealt: against the computer, the person plays the colour its seat took, and
+    // the game goes on with the colour to move.
+    if (m_options.versusComputer)
+        m_seating.dealPersonColour(opening.colourOf(m_seating.computerOpens() ? Seat::Second : Seat::First));
+    m_sideToMove = sideOfStone(opening.colourToMove());
+    playComputerTurnIfDue();
+}
+
+void Game::pressDuringOpening(Point point)
+{
+    const opening::OpeningStep step = m_openingTurns.opening()->step();
+    if (computerTakesSeat(step.actor) || m_openingTurns.opening()->refusalFor(point)) {
+        m_frontend.beep();
+        return;
+    }
+    m_openingTurns.place(point);
+    continueOpening();
+}
+
+void Game::decideOpening(Decision decision)
+{
+    if (!openingUnderWay() || m_thinking || !m_controls.boardEnabled)
+        return;
+    if (computerTakesSeat(m_openingTurns.opening()->step().actor))
+        return;
+    m_openingTurns.decide(decision);
+    continueOpening();
+}
+
+void Game::openingAnswered(int id, const search::OpeningAnswer &answer)
+{
+    if (m_thinking != ThinkingPurpose::Opening || id != m_thinkingId)
+        return;
+    m_thinking.reset();
+    // An answer that does not fit changes nothing; auto-play would only ask again.
+    try {
+        m_openingTurns.takeAnswer(answer);
+    } catch (const opening::OpeningError &) {
+        switchAutoPlayOff();
+        throw;
+    }
+    continueOpening();
 }
 
 } // namespace gobang

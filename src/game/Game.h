@@ -7,12 +7,17 @@
 #include "core/MoveList.h"
 #include "core/MoveTree.h"
 #include "core/PlayOrder.h"
+#include "core/Sides.h"
+#include "game/players/ClassicPlayer.h"
 #include "game/Color.h"
 #include "game/Frontend.h"
+#include "game/window/WindowLook.h"
+#include "game/window/FileChoices.h"
 #include "game/GameClock.h"
-#include "game/RuleColours.h"
-#include "record/RecordError.h"
-#include "record/RecordFormat.h"
+#include "game/OpeningTurns.h"
+#include "game/RecordCommands.h"
+#include "game/players/PlayerSeats.h"
+#include "game/players/Seating.h"
 #include "rules/opening/OpeningSequence.h"
 
 #include <cstdint>
@@ -51,16 +56,6 @@ struct ControlStates {
     ReplayState replay = ReplayState::Idle;
 };
 
-// One step of an opening as it was taken, for the player to follow: a decision, or the points
-// placed in a row by one player at steps of one kind (stones, offered fifth moves or the pick).
-struct OpeningEvent {
-    opening::Seat seat = opening::Seat::First;
-    opening::StepKind step = opening::StepKind::PlaceStone;
-    std::optional<opening::Decision> decision;
-    std::vector<Point> points;
-    bool operator==(const OpeningEvent &) const = default;
-};
-
 // Whether a win found by checkWin locks the board against further stones.
 enum class OnWin { LockBoard, KeepBoard };
 
@@ -75,10 +70,6 @@ enum class WinNotice { ToThePerson, NamingTheColour };
 class Game {
 public:
     static constexpr Color EndGridColor = Color::system(SystemColor::ButtonShadow);
-    static constexpr Color AmberColor = Color::rgb(255, 192, 0);
-    // The move list holds at most this many lines and bytes, as the box that shows it.
-    static constexpr int MoveListMaxLines = 65535;
-    static constexpr std::size_t MoveListMaxBytes = std::size_t{1024} * 1024;
 
     // Window creation: colours, cell size, side to move and the folder the file dialogs open in,
     // dialogFolder (UTF-8, ending with a path separator).
@@ -107,26 +98,23 @@ public:
 
     // Records and replay. The load dialog offers a filter for each format and one for all of
     // them, and opens with the filter chosen in it last.
-    static constexpr int LoadFilterCount = 4;
+    static constexpr int LoadFilterCount = RecordCommands::LoadFilterCount;
     void loadRecord();
     // Loads the record at path as the load command loads the file chosen in its dialog, in the
     // format its extension names; a record that cannot be read throws and leaves the game as it was.
     void loadRecordFile(const std::string &path);
-    int loadFilter() const { return m_loadFilter; }
+    int loadFilter() const { return m_records.loadFilter(); }
     // The filter the load dialog opens with, as a filter chosen there; the first for an index
     // that names none.
-    void setLoadFilter(int index);
+    void setLoadFilter(int index) { m_records.setLoadFilter(index); }
     void saveRecord();
     void toggleReplay(); // starts a replay, or asks how to end the one that runs
     void replayStep();
 
-    // Window commands.
     bool confirmClose(); // true when the window is to close
-    void chooseBackgroundPicture();
-    void chooseBackgroundColour();
-    void chooseBoardColour();
-    void showAbout();
-    void mailFeedback();
+    // The window's colours, its background picture, the About box and the feedback mail.
+    WindowLook &look() { return m_look; }
+    const WindowLook &look() const { return m_look; }
 
     // Moving through the game and its variations. The board, the move list and the side to
     // move show the position after another move of the game; the moves after it are kept, and a
@@ -162,11 +150,14 @@ public:
     // is empty, else from the next game, which the player is told.
     void chooseBoardSize(int size);
     int chosenBoardSize() const { return m_chosenBoardSize; }
-    // The side the person plays against the computer: 0 the black stones "●", 1 the white "○".
-    // Who moves first stays the computer-first option's choice. Takes effect at once.
+    // The side the person chooses to play against the computer: 0 the black stones "●", 1 the
+    // white "○". On a board without stones the game is seated anew, else the person takes that
+    // side at once.
     void setPersonSide(int side);
-    int personSide() const { return m_personSide; }
-    int computerSide() const { return 1 - m_personSide; }
+    int chosenPersonSide() const { return sideOfStone(m_seating.chosenPersonColour()); }
+    // The sides played in the game on the board, which an opening rule can deal otherwise.
+    int personSide() const { return sideOfStone(m_seating.personColour()); }
+    int computerSide() const { return 1 - personSide(); }
     // The most a level above the classic one may think for a move or a hint, in milliseconds.
     void setThinkingTime(int milliseconds) { m_thinkingMilliseconds = milliseconds; }
     // Asks the strongest level for the side to move and marks its point until the next stone.
@@ -177,10 +168,12 @@ public:
     // The thinking request id came to nothing: the game stays as it is, and auto-play stops
     // rather than ask again at the next tick. False for a request that was ended or replaced.
     bool thinkingFailed(int id);
-    // Moves come from an engine outside the program: every level thinks on the platform's side.
-    // The computer's turn, if it is one, passes to the player chosen.
-    void setOutsideEngine(bool on);
-    bool outsideEngine() const { return m_outsideEngine; }
+    // The engine outside the program that answers the computer's moves from now on, whatever the
+    // level; none for the built-in players. otherSide, when given, answers the moves of the
+    // person's side, which the computer plays in auto-play. The computer's turn, if it is one,
+    // passes to the player seated.
+    void seatOutsideEngines(MovePlayer *engine, MovePlayer *otherSide);
+    bool outsideEngine() const { return m_players.outsideEngine(); }
     // The time control of the games to come; none plays without clocks. It applies at once while
     // no stone has been played, else from the next game or load. The clocks start with the first
     // stone, the side to move's clock runs, and a fallen flag ends the game as a five does. An
@@ -195,20 +188,20 @@ public:
 
     // The opening rule of the games to come; none begins with a free first stone, as always. It
     // applies at once while no stone has been played, else from the next game. Under a rule the
-    // game's first stones and the colours come from its steps: the first seat is the side that
-    // moves first by the computer-first option. A person places on the board and decides through
+    // game's first stones and the colours come from its steps: the first seat, which lays the first
+    // black stone, is the computer's when it opens the game. A person places on the board and decides through
     // decideOpening; the computer takes its steps on the platform's thread. Undo, navigation and
     // the clocks wait until the opening is over, and undo never takes back its stones.
     void setOpeningRule(opening::OpeningRule rule);
     opening::OpeningRule openingRule() const { return m_openingRule; }
     // The opening of the game on the board while its steps go on; none once it is over, and for
     // a game without one.
-    const opening::OpeningSequence *openingUnderWay() const;
+    const opening::OpeningSequence *openingUnderWay() const { return m_openingTurns.underWay(); }
     // The opening the game on the board began with, under way or over; none for a game without
     // one and for a loaded game.
-    const opening::OpeningSequence *gameOpening() const { return m_opening ? &*m_opening : nullptr; }
+    const opening::OpeningSequence *gameOpening() const { return m_openingTurns.opening(); }
     // The steps taken in the opening of the game on the board, in order.
-    const std::vector<OpeningEvent> &openingEvents() const { return m_openingEvents; }
+    const std::vector<OpeningEvent> &openingEvents() const { return m_openingTurns.events(); }
     // True when the computer takes the seat's steps: its seat against a person, both in auto-play.
     bool computerTakesSeat(opening::Seat seat) const;
     // A person's answer to the decision step due. Ignored unless a person's decision is due.
@@ -241,16 +234,15 @@ public:
     // True while the computer thinks on the platform's thread; the board takes no stone then.
     bool thinking() const { return m_thinking.has_value(); }
     std::optional<Point> hint() const { return m_hint; }
-    // The points the side to move may not play: under renju the forbidden points of the side
-    // that moved first, while it is to move.
+    // The points the side to move may not play: under renju black's forbidden points, while
+    // black is to move.
     std::vector<Point> forbiddenPoints() const;
-    Color boardColor() const { return m_boardColor; }
-    Color backgroundColor() const { return m_backgroundColor; }
-    const FileDialog &openDialog() const { return m_openDialog; }
-    const FileDialog &saveDialog() const { return m_saveDialog; }
+    Color boardColor() const { return m_look.boardColor(); }
+    const FileDialog &openDialog() const { return m_files.openDialog(); }
+    const FileDialog &saveDialog() const { return m_files.saveDialog(); }
     // The folder the file dialogs open in: the one given at creation until a record or picture
     // has been loaded or saved, then the folder of the file last loaded or saved.
-    const std::string &dialogFolder() const { return m_saveDialog.initialFolder; }
+    const std::string &dialogFolder() const { return m_files.folder(); }
 
 private:
     int sideAfterLastLine() const;
@@ -262,26 +254,14 @@ private:
     void enableAfterReplayStep();
     void endReplay();
     void endReplayIfRunning();
-    // Reads the record at path into the move list and the loaded variations, for applyLoadedLines.
-    void readRecordAt(const std::string &path);
+    // Takes a record read into the move list and the loaded variations, for applyLoadedLines.
+    void takeLoadedRecord(LoadedRecord &&loaded);
     void applyLoadedLines();
-    // Opens the file dialogs in the folder of path from now on.
-    void useFolderOf(const std::string &path);
-    // The formats a save offers: all three on the classic board; .GBW holds no other size.
-    std::vector<RecordFormat> savedFormats() const;
-    // The record dialogs' filters, one per format in the order given, in the player's language.
-    std::string recordFilters(const std::vector<RecordFormat> &formats);
-    // The moves and board size of a record file of format (none for a .GBW file, whose bytes are
-    // the move list); throws GameError when the file is no valid record of format.
-    RecordReading readRecord(RecordFormat format, const std::string &bytes);
     // The move list with the moves after the one shown on the chosen line, as the lines of a
     // move list.
     std::string currentLineText() const;
-    // The bytes of a record file of format that holds the current line, and for SGF every
-    // variation; throws GameError when format cannot hold it.
-    std::string recordBytes(RecordFormat format);
-    // The message for a record that was refused.
-    GameError refusal(const RecordError &error);
+    // The game as a save writes it.
+    RecordedGame recordedGame() const;
     void answerReplayWithWholeGame();
     void answerReplayWithShownPosition();
     void putReplayLine(std::string_view line);
@@ -296,20 +276,13 @@ private:
     void layStone(Point point);
     // Begins the opening of a new game under the chosen rule, or none.
     void beginOpening();
-    // An opening under way ends where it stands: the stones stay, the rest is played freely.
-    void abandonOpening();
     // Asks the computer for its part in the opening step due.
     void startOpeningThinking();
     // After a step of the opening: its stones on the board, and the next step asked for, or the
     // colours dealt and the game going on.
     void continueOpening();
-    // Takes the step due with decision or point, and notes it among the opening's events.
-    void takeOpeningDecision(opening::Decision decision);
-    void takeOpeningPoint(Point point);
     // A person's press on the board while the opening goes on.
     void pressDuringOpening(Point point);
-    // How many stones of the game on the board its opening laid.
-    int openingStoneCount() const;
     void stopThinking();
     // The most the computer may think for a move: the chosen time, or less when its clock runs low.
     int thinkingMillisecondsFor(ThinkingPurpose purpose) const;
@@ -330,9 +303,8 @@ private:
     // Ends the game with result: the end colour, the notice beside the board, auto-play off and
     // the board locked or not.
     void endGame(GameResult result, const std::string &notice, OnWin effect);
-    // The colours the rules see: black for the side of the first stone, or for side 0 while no
-    // stone is counted (an empty board has no forbidden point and no five).
-    RuleColours ruleColours() const;
+    // Seats a new game and gives the turn to the side that opens it.
+    void seatNewGame();
     bool isForbidden(Point point, int side) const;
     // True when side's stone at point completes five under the rule.
     bool completesFive(Point point, int side) const;
@@ -346,13 +318,13 @@ private:
     // After a choice that may hand the turn to the computer: plays it when a game under way,
     // with its board open and no replay running, waits for the computer.
     void playComputerTurnIfDue();
-    // The stones in the order played, in the rules' colours, for the computer to think about.
+    // The stones in the order played, for the computer to think about.
     std::vector<NumberedStone> stonesForThinking() const;
-    // The colour dialog, opened with the colour last confirmed in it.
-    std::optional<Color> askColor();
 
     Frontend &m_frontend;
     Random &m_random;
+    ClassicPlayer m_classicPlayer;
+    PlayerSeats m_players;
 
     Position m_position{ClassicBoardSize};
     MoveList m_moveList;
@@ -364,7 +336,7 @@ private:
     int m_moveCount = 0;
     std::optional<Point> m_lastMove;
     int m_chosenBoardSize = ClassicBoardSize;
-    int m_personSide = 0;
+    Seating m_seating;
 
     PlayOptions m_options;
     ControlStates m_controls;
@@ -372,7 +344,6 @@ private:
     bool m_blinkOn = false;
 
     search::Level m_level = search::Level::Classic;
-    bool m_outsideEngine = false;
     int m_thinkingMilliseconds = DefaultThinkingMilliseconds;
     RuleKind m_rule = RuleKind::Freestyle;
     RuleKind m_chosenRule = RuleKind::Freestyle;
@@ -382,8 +353,7 @@ private:
     std::optional<Point> m_hint;
 
     opening::OpeningRule m_openingRule = opening::OpeningRule::None;
-    std::optional<opening::OpeningSequence> m_opening; // the game's on the board, kept when over
-    std::vector<OpeningEvent> m_openingEvents;
+    OpeningTurns m_openingTurns;
 
     TimeControl m_timeControl;
     GameClock m_clock;
@@ -396,12 +366,9 @@ private:
     int m_replayIndex = 0;
     bool m_replayTimerOn = false;
 
-    Color m_boardColor = Color::system(SystemColor::ButtonText);
-    Color m_backgroundColor = AmberColor;
-    Color m_colorDialogColor = Color::rgb(0, 0, 0);
-    FileDialog m_openDialog;
-    int m_loadFilter = 0;
-    FileDialog m_saveDialog;
+    FileChoices m_files;
+    WindowLook m_look;
+    RecordCommands m_records;
 };
 
 } // namespace gobang

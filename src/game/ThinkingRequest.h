@@ -19,8 +19,8 @@ namespace gobang {
 enum class ThinkingPurpose { Move, Hint, Opening };
 
 // A position for the computer to think about on a thread of the platform's, answered later with
-// the same id through Game::thinkingDone. The stones and the side are in the rules' colours
-// (RuleColours): black, side 0, is the side that moved first.
+// the same id through Game::thinkingDone. The stones and the side are in the board's colours:
+// side 0 plays black.
 struct ThinkingRequest {
     int id = 0;
     ThinkingPurpose purpose = ThinkingPurpose::Move;
@@ -30,6 +30,7 @@ struct ThinkingRequest {
     std::vector<NumberedStone> stones; // in the order they were played
     int side = 0;                      // the colour to move
     int milliseconds = 0; // the most the computer may think; the levels below the strongest keep their own pace
+    bool opensGame = false; // the classic rule opens the game on a random point of the middle lines
 
     // The question to the computer player, whose search ends early once *stop is set. The id
     // seeds its choice among equal moves.

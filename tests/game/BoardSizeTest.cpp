@@ -118,15 +118,16 @@ TEST_F(GameFixture, ThePersonMayPlayWhiteWhoeverMovesFirst)
 {
     game.setPersonSide(1);
     start();
-    // The person moves first with the white stones; the classic computer answers with black.
+    // The classic computer opens with black; the person answers with the white stones.
+    ASSERT_EQ(lines().size(), 1u);
+    EXPECT_TRUE(MoveLine::hasMark(lines()[0], 0));
     EXPECT_EQ(game.sideToMove(), 1);
-    press(9, 9);
-    ASSERT_EQ(lines().size(), 2u);
-    EXPECT_EQ(lines()[0], gbk("○09-09"));
-    EXPECT_TRUE(MoveLine::hasMark(lines()[1], 0));
+    press(1, 1);
+    ASSERT_EQ(lines().size(), 3u);
+    EXPECT_EQ(lines()[1], gbk("○01-01"));
     EXPECT_EQ(game.sideToMove(), 1);
 
-    // With the computer first it opens with black.
+    // With the computer first as well it opens with black.
     frontend.answers.push_back(MessageAnswer::Yes);
     game.toggleComputerFirst();
     ASSERT_EQ(lines().size(), 1u);
@@ -144,7 +145,10 @@ TEST_F(GameFixture, AWinIsThePersonsWhicheverColourThePersonPlays)
         caseGame.toggleVersusComputer();
         caseGame.setPersonSide(personSide);
         caseGame.startOnFirstActivation();
-        // Two people at the board: the person's side opens and completes five on row 1.
+        // Two people at the board: black opens, far away when the person plays white, and the
+        // person's side completes five on row 1.
+        if (personSide == 1)
+            caseGame.pressPoint(Point::numbered(17, 17), MouseButton::Left);
         for (int x = 1; x <= 4; ++x) {
             caseGame.pressPoint(Point::numbered(x, 1), MouseButton::Left);
             caseGame.pressPoint(Point::numbered(x, 2), MouseButton::Left);

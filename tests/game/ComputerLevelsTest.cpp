@@ -214,25 +214,27 @@ TEST_F(ComputerLevelsTest, TheRuleDecidesWhetherALineOfSixWins)
     enum Outcome { Wins, DoesNotWin, IsRefused };
     struct Case {
         RuleKind rule;
-        Outcome black; // the sixth stone in a row of the side that moved first
-        Outcome white; // the sixth stone in a row of the side that moved second
+        Outcome black; // the sixth stone in a row of black
+        Outcome white; // the sixth stone in a row of white
     };
     for (const Case c : {Case{RuleKind::Freestyle, Wins, Wins}, Case{RuleKind::ExactFive, DoesNotWin, DoesNotWin},
                          Case{RuleKind::Renju, IsRefused, Wins}}) {
         SCOPED_TRACE(std::string(ruleName(c.rule)));
-        // ● moves first, or ○ with the computer first.
-        for (const int firstSide : {0, 1}) {
+        // ● moves first, or with the computer first ○ where the rule lets it open.
+        for (const bool computerFirst : {false, true}) {
             for (const int side : {0, 1}) {
                 FakeFrontend caseFrontend;
                 Random caseRandom;
                 Game caseGame{caseFrontend, caseRandom, "/games/"};
                 caseGame.toggleVersusComputer();
                 caseGame.setRule(c.rule);
-                if (firstSide == 1) {
+                if (computerFirst) {
                     caseFrontend.answers.push_back(MessageAnswer::Yes);
                     caseGame.toggleComputerFirst();
                 }
                 caseGame.startOnFirstActivation();
+                const int firstSide = caseGame.sideToMove();
+                EXPECT_EQ(firstSide, computerFirst && c.rule != RuleKind::Renju ? 1 : 0);
                 // The side's stones on row 10 with a gap at column 4; the other side's far apart.
                 const int row = 10;
                 const Point own[] = {Point::numbered(1, row), Point::numbered(2, row), Point::numbered(3, row),
@@ -246,7 +248,7 @@ TEST_F(ComputerLevelsTest, TheRuleDecidesWhetherALineOfSixWins)
                     caseGame.pressPoint(other[i], MouseButton::Left);
                 }
                 caseGame.pressPoint(Point::numbered(4, row), MouseButton::Left);
-                const Outcome expected = side == firstSide ? c.black : c.white;
+                const Outcome expected = side == 0 ? c.black : c.white;
                 EXPECT_EQ(valueAt(caseGame.position(), 4, row), expected == IsRefused ? 0 : SideValue[side])
                     << "first side " << firstSide << ", side " << side;
                 EXPECT_EQ(!caseGame.controls().boardEnabled, expected == Wins)
@@ -256,19 +258,18 @@ TEST_F(ComputerLevelsTest, TheRuleDecidesWhetherALineOfSixWins)
     }
 }
 
-// Under renju the forbidden points are those of the side that moved first, ● or, with the
-// computer first, ○: each side sets up a double three, the first side's at (8, 8) and the second
-// side's at (12, 8).
-TEST_F(ComputerLevelsTest, UnderRenjuTheSideThatMovedFirstHasTheForbiddenPoints)
+// Under renju black moves first, also with the computer first, and has the forbidden points:
+// each side sets up a double three, black's at (8, 8) and white's at (12, 8).
+TEST_F(ComputerLevelsTest, UnderRenjuBlackMovesFirstAndHasTheForbiddenPoints)
 {
-    for (const int firstSide : {0, 1}) {
-        SCOPED_TRACE(firstSide == 0 ? "black first" : "white first");
+    for (const bool computerFirst : {false, true}) {
+        SCOPED_TRACE(computerFirst ? "computer first" : "person first");
         FakeFrontend caseFrontend;
         Random caseRandom;
         Game caseGame{caseFrontend, caseRandom, "/games/"};
         caseGame.toggleVersusComputer();
         caseGame.setRule(RuleKind::Renju);
-        if (firstSide == 1) {
+        if (computerFirst) {
             caseFrontend.answers.push_back(MessageAnswer::Yes);
             caseGame.toggleComputerFirst();
         }
@@ -276,7 +277,7 @@ TEST_F(ComputerLevelsTest, UnderRenjuTheSideThatMovedFirstHasTheForbiddenPoints)
         for (const Point stone : {Point::numbered(8, 6), Point::numbered(12, 6), Point::numbered(8, 7), Point::numbered(12, 7), Point::numbered(6, 8), Point::numbered(10, 8),
                                   Point::numbered(7, 8), Point::numbered(11, 8)})
             caseGame.pressPoint(stone, MouseButton::Left);
-        ASSERT_EQ(caseGame.sideToMove(), firstSide);
+        ASSERT_EQ(caseGame.sideToMove(), 0);
 
         const std::vector<Point> forbidden = caseGame.forbiddenPoints();
         EXPECT_NE(std::find(forbidden.begin(), forbidden.end(), Point::numbered(8, 8)), forbidden.end());
@@ -287,17 +288,17 @@ TEST_F(ComputerLevelsTest, UnderRenjuTheSideThatMovedFirstHasTheForbiddenPoints)
         caseGame.pressPoint(Point::numbered(17, 17), MouseButton::Left);
         EXPECT_TRUE(caseGame.forbiddenPoints().empty()) << "the second side has none";
         caseGame.pressPoint(Point::numbered(12, 8), MouseButton::Left);
-        EXPECT_EQ(valueAt(caseGame.position(), 12, 8), SideValue[firstSide ^ 1]);
+        EXPECT_EQ(valueAt(caseGame.position(), 12, 8), SideValue[1]);
     }
 }
 
-// ○ moved first and has two twos that meet at (8, 8), where its stone would make a double
-// three; ● has a stone in each corner. The classic choice attacks, and two of its four best
-// (point, direction) pairs lie on (8, 8), but the computer, moving first, plays elsewhere
+// ● moved first and has two twos that meet at (8, 8), where its stone would make a double
+// three; ○ has a stone in each corner. The classic choice attacks, and two of its four best
+// (point, direction) pairs lie on (8, 8), but the computer, playing black, plays elsewhere
 // whichever pair its random draw picks.
-TEST_F(ComputerLevelsTest, UnderRenjuTheComputerMovingFirstKeepsOffItsForbiddenPoints)
+TEST_F(ComputerLevelsTest, UnderRenjuTheComputerPlayingBlackKeepsOffItsForbiddenPoints)
 {
-    const std::string record = gbk("○08-06\r\n●01-01\r\n○08-07\r\n●17-01\r\n○06-08\r\n●01-17\r\n○07-08\r\n●17-17\r\n");
+    const std::string record = gbk("●08-06\r\n○01-01\r\n●08-07\r\n○17-01\r\n●06-08\r\n○01-17\r\n●07-08\r\n○17-17\r\n");
     for (std::uint32_t draws = 0; draws < 8; ++draws) {
         SCOPED_TRACE(draws);
         FakeFrontend caseFrontend;
@@ -306,16 +307,17 @@ TEST_F(ComputerLevelsTest, UnderRenjuTheComputerMovingFirstKeepsOffItsForbiddenP
         caseRandom.seed = draws << 29;
         Game caseGame{caseFrontend, caseRandom, "/games/"};
         caseGame.setRule(RuleKind::Renju);
+        caseGame.setPersonSide(1);
         caseGame.startOnFirstActivation();
-        caseFrontend.files["/games/white.GBW"] = record;
-        caseFrontend.chosenFiles.push_back("/games/white.GBW");
+        caseFrontend.files["/games/black.GBW"] = record;
+        caseFrontend.chosenFiles.push_back("/games/black.GBW");
         caseGame.loadRecord();
         ASSERT_EQ(caseGame.moveCount(), 9) << "the computer answered the record";
         EXPECT_EQ(valueAt(caseGame.position(), 8, 8), 0);
     }
 }
 
-TEST_F(ComputerLevelsTest, AStrongerLevelThinksInTheRulesColours)
+TEST_F(ComputerLevelsTest, AStrongerLevelThinksInTheBoardsColours)
 {
     struct Case {
         bool computerFirst;

@@ -225,7 +225,7 @@ TEST_F(RecordLoadTest, OpenDialogOpensWithTheFilterChosenLast)
     cancelLoad();
     frontend.chosenFiles.push_back(std::string("/pictures/sky.bmp"));
     frontend.chosenFilters.push_back(1);
-    game.chooseBackgroundPicture(); // the same dialog with filters of its own
+    game.look().chooseBackgroundPicture(); // the same dialog with filters of its own
     load(gbk("●08-08\r\n"));
 
     ASSERT_EQ(frontend.fileDialogsShown.size(), 4u);
@@ -1051,7 +1051,7 @@ TEST_F(RecordSaveTest, TheFileDialogsOpenInTheFolderOfTheFileLastLoadedOrSaved)
     frontend.failingPicturePath = "/pictures/broken.bmp";
     const auto choosePicture = [this](const std::string &path) {
         frontend.chosenFiles.push_back(path);
-        game.chooseBackgroundPicture();
+        game.look().chooseBackgroundPicture();
     };
     struct Step {
         const char *name;

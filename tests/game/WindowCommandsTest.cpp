@@ -24,15 +24,15 @@ TEST_F(WindowCommandsTest, ColourDialogsShareTheLastConfirmedColour)
     const Color blue = Color::rgb(0, 0, 255);
     frontend.chosenColors = {std::nullopt, red, std::nullopt, blue};
     const std::size_t draws = frontend.drawnBoards.size();
-    game.chooseBackgroundColour(); // cancelled
-    EXPECT_EQ(game.backgroundColor(), Game::AmberColor);
-    game.chooseBackgroundColour();
-    EXPECT_EQ(game.backgroundColor(), red);
+    game.look().chooseBackgroundColour(); // cancelled
+    EXPECT_EQ(game.look().backgroundColor(), WindowLook::AmberColor);
+    game.look().chooseBackgroundColour();
+    EXPECT_EQ(game.look().backgroundColor(), red);
     EXPECT_EQ(frontend.drawnBoards.size(), draws);
-    game.chooseBoardColour(); // cancelled
-    EXPECT_EQ(game.boardColor(), Color::system(SystemColor::ButtonText));
-    game.chooseBoardColour();
-    EXPECT_EQ(game.boardColor(), blue);
+    game.look().chooseBoardColour(); // cancelled
+    EXPECT_EQ(game.look().boardColor(), Color::system(SystemColor::ButtonText));
+    game.look().chooseBoardColour();
+    EXPECT_EQ(game.look().boardColor(), blue);
     EXPECT_EQ(frontend.drawnBoards.back(), blue);
     EXPECT_EQ(frontend.colorDialogsOpenedWith,
               (std::vector<Color>{Color::rgb(0, 0, 0), Color::rgb(0, 0, 0), red, red}));
@@ -43,7 +43,7 @@ TEST_F(WindowCommandsTest, TheBoardColourRedrawsAWonGame)
     winAsBlackInTheTopRow();
     ASSERT_EQ(frontend.drawnBoards.back(), Game::EndGridColor);
     frontend.chosenColors = {Color::rgb(0, 128, 0)};
-    game.chooseBoardColour();
+    game.look().chooseBoardColour();
     EXPECT_EQ(frontend.drawnBoards.back(), Color::rgb(0, 128, 0));
     EXPECT_FALSE(game.controls().boardEnabled);
 }
@@ -52,14 +52,14 @@ TEST_F(WindowCommandsTest, TheBackgroundPictureUsesTheOpenDialogWithItsOwnFilter
 {
     frontend.chosenFiles = {std::nullopt, std::string("/pictures/broken.bmp"), std::string("/pictures/sky.bmp")};
     frontend.failingPicturePath = "/pictures/broken.bmp";
-    game.chooseBackgroundPicture();
+    game.look().chooseBackgroundPicture();
     ASSERT_EQ(frontend.fileDialogsShown.size(), 1u);
     EXPECT_EQ(frontend.fileDialogsShown[0].filter, "Bmp(*.BMP)|*.BMP");
     EXPECT_EQ(frontend.fileDialogsShown[0].title, "载入历史棋局");
     EXPECT_EQ(frontend.fileDialogsShown[0].initialFolder, "/games/");
-    EXPECT_THROW(game.chooseBackgroundPicture(), GameError);
+    EXPECT_THROW(game.look().chooseBackgroundPicture(), GameError);
     EXPECT_EQ(game.openDialog().fileName, "/pictures/broken.bmp");
-    game.chooseBackgroundPicture();
+    game.look().chooseBackgroundPicture();
     EXPECT_EQ(frontend.fileDialogsShown[2].fileName, "/pictures/broken.bmp");
     EXPECT_EQ(frontend.pictures, (std::vector<std::string>{"/pictures/sky.bmp"}));
     EXPECT_EQ(game.openDialog().fileName, "");
@@ -67,10 +67,10 @@ TEST_F(WindowCommandsTest, TheBackgroundPictureUsesTheOpenDialogWithItsOwnFilter
 
 TEST_F(WindowCommandsTest, AboutAndTheFeedbackLink)
 {
-    game.showAbout();
+    game.look().showAbout();
     ASSERT_EQ(frontend.aboutTexts.size(), 2u);
     EXPECT_EQ(frontend.aboutTexts[0], "    vizE1.7 ");
-    game.mailFeedback();
+    game.look().mailFeedback();
     std::string spaces;
     for (int i = 0; i < 25; ++i)
         spaces += "%20";

@@ -5,6 +5,7 @@
 #include "game/Game.h"
 #include "ui/analysis/AnalysisPanel.h"
 #include "ui/art/Artwork.h"
+#include "ui/engine/EnginePlayer.h"
 #include "ui/engine/OutsideEngine.h"
 #include "ui/widgets/BackgroundImage.h"
 #include "ui/board/BoardImage.h"
@@ -488,10 +489,11 @@ void GobangWindow::connectControls()
         wire(option.entry, &QAction::triggered, command);
     };
 
-    for (const auto &[button, entry, command] :
-         {std::tuple{m_startButton, m_startEntry, &Game::startNewGame}, {m_undoButton, m_undoEntry, &Game::undoLastTurn},
-          {m_aboutButton, m_aboutEntry, &Game::showAbout}, {m_loadButton, m_loadEntry, &Game::loadRecord},
-          {m_saveButton, m_saveEntry, &Game::saveRecord}, {m_replayButton, m_replayEntry, &Game::toggleReplay}}) {
+    for (const auto &[button, entry, command] : {std::tuple{m_startButton, m_startEntry, &Game::startNewGame},
+                                                 {m_undoButton, m_undoEntry, &Game::undoLastTurn},
+                                                 {m_loadButton, m_loadEntry, &Game::loadRecord},
+                                                 {m_saveButton, m_saveEntry, &Game::saveRecord},
+                                                 {m_replayButton, m_replayEntry, &Game::toggleReplay}}) {
         wire(button, &QPushButton::clicked, command);
         wire(entry, &QAction::triggered, command);
     }
@@ -502,10 +504,15 @@ void GobangWindow::connectControls()
     wireOption(m_computerFirst, &Game::toggleComputerFirst);
     wireOption(m_autoPlay, &Game::toggleAutoPlay);
 
-    wire(m_backgroundSwatch, &ColorSwatch::clicked, &Game::chooseBackgroundColour);
-    wire(m_boardSwatch, &ColorSwatch::clicked, &Game::chooseBoardColour);
-    wire(m_pictureEntry, &QAction::triggered, &Game::chooseBackgroundPicture);
-    wire(m_contactEntry, &QAction::triggered, &Game::mailFeedback);
+    const auto wireLook = [this](auto *sender, auto signal, void (gobang::WindowLook::*command)()) {
+        connect(sender, signal, this, [this, command] { guarded([&] { (m_game->look().*command)(); }); });
+    };
+    wireLook(m_aboutButton, &QPushButton::clicked, &gobang::WindowLook::showAbout);
+    wireLook(m_aboutEntry, &QAction::triggered, &gobang::WindowLook::showAbout);
+    wireLook(m_backgroundSwatch, &ColorSwatch::clicked, &gobang::WindowLook::chooseBackgroundColour);
+    wireLook(m_boardSwatch, &ColorSwatch::clicked, &gobang::WindowLook::chooseBoardColour);
+    wireLook(m_pictureEntry, &QAction::triggered, &gobang::WindowLook::chooseBackgroundPicture);
+    wireLook(m_contactEntry, &QAction::triggered, &gobang::WindowLook::mailFeedback);
 
     connect(m_board, &BoardImage::pressed, this, [this](Qt::MouseButton button, gobang::Point point) {
         guarded([&] { m_game->pressPoint(point, gameButton(button)); });
@@ -601,7 +608,7 @@ void GobangWindow::syncFromGame()
         option->entry->setChecked(on);
     }
 
-    const QColor background = toQColor(m_game->backgroundColor());
+    const QColor background = toQColor(m_game->look().backgroundColor());
     QPalette pal = palette();
     if (pal.color(QPalette::Window) != background) {
         for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
@@ -612,7 +619,7 @@ void GobangWindow::syncFromGame()
     for (FlatButton *button : {m_startButton, m_undoButton, m_exitButton, m_aboutButton, m_loadButton, m_saveButton,
                                m_replayButton})
         button->setFaceColor(background);
-    m_backgroundSwatch->setColor(m_game->backgroundColor());
+    m_backgroundSwatch->setColor(m_game->look().backgroundColor());
     m_boardSwatch->setColor(m_game->boardColor());
 
     for (QAction *action : m_levels->actions())

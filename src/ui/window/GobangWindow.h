@@ -31,6 +31,7 @@ class OpeningPanel;
 class MoveListMirror;
 class OptionBox;
 class OutsideEngine;
+class EnginePlayer;
 class OptionLabel;
 class PictureDecoder;
 class QAction;
@@ -211,6 +212,9 @@ private:
     // Declared first of the parts the game reaches, so that it is the last to go.
     std::unique_ptr<OutsideEngine> m_outsideEngine;
     std::unique_ptr<OutsideEngine> m_otherSideEngine;
+    // The engines in the computer's seat, as the game asks them.
+    std::unique_ptr<EnginePlayer> m_enginePlayer;
+    std::unique_ptr<EnginePlayer> m_otherSidePlayer;
     std::unique_ptr<DialogProvider> m_dialogs;
     std::unique_ptr<WindowFrontend> m_frontend; // outlives the game, which holds it
     std::unique_ptr<gobang::Game> m_game;

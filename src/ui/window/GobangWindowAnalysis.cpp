@@ -1,6 +1,5 @@
 #include "ui/window/GobangWindow.h"
 
-#include "core/MoveLine.h"
 #include "core/PlayOrder.h"
 #include "core/Sides.h"
 #include "game/Game.h"
@@ -107,20 +106,14 @@ void GobangWindow::stopAnalysis()
 
 gobang::ThinkingRequest GobangWindow::analysisRequest() const
 {
-    // In the colours the rules see, as the game hands a position to the computer: black for the
-    // side of the move list's first line.
     const gobang::Game &game = *m_game;
-    const gobang::RuleColours colours(
-        game.moveCount() > 0 && gobang::MoveLine::hasMark(game.moveList().line(0), 1) ? 1 : 0);
     gobang::ThinkingRequest request;
     request.purpose = gobang::ThinkingPurpose::Hint;
     request.level = gobang::search::StrongestLevel;
     request.rule = game.rule();
     request.boardSize = game.position().size();
     request.stones = gobang::stonesInPlayOrder(game.position(), game.moveList());
-    for (gobang::NumberedStone &stone : request.stones)
-        stone.stone = colours.stoneOf(gobang::sideOfStone(stone.stone));
-    request.side = colours.colourOf(game.sideToMove());
+    request.side = game.sideToMove();
     request.milliseconds = EngineAnalysisMilliseconds;
     return request;
 }
@@ -201,15 +194,13 @@ void GobangWindow::showAnalysisOverlay(const std::vector<gobang::search::Analysi
 
 void GobangWindow::showForbiddenReasons()
 {
-    // Only the side to move has forbidden points shown, and only black has any: its stones are
-    // black for the rules.
+    // Only the side to move has forbidden points shown, and only black has any.
     std::vector<std::pair<gobang::Point, gobang::ForbiddenReason>> reasons;
     const std::vector<gobang::Point> &forbidden = m_board->canvas().forbidden();
     if (!forbidden.empty()) {
-        const gobang::Position coloured = gobang::RuleColours(m_game->sideToMove()).position(m_game->position());
         const gobang::GameRules &rules = gobang::gameRules(m_game->rule());
         for (const gobang::Point &point : forbidden)
-            reasons.emplace_back(point, rules.forbiddenReason(coloured, point, gobang::Stone::Black));
+            reasons.emplace_back(point, rules.forbiddenReason(m_game->position(), point, gobang::Stone::Black));
     }
     m_board->setForbiddenReasons(reasons);
 }

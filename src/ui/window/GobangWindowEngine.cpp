@@ -2,6 +2,7 @@
 
 #include "core/GameError.h"
 #include "game/Game.h"
+#include "ui/engine/EnginePlayer.h"
 #include "ui/engine/OutsideEngine.h"
 #include "ui/menu/StyledMenu.h"
 #include "ui/platform/DialogProvider.h"
@@ -124,24 +125,28 @@ std::unique_ptr<OutsideEngine> GobangWindow::makeEngine(const QString &program)
 void GobangWindow::useOutsideEngine(const QString &program)
 {
     std::unique_ptr<OutsideEngine> engine = makeEngine(program);
-    m_frontend->setOutsideEngines(engine.get(), m_otherSideEngine.get());
+    auto player = std::make_unique<EnginePlayer>(*engine);
+    // The game ends the thinking of the players it had, which live until it has.
+    m_game->seatOutsideEngines(player.get(), m_otherSidePlayer.get());
     m_outsideEngine = std::move(engine);
-    m_game->setOutsideEngine(true);
+    m_enginePlayer = std::move(player);
     showEngineChoice();
 }
 
 void GobangWindow::useOtherSideEngine(const QString &program)
 {
     std::unique_ptr<OutsideEngine> engine = program.isEmpty() ? nullptr : makeEngine(program);
-    m_frontend->setOutsideEngines(m_outsideEngine.get(), engine.get());
+    auto player = engine ? std::make_unique<EnginePlayer>(*engine) : nullptr;
+    m_game->seatOutsideEngines(m_enginePlayer.get(), player.get());
     m_otherSideEngine = std::move(engine);
+    m_otherSidePlayer = std::move(player);
     showEngineChoice();
 }
 
 void GobangWindow::useBuiltInEngine()
 {
-    m_frontend->setOutsideEngines(nullptr, nullptr);
+    m_game->seatOutsideEngines(nullptr, m_otherSidePlayer.get());
+    m_enginePlayer.reset();
     m_outsideEngine.reset();
-    m_game->setOutsideEngine(false);
     showEngineChoice();
 }

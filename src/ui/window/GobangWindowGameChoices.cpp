@@ -66,5 +66,5 @@ void GobangWindow::showGameChoices()
 {
     for (QAction *action : m_boardSizes->actions())
         action->setChecked(action->data().toInt() == m_game->chosenBoardSize());
-    m_playWhiteEntry->setChecked(m_game->personSide() == personSide(true));
+    m_playWhiteEntry->setChecked(m_game->chosenPersonSide() == personSide(true));
 }

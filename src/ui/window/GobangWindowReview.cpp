@@ -1,7 +1,7 @@
 #include "ui/window/GobangWindow.h"
 
 #include "game/Game.h"
-#include "game/RuleColours.h"
+#include "core/Sides.h"
 #include "ui/analysis/GameReviewer.h"
 #include "ui/board/BoardImage.h"
 #include "ui/engine/OutsideEngine.h"
@@ -110,11 +110,9 @@ void GobangWindow::startReview(int millisecondsPerMove)
     m_reviewedLine = tree.lineNodesThrough(m_game->shownMove());
     if (m_reviewedLine.empty())
         return;
-    // Black for the rules is the side that moved first.
-    const gobang::RuleColours colours(tree.move(m_reviewedLine.front()).side);
     gobang::search::ReviewedGame game{m_game->position().size(), m_game->rule(), {}};
     for (const gobang::MoveTree::NodeId node : m_reviewedLine)
-        game.moves.push_back({tree.move(node).point, colours.stoneOf(tree.move(node).side)});
+        game.moves.push_back({tree.move(node).point, gobang::stoneOfSide(tree.move(node).side)});
     m_reviewMarks.clear();
     m_reviewedGame = m_game->gameNumber();
     m_reviewing = true;

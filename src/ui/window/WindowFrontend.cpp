@@ -5,7 +5,6 @@
 #include "ui/platform/AnsiCodec.h"
 #include "ui/art/Artwork.h"
 #include "ui/board/BoardImage.h"
-#include "ui/engine/OutsideEngine.h"
 #include "ui/art/ColorResolver.h"
 #include "ui/platform/FileAccess.h"
 #include "ui/widgets/FlatTextBox.h"
@@ -155,23 +154,9 @@ std::int64_t WindowFrontend::steadyMilliseconds()
         .count();
 }
 
-void WindowFrontend::setOutsideEngines(OutsideEngine *engine, OutsideEngine *otherSide)
-{
-    stopThinking();
-    m_outsideEngine = engine;
-    m_otherSideEngine = engine != nullptr ? otherSide : nullptr;
-}
-
 void WindowFrontend::startThinking(const gobang::ThinkingRequest &request)
 {
-    stopThinking();
-    OutsideEngine *engine = m_outsideEngine;
-    if (m_otherSideEngine != nullptr && m_game->sideToMove() == m_game->personSide())
-        engine = m_otherSideEngine;
-    if (engine != nullptr && request.purpose == gobang::ThinkingPurpose::Move)
-        engine->start(request);
-    else
-        m_parts.thinker.start(request);
+    m_parts.thinker.start(request);
 }
 
 void WindowFrontend::startOpeningThinking(const gobang::OpeningThinkingRequest &request)
@@ -183,9 +168,6 @@ void WindowFrontend::startOpeningThinking(const gobang::OpeningThinkingRequest &
 void WindowFrontend::stopThinking()
 {
     m_parts.thinker.stop();
-    for (OutsideEngine *engine : {m_outsideEngine, m_otherSideEngine})
-        if (engine != nullptr)
-            engine->stop();
 }
 
 void WindowFrontend::setReplayTimer(bool on)

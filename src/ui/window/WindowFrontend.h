@@ -10,7 +10,6 @@ class BoardImage;
 class ComputerThinker;
 class DialogProvider;
 class FlatTextBox;
-class OutsideEngine;
 class PictureDecoder;
 class QTimer;
 class QWidget;
@@ -42,11 +41,6 @@ public:
 
     // The game whose board and move list it draws and selects in; given once the game exists.
     void setGame(const gobang::Game &game) { m_game = &game; }
-    // The engine that answers the computer's moves from now on; none for the built-in player,
-    // which then answers moves as it always answers hints. otherSide, when given, answers the
-    // moves of the person's side, which the computer plays in auto-play: engine against engine.
-    void setOutsideEngines(OutsideEngine *engine, OutsideEngine *otherSide);
-
     // Qt's name filter for a filter of the form "description|pattern|description|pattern".
     static QString nameFilter(const std::string &filter);
 
@@ -62,6 +56,7 @@ public:
     void loadBackgroundPicture(const std::string &path) override;
     gobang::LocalDate today() override;
     std::int64_t steadyMilliseconds() override;
+    // The built-in search answers the moves and hints the game asks it for.
     void startThinking(const gobang::ThinkingRequest &request) override;
     // The built-in player takes the computer's part in an opening, whichever engine plays.
     void startOpeningThinking(const gobang::OpeningThinkingRequest &request) override;
@@ -76,6 +71,4 @@ public:
 private:
     Parts m_parts;
     const gobang::Game *m_game = nullptr;
-    OutsideEngine *m_outsideEngine = nullptr;
-    OutsideEngine *m_otherSideEngine = nullptr;
 };

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "core/GameError.h"
+#include "core/MoveTree.h"
+#include "core/Position.h"
+#include "game/window/FileChoices.h"
+#include "game/frontend/GameDialogs.h"
+#include "game/frontend/GameStorage.h"
+#include "game/frontend/GameTime.h"
+#include "record/RecordError.h"
+#include "record/RecordFormat.h"
+#include "record/RecordInfo.h"
+#include "rules/RuleKind.h"
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gobang {
+
+// A game as a save writes it: its board size, the current line as the lines of a move list, the
+// tree of its moves with the move shown, and what is known of it beside the moves: the rule of its
+// play, the opening rule it was begun under (empty: none), and what a loaded record said of it
+// and its result.
+struct RecordedGame {
+    int boardSize = ClassicBoardSize;
+    std::string lineText;
+    const MoveTree *tree = nullptr;
+    MoveTree::NodeId shownMove = MoveTree::Root;
+    RecordInfo info;
+};
+
+// A record file as a load reads it: its format, the move list's text, the board it is played on
+// and, for SGF, its variations and what it says of its game.
+struct LoadedRecord {
+    RecordFormat format = RecordFormat::Gbw;
+    std::string moveListText;
+    int boardSize = ClassicBoardSize;
+    MoveTree variations;
+    RecordInfo info;
+};
+
+// The record commands' dialogs and files: the formats offered, the filters in the player's
+// language, the bytes of each format and the message for a record that was refused.
+class RecordCommands {
+public:
+    // The move list holds at most this many lines and bytes, as the box that shows it.
+    static constexpr int MoveListMaxLines = 65535;
+    static constexpr std::size_t MoveListMaxBytes = std::size_t{1024} * 1024;
+    // The load dialog offers a filter for each format and one for all of them, and opens with
+    // the filter chosen in it last.
+    static constexpr int LoadFilterCount = 4;
+
+    RecordCommands(GameDialogs &dialogs, GameStorage &storage, GameTime &time, FileChoices &files)
+        : m_dialogs(dialogs), m_storage(storage), m_time(time), m_files(files)
+    {
+    }
+
+    // Asks for a record file and reads it, its moves checked under rule; none when the player
+    // cancels. Throws GameError when the file cannot be read or is no valid record of its format.
+    std::optional<LoadedRecord> load(RuleKind rule);
+    // Reads the record at path as load() reads the file chosen, in the format its extension names.
+    LoadedRecord read(const std::string &path, RuleKind rule);
+    // Asks for the file to save the game that current gives in, and writes it. current is asked
+    // again after the question whether to overwrite: the timers ticked meanwhile.
+    void save(const std::function<RecordedGame()> &current);
+    int loadFilter() const { return m_loadFilter; }
+    // The filter the load dialog opens with, as a filter chosen there; the first for an index
+    // that names none.
+    void setLoadFilter(int index);
+
+private:
+    // The formats a save offers: all three on the classic board; .GBW holds no other size.
+    static std::vector<RecordFormat> savedFormats(int boardSize);
+    // The record dialogs' filters, one per format in the order given.
+    std::string recordFilters(const std::vector<RecordFormat> &formats);
+    // The moves and board size of a record file of format (none for a .GBW file, whose bytes are
+    // the move list); throws GameError when the file is no valid record of format.
+    RecordReading readRecord(RecordFormat format, const std::string &bytes, RuleKind rule);
+    // The bytes of a record file of format that holds the game's current line, and for SGF every
+    // variation; throws GameError when format cannot hold it.
+    std::string recordBytes(RecordFormat format, const RecordedGame &game);
+    // The message for a record that was refused.
+    GameError refusal(const RecordError &error);
+
+    GameDialogs &m_dialogs;
+    GameStorage &m_storage;
+    GameTime &m_time;
+    FileChoices &m_files;
+    int m_loadFilter = 0;
+};
+
+} // namespace gobang
