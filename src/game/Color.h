@@ -25,7 +25,9 @@ public:
     constexpr bool operator==(const Color &) const = default;
 
 private:
-    constexpr Color(bool isSystem, std::uint32_t rgb, SystemColor role) : m_isSystem(isSystem), m_rgb(rgb), m_role(role) {}
+    constexpr Color(bool isSystem, std::uint32_t rgb, SystemColor role) : m_isSystem(isSystem), m_rgb(rgb), m_role(role)
+    {
+    }
 
     bool m_isSystem;
     std::uint32_t m_rgb;

@@ -29,7 +29,7 @@ struct ThinkingRequest {
     int boardSize = ClassicBoardSize;
     std::vector<NumberedStone> stones; // in the order they were played
     int side = 0;                      // the colour to move
-    int milliseconds = 0; // the most the computer may think; the levels below the strongest keep their own pace
+    int milliseconds = 0;   // the most the computer may think; the levels below the strongest keep their own pace
     bool opensGame = false; // the classic rule opens the game on a random point of the middle lines
 
     // The question to the computer player, whose search ends early once *stop is set. The id

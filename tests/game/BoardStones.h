@@ -39,7 +39,10 @@ struct Stone {
 
 inline std::ostream &operator<<(std::ostream &out, const Stone &stone)
 {
-    return out << '(' << stone.x << ',' << stone.y << ")=" << (stone.value == Black ? "black" : stone.value == White ? "white" : "?");
+    return out << '(' << stone.x << ',' << stone.y << ")="
+               << (stone.value == Black       ? "black"
+                       : stone.value == White ? "white"
+                                              : "?");
 }
 
 // Every occupied point of position, ordered by column, then row.

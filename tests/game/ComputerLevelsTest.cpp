@@ -176,9 +176,9 @@ TEST_F(ComputerLevelsTest, AHintMarksAPointUntilTheNextStoneAndPlacesNothing)
 }
 
 // Black at (8, 6), (8, 7), (6, 8) and (7, 8): a stone at (8, 8) would make two open threes.
-constexpr std::initializer_list<Point> DoubleThreeSetUp = {Point::numbered(8, 6), Point::numbered(1, 1), Point::numbered(8, 7),
-                                                           Point::numbered(1, 3), Point::numbered(6, 8), Point::numbered(1, 5),
-                                                           Point::numbered(7, 8), Point::numbered(1, 7)};
+constexpr std::initializer_list<Point> DoubleThreeSetUp
+    = {Point::numbered(8, 6), Point::numbered(1, 1), Point::numbered(8, 7), Point::numbered(1, 3),
+       Point::numbered(6, 8), Point::numbered(1, 5), Point::numbered(7, 8), Point::numbered(1, 7)};
 
 TEST_F(ComputerLevelsTest, UnderRenjuBlacksForbiddenPointsAreMarkedAndRefused)
 {
@@ -274,8 +274,9 @@ TEST_F(ComputerLevelsTest, UnderRenjuBlackMovesFirstAndHasTheForbiddenPoints)
             caseGame.toggleComputerFirst();
         }
         caseGame.startOnFirstActivation();
-        for (const Point stone : {Point::numbered(8, 6), Point::numbered(12, 6), Point::numbered(8, 7), Point::numbered(12, 7), Point::numbered(6, 8), Point::numbered(10, 8),
-                                  Point::numbered(7, 8), Point::numbered(11, 8)})
+        for (const Point stone :
+             {Point::numbered(8, 6), Point::numbered(12, 6), Point::numbered(8, 7), Point::numbered(12, 7),
+              Point::numbered(6, 8), Point::numbered(10, 8), Point::numbered(7, 8), Point::numbered(11, 8)})
             caseGame.pressPoint(stone, MouseButton::Left);
         ASSERT_EQ(caseGame.sideToMove(), 0);
 

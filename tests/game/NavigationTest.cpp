@@ -28,10 +28,7 @@ protected:
         ASSERT_EQ(lines(), GameLines);
     }
 
-    std::vector<std::string> firstLines(int count) const
-    {
-        return {GameLines.begin(), GameLines.begin() + count};
-    }
+    std::vector<std::string> firstLines(int count) const { return {GameLines.begin(), GameLines.begin() + count}; }
 };
 
 TEST_F(NavigationTest, StepsBackAndForthWithoutLosingMoves)

@@ -192,7 +192,10 @@ TEST_F(OptionsTest, TheTickStepsTheGeneratorAndBlinksTheLastStone)
     press(3, 2);
     for (int tick = 0; tick < 3; ++tick)
         game.secondTick();
-    EXPECT_EQ(frontend.drawnBlinks, (std::vector<DrawnBlink>{{Point::numbered(3, 2), 0, true}, {Point::numbered(3, 2), 0, false}, {Point::numbered(3, 2), 0, true}}));
+    EXPECT_EQ(frontend.drawnBlinks,
+              (std::vector<DrawnBlink>{{Point::numbered(3, 2), 0, true},
+                                       {Point::numbered(3, 2), 0, false},
+                                       {Point::numbered(3, 2), 0, true}}));
     press(17, 17);
     game.secondTick();
     game.secondTick();

@@ -35,7 +35,8 @@ TEST_F(PlayTest, IgnoresTheRightButtonAndPointsOffTheBoard)
 {
     start();
     game.pressPoint(Point::numbered(5, 5), MouseButton::Right);
-    for (const Point off : {Point::numbered(0, 1), Point::numbered(18, 1), Point::numbered(1, 0), Point::numbered(1, 18)})
+    for (const Point off :
+         {Point::numbered(0, 1), Point::numbered(18, 1), Point::numbered(1, 0), Point::numbered(1, 18)})
         game.pressPoint(off, MouseButton::Left);
     EXPECT_EQ(game.moveCount(), 0);
     EXPECT_EQ(frontend.beeps, 0);

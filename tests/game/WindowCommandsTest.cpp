@@ -75,8 +75,10 @@ TEST_F(WindowCommandsTest, AboutAndTheFeedbackLink)
     for (int i = 0; i < 25; ++i)
         spaces += "%20";
     ASSERT_EQ(frontend.urls.size(), 1u);
-    EXPECT_EQ(frontend.urls[0], "mailto:feedback@example.com?subject=Mirel%E4%BA%94%E5%AD%90%E6%A3%8B%E4%BD%BF%E7%94%A8"
-                                "%E5%90%8E%E6%84%9F%E5%8F%97" + spaces);
+    EXPECT_EQ(frontend.urls[0],
+              "mailto:feedback@example.com?subject=Mirel%E4%BA%94%E5%AD%90%E6%A3%8B%E4%BD%BF%E7%94%A8"
+              "%E5%90%8E%E6%84%9F%E5%8F%97"
+                  + spaces);
 }
 
 } // namespace

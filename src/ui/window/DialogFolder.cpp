@@ -35,9 +35,7 @@ QString startFolder(const QString &kept, const QString &programFolder)
 
 } // namespace
 
-DialogFolder::DialogFolder(SettingsFile &settings) : m_settings(settings)
-{
-}
+DialogFolder::DialogFolder(SettingsFile &settings) : m_settings(settings) {}
 
 std::string DialogFolder::start(const QString &programFolder)
 {

@@ -76,10 +76,10 @@ struct ThinkingTimeEntry {
     const char *caption;
     const char *name;
 };
-constexpr ThinkingTimeEntry ThinkingTimeEntries[] = {
-    {1000, QT_TRANSLATE_NOOP("GobangWindow", "每步1秒"), "thinkingTime1s"},
-    {3000, QT_TRANSLATE_NOOP("GobangWindow", "每步3秒"), "thinkingTime3s"},
-    {10000, QT_TRANSLATE_NOOP("GobangWindow", "每步10秒"), "thinkingTime10s"}};
+constexpr ThinkingTimeEntry ThinkingTimeEntries[]
+    = {{1000, QT_TRANSLATE_NOOP("GobangWindow", "每步1秒"), "thinkingTime1s"},
+       {3000, QT_TRANSLATE_NOOP("GobangWindow", "每步3秒"), "thinkingTime3s"},
+       {10000, QT_TRANSLATE_NOOP("GobangWindow", "每步10秒"), "thinkingTime10s"}};
 
 struct RuleEntry {
     gobang::RuleKind rule;
@@ -95,14 +95,15 @@ struct LanguageEntry {
     const char *caption;
     const char *name;
 };
-constexpr LanguageEntry LanguageEntries[] = {{Language::Chinese, "中文", "chineseLanguage"},
-                                             {Language::English, "English", "englishLanguage"}};
+constexpr LanguageEntry LanguageEntries[]
+    = {{Language::Chinese, "中文", "chineseLanguage"}, {Language::English, "English", "englishLanguage"}};
 
 // The entry of group whose data is value.
 QAction *actionWithData(const QActionGroup *group, int value)
 {
     const QList<QAction *> actions = group->actions();
-    return *std::find_if(actions.begin(), actions.end(), [value](const QAction *action) { return action->data().toInt() == value; });
+    return *std::find_if(actions.begin(), actions.end(),
+                         [value](const QAction *action) { return action->data().toInt() == value; });
 }
 
 QString latin1(std::string_view text)
@@ -346,7 +347,8 @@ void GobangWindow::createPlayMenus()
     createReviewEntries();
     m_languageMenu = addSubmenu("languageMenu", m_languages);
     for (const LanguageEntry &entry : LanguageEntries) {
-        QAction *action = addChoice(m_languageMenu, m_languages, QLatin1String(entry.name), static_cast<int>(entry.language));
+        QAction *action
+            = addChoice(m_languageMenu, m_languages, QLatin1String(entry.name), static_cast<int>(entry.language));
         action->setText(QString::fromUtf8(entry.caption));
         action->setChecked(entry.language == WindowLanguage::current());
     }
@@ -462,8 +464,9 @@ void GobangWindow::applySavedChoices()
     m_game->setLevel(level.value_or(gobang::search::Level::Classic));
     // A kept time that is not one of those offered gives the default.
     const int thinkingTime = m_settings->value(ThinkingTimeSetting).toInt();
-    const bool offered = std::any_of(std::begin(ThinkingTimeEntries), std::end(ThinkingTimeEntries),
-                                     [&](const ThinkingTimeEntry &entry) { return entry.milliseconds == thinkingTime; });
+    const bool offered
+        = std::any_of(std::begin(ThinkingTimeEntries), std::end(ThinkingTimeEntries),
+                      [&](const ThinkingTimeEntry &entry) { return entry.milliseconds == thinkingTime; });
     m_game->setThinkingTime(offered ? thinkingTime : gobang::DefaultThinkingMilliseconds);
     m_game->setRule(rule.value_or(gobang::RuleKind::Freestyle));
     m_game->setLoadFilter(m_settings->value(LoadFilterSetting).toInt());
@@ -482,9 +485,9 @@ void GobangWindow::connectControls()
         connect(sender, signal, this, [this, command] { guarded([&] { (m_game.get()->*command)(); }); });
     };
     const auto wireOption = [&](const OptionControls &option, void (Game::*command)()) {
-        for (ClickLabel *control : {static_cast<ClickLabel *>(option.label),
-                                    static_cast<ClickLabel *>(option.tickedBox),
-                                    static_cast<ClickLabel *>(option.emptyBox)})
+        for (ClickLabel *control :
+             {static_cast<ClickLabel *>(option.label), static_cast<ClickLabel *>(option.tickedBox),
+              static_cast<ClickLabel *>(option.emptyBox)})
             wire(control, &ClickLabel::clicked, command);
         wire(option.entry, &QAction::triggered, command);
     };
@@ -537,9 +540,8 @@ void GobangWindow::connectControls()
     });
     connect(m_languages, &QActionGroup::triggered, this,
             [this](QAction *action) { chooseLanguage(static_cast<Language>(action->data().toInt())); });
-    connect(m_thinker, &ComputerThinker::found, this, [this](int id, std::optional<gobang::Point> point) {
-        guarded([&] { m_game->thinkingDone(id, point); });
-    });
+    connect(m_thinker, &ComputerThinker::found, this,
+            [this](int id, std::optional<gobang::Point> point) { guarded([&] { m_game->thinkingDone(id, point); }); });
     // A background picture arrives when it is decoded, or its error, shown as the command's would be.
     connect(m_pictureDecoder, &PictureDecoder::decoded, m_background, &BackgroundImage::setPicture);
     connect(m_pictureDecoder, &PictureDecoder::failed, this,
@@ -560,7 +562,7 @@ void GobangWindow::connectControls()
 void GobangWindow::showError(const std::exception &error)
 {
     syncFromGame();
-    const MessageBoxRequest request{errorBoxText(error), applicationTitle(), gobang::MessageButtons::Ok,
+    const MessageBoxRequest request{errorBoxText(error),       applicationTitle(),        gobang::MessageButtons::Ok,
                                     gobang::MessageIcon::Stop, gobang::MessageAnswer::Ok, QRect()};
     m_dialogs->message(this, request);
 }
@@ -601,7 +603,8 @@ void GobangWindow::syncFromGame()
     showStateCaptions();
 
     for (const auto &[option, on] : {std::pair{&m_versusComputer, options.versusComputer},
-                                     {&m_computerFirst, options.computerFirst}, {&m_autoPlay, options.autoPlay}}) {
+                                     {&m_computerFirst, options.computerFirst},
+                                     {&m_autoPlay, options.autoPlay}}) {
         option->tickedBox->setVisible(on);
         option->emptyBox->setVisible(!on);
         option->label->setChecked(on);
@@ -616,8 +619,8 @@ void GobangWindow::syncFromGame()
         setPalette(pal);
     }
     m_moveList->setRestColor(background);
-    for (FlatButton *button : {m_startButton, m_undoButton, m_exitButton, m_aboutButton, m_loadButton, m_saveButton,
-                               m_replayButton})
+    for (FlatButton *button :
+         {m_startButton, m_undoButton, m_exitButton, m_aboutButton, m_loadButton, m_saveButton, m_replayButton})
         button->setFaceColor(background);
     m_backgroundSwatch->setColor(m_game->look().backgroundColor());
     m_boardSwatch->setColor(m_game->boardColor());

@@ -30,7 +30,8 @@ const TimeControlEntry TimeControlEntries[] = {
     {"untimed", QT_TRANSLATE_NOOP("GobangWindow", "不计时"), {}},
     {"fiveMinutes", QT_TRANSLATE_NOOP("GobangWindow", "5 分钟"), {5 * Minute, 0, 0, 0}},
     {"tenMinutesPlusFive", QT_TRANSLATE_NOOP("GobangWindow", "10 分钟+5 秒"), {10 * Minute, 5 * Second, 0, 0}},
-    {"fifteenMinutesByoYomi", QT_TRANSLATE_NOOP("GobangWindow", "15 分钟 读秒 30 秒 3 次"),
+    {"fifteenMinutesByoYomi",
+     QT_TRANSLATE_NOOP("GobangWindow", "15 分钟 读秒 30 秒 3 次"),
      {15 * Minute, 0, 30 * Second, 3}},
 };
 
@@ -94,6 +95,6 @@ void GobangWindow::showClocks()
     const bool timed = m_game->timedGame();
     m_clockLabel->setVisible(timed);
     if (timed)
-        m_clockLabel->setText(QStringLiteral("●%1 ○%2").arg(clockText(m_game->clockReading(0)),
-                                                              clockText(m_game->clockReading(1))));
+        m_clockLabel->setText(
+            QStringLiteral("●%1 ○%2").arg(clockText(m_game->clockReading(0)), clockText(m_game->clockReading(1))));
 }

@@ -19,7 +19,8 @@ void GobangWindow::createNavigationEntries()
     m_navigationMenu->addSeparator()->setObjectName(QStringLiteral("variationSeparator"));
     m_previousVariationEntry
         = addMenuEntry("previousVariationEntry", -1, QKeySequence(Qt::ALT | Qt::Key_Up), m_navigationMenu);
-    m_nextVariationEntry = addMenuEntry("nextVariationEntry", -1, QKeySequence(Qt::ALT | Qt::Key_Down), m_navigationMenu);
+    m_nextVariationEntry
+        = addMenuEntry("nextVariationEntry", -1, QKeySequence(Qt::ALT | Qt::Key_Down), m_navigationMenu);
 }
 
 void GobangWindow::setNavigationTexts()
@@ -58,7 +59,8 @@ void GobangWindow::showNavigationState()
     m_goToEndEntry->setEnabled(!replaying && !atEnd);
     // The variation entries say which of the moves tried at the last move shown it is.
     const int count = atStart ? 1 : static_cast<int>(tree.children(tree.parent(shown)).size());
-    const QString place = count > 1 ? QStringLiteral(" (%1/%2)").arg(tree.siblingIndex(shown) + 1).arg(count) : QString();
+    const QString place
+        = count > 1 ? QStringLiteral(" (%1/%2)").arg(tree.siblingIndex(shown) + 1).arg(count) : QString();
     m_previousVariationEntry->setEnabled(!replaying && tree.sibling(shown, -1) != shown);
     m_nextVariationEntry->setEnabled(!replaying && tree.sibling(shown, 1) != shown);
     m_previousVariationEntry->setText(tr("上一变着") + place);

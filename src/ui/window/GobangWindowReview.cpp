@@ -41,8 +41,8 @@ int moveNumberOnLine(const gobang::MoveTree &tree, const std::vector<gobang::Mov
                      gobang::MoveTree::NodeId node)
 {
     const int depth = tree.depth(node);
-    const bool onLine = depth >= 1 && depth <= static_cast<int>(line.size())
-                        && line[static_cast<std::size_t>(depth - 1)] == node;
+    const bool onLine
+        = depth >= 1 && depth <= static_cast<int>(line.size()) && line[static_cast<std::size_t>(depth - 1)] == node;
     return onLine ? depth : 0;
 }
 
@@ -157,8 +157,9 @@ void GobangWindow::finishReview(const std::vector<gobang::search::ReviewMark> &m
         reviewedBy += tr("引擎没有报告评分,只标出内置搜索证明的胜负。");
     const QString text = summary.isEmpty() ? tr("复盘完成:没有找到胜负的转折。\n%1").arg(reviewedBy)
                                            : tr("复盘完成:\n%1\n%2").arg(summary.join(QLatin1Char('\n')), reviewedBy);
-    m_dialogs->message(this, {text, applicationTitle(), gobang::MessageButtons::Ok, gobang::MessageIcon::Information,
-                              gobang::MessageAnswer::Ok, QRect()});
+    m_dialogs->message(this,
+                       {text, applicationTitle(), gobang::MessageButtons::Ok, gobang::MessageIcon::Information,
+                        gobang::MessageAnswer::Ok, QRect()});
 }
 
 QString GobangWindow::reviewMarkLabel(gobang::search::TurningPoint kind)

@@ -55,9 +55,7 @@ std::pair<qsizetype, qsizetype> sharedEnds(const A &a, const B &b)
 
 } // namespace
 
-MoveListMirror::MoveListMirror(QPlainTextEdit &box) : m_box(box), m_lines{std::string()}, m_shown{QString()}
-{
-}
+MoveListMirror::MoveListMirror(QPlainTextEdit &box) : m_box(box), m_lines{std::string()}, m_shown{QString()} {}
 
 QStringList MoveListMirror::boxLines() const
 {

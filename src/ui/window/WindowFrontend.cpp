@@ -37,9 +37,7 @@ QString utf8(std::string_view text)
 
 } // namespace
 
-WindowFrontend::WindowFrontend(Parts parts) : m_parts(std::move(parts))
-{
-}
+WindowFrontend::WindowFrontend(Parts parts) : m_parts(std::move(parts)) {}
 
 void WindowFrontend::drawBoard(Color grid)
 {
@@ -69,8 +67,8 @@ gobang::MessageAnswer WindowFrontend::showMessage(const gobang::MessageRequest &
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QRect board(m_parts.board.mapToGlobal(QPoint(0, 0)), m_parts.board.size());
     const QRect keepVisible = request.place == gobang::MessagePlace::BesideBoard ? board : QRect();
-    const MessageBoxRequest box{text, utf8(request.caption), request.buttons, request.icon, request.defaultAnswer,
-                                keepVisible};
+    const MessageBoxRequest box{text,         utf8(request.caption), request.buttons,
+                                request.icon, request.defaultAnswer, keepVisible};
     return m_parts.dialogs.message(&m_parts.window, box);
 }
 
