@@ -411,7 +411,8 @@ void GomocupProtocol::boardLine(std::string_view line)
         return;
     }
     const Point point{static_cast<int>(values[0]), static_cast<int>(values[1])};
-    if (std::any_of(m_boardStones.begin(), m_boardStones.end(), [&](const BoardStone &s) { return s.point == point; })) {
+    if (std::any_of(m_boardStones.begin(), m_boardStones.end(),
+                    [&](const BoardStone &s) { return s.point == point; })) {
         reply("ERROR point already taken");
         return;
     }
@@ -491,7 +492,8 @@ double GomocupProtocol::moveBudgetMilliseconds() const
     else if (m_timeoutTurn > 0)
         budget = withoutMargin(static_cast<double>(m_timeoutTurn));
     if (m_timeLeft >= 0) {
-        const double movesLeft = std::max(FewestMovesLeft, ExpectedMovesLeft - static_cast<double>(m_stones.size()) / 4);
+        const double movesLeft
+            = std::max(FewestMovesLeft, ExpectedMovesLeft - static_cast<double>(m_stones.size()) / 4);
         const auto timeLeft = static_cast<double>(m_timeLeft);
         budget = std::min(budget, withoutMargin(std::min(timeLeft / movesLeft, timeLeft * LargestShareOfTimeLeft)));
     }

@@ -25,7 +25,7 @@ class GomocupProtocol {
 public:
     struct Settings {
         search::Level level = search::StrongestLevel;
-        std::uint64_t nodeLimit = 0; // 0: the clock alone bounds the search
+        std::uint64_t nodeLimit = 0;                                        // 0: the clock alone bounds the search
         std::size_t tableBytes = search::ComputerPlayer::DefaultTableBytes; // until INFO max_memory sets it
         // Varies the swap2 openings it lays; 0: one drawn from the system at the start.
         std::uint64_t openingSeed = 0;
@@ -118,7 +118,7 @@ private:
     std::int64_t m_timeoutTurn = -1; // -1: not told
     std::int64_t m_timeoutMatch = 0;
     std::int64_t m_timeLeft = -1;
-    int m_threads; // the search's threads, from thread_num
+    int m_threads;                 // the search's threads, from thread_num
     std::int64_t m_memoryForTable; // the most the table may take, from max_memory
     std::size_t m_tableBytes;      // what the table was last sized to
     std::uint64_t m_moveSeed = 0;

@@ -33,7 +33,8 @@ int main(int argc, char **argv)
             const engine::BenchSignature bench = engine::runBenchSignature();
             std::cout << "positions " << bench.positions << "\nnodes " << bench.nodes << "\nmilliseconds "
                       << static_cast<long long>(bench.milliseconds) << "\nnodes/second "
-                      << static_cast<long long>(static_cast<double>(bench.nodes) * 1000 / std::max(bench.milliseconds, 1.0))
+                      << static_cast<long long>(static_cast<double>(bench.nodes) * 1000
+                                                / std::max(bench.milliseconds, 1.0))
                       << '\n';
             return 0;
         }

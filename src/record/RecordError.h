@@ -10,20 +10,20 @@
 namespace gobang {
 
 enum class RecordProblem {
-    NoGameTree,       // SGF: no game tree "(;" where the file begins
-    BadSyntax,        // SGF: the text breaks the SGF grammar at line
-    UnsupportedGame,  // SGF: GM names another game than gomoku
-    UnsupportedSize,  // a board size the game does not play: SZ[..] in SGF, the size of the first line in PSQ
-    MissingSize,      // SGF: the root names no board size
-    SetupStones,      // SGF: AB, AW or AE
-    Pass,             // SGF: B[] or W[] (or B[tt], the pass of Go)
-    NotAPoint,        // SGF: a move that is no point of the board
-    SameSideTwice,    // SGF: a move by the side that played the move before
-    PointTaken,       // a move onto a point that holds a stone
-    BadHeader,        // PSQ: the first line is not "Piskvorky WxH, ..."
-    BadMoveLine,      // a line of the move list that is no move
-    NoMoves,          // the record holds no move
-    MoveAfterFive,    // SGF and PSQ: a move after the one that made five and ended the game
+    NoGameTree,      // SGF: no game tree "(;" where the file begins
+    BadSyntax,       // SGF: the text breaks the SGF grammar at line
+    UnsupportedGame, // SGF: GM names another game than gomoku
+    UnsupportedSize, // a board size the game does not play: SZ[..] in SGF, the size of the first line in PSQ
+    MissingSize,     // SGF: the root names no board size
+    SetupStones,     // SGF: AB, AW or AE
+    Pass,            // SGF: B[] or W[] (or B[tt], the pass of Go)
+    NotAPoint,       // SGF: a move that is no point of the board
+    SameSideTwice,   // SGF: a move by the side that played the move before
+    PointTaken,      // a move onto a point that holds a stone
+    BadHeader,       // PSQ: the first line is not "Piskvorky WxH, ..."
+    BadMoveLine,     // a line of the move list that is no move
+    NoMoves,         // the record holds no move
+    MoveAfterFive,   // SGF and PSQ: a move after the one that made five and ended the game
 };
 
 // Why a record was refused: the problem, the line it lies on (counted from 1, 0 where the

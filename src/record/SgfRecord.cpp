@@ -131,7 +131,7 @@ RecordError quoted(RecordProblem problem, const std::string &name, const std::ve
         text += '[' + value + ']';
     const DetailEncoding encoding = !doubleByteText && isUtf8(text) ? DetailEncoding::Utf8 : DetailEncoding::Ansi;
     const std::string_view shown = encoding == DetailEncoding::Utf8 ? firstUtf8Characters(text, QuotedCharacters)
-                                                                      : copyCharacters(text, 1, QuotedCharacters);
+                                                                    : copyCharacters(text, 1, QuotedCharacters);
     if (shown.size() < text.size())
         text = std::string(shown) + "...";
     return RecordError{problem, 0, text, encoding};
@@ -290,8 +290,8 @@ private:
         if (m_cutDepth != 0 || !m_moves)
             return;
         const std::optional<Point> point = values.size() == 1 ? pointOf(values[0]) : std::nullopt;
-        const bool playable = point && (m_node == MoveTree::Root || m_tree.move(m_node).side != side)
-                              && !onLine(*point);
+        const bool playable
+            = point && (m_node == MoveTree::Root || m_tree.move(m_node).side != side) && !onLine(*point);
         if (!playable) {
             m_cutDepth = m_depth;
             return;
@@ -424,7 +424,7 @@ private:
     bool m_inNode = false;     // a node's properties may follow
     bool m_afterTree = false;  // a tree was closed; only trees may follow until its parent closes
     int m_size = 0;
-    bool m_doubleByteText = false; // the file's CA names a Chinese character set
+    bool m_doubleByteText = false;      // the file's CA names a Chinese character set
     std::optional<RecordMoves> m_moves; // from the root's SZ on
     std::optional<RecordError> m_error;
     RecordInfo m_info;
@@ -432,7 +432,7 @@ private:
     MoveTree::NodeId m_node = MoveTree::Root;     // the last move read on the tree being read
     MoveTree::NodeId m_mainNode = MoveTree::Root; // the last move of the main line
     std::vector<MoveTree::NodeId> m_openedAt;     // m_node where each open tree began
-    int m_cutDepth = 0; // the depth of the variation being skipped; 0 when none is
+    int m_cutDepth = 0;                           // the depth of the variation being skipped; 0 when none is
 };
 
 } // namespace

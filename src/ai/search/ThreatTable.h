@@ -62,7 +62,8 @@ private:
         std::array<std::array<int, ShapeCount>, 4> parts{};
         for (int weight = 1, d = 0; d < 4; ++d, weight *= KindCount)
             for (int shape = 0; shape < ShapeCount; ++shape)
-                parts[static_cast<std::size_t>(d)][static_cast<std::size_t>(shape)] = (shape > WeakestKind ? shape - WeakestKind : 0) * weight;
+                parts[static_cast<std::size_t>(d)][static_cast<std::size_t>(shape)]
+                    = (shape > WeakestKind ? shape - WeakestKind : 0) * weight;
         return parts;
     }();
 

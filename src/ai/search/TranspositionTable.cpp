@@ -61,8 +61,8 @@ namespace {
 std::uint64_t packed(const TranspositionTable::Entry &entry)
 {
     return static_cast<std::uint16_t>(entry.move) | std::uint64_t{static_cast<std::uint16_t>(entry.score)} << 16
-           | std::uint64_t{static_cast<std::uint8_t>(entry.depth)} << 32
-           | std::uint64_t{static_cast<std::uint8_t>(entry.bound)} << 40 | std::uint64_t{entry.generation} << 48;
+        | std::uint64_t{static_cast<std::uint8_t>(entry.depth)} << 32
+        | std::uint64_t{static_cast<std::uint8_t>(entry.bound)} << 40 | std::uint64_t{entry.generation} << 48;
 }
 
 } // namespace
@@ -117,8 +117,12 @@ void TranspositionTable::store(std::uint64_t key, int move, int score, int depth
     }
     if (move < 0 && replaced.key == key)
         move = replaced.move;
-    const Entry entry{key, static_cast<std::int16_t>(move), static_cast<std::int16_t>(score),
-                      static_cast<std::int8_t>(std::clamp(depth, -100, 100)), bound, m_generation};
+    const Entry entry{key,
+                      static_cast<std::int16_t>(move),
+                      static_cast<std::int16_t>(score),
+                      static_cast<std::int8_t>(std::clamp(depth, -100, 100)),
+                      bound,
+                      m_generation};
     const std::uint64_t data = packed(entry);
     slot->data.store(data, std::memory_order_relaxed);
     slot->check.store(key ^ data, std::memory_order_relaxed);
