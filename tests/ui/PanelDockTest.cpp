@@ -14,6 +14,7 @@ class PanelDockTest : public QObject {
 private slots:
     void arrangesPanelsBesideTheWindowWithinTheScreen_data();
     void arrangesPanelsBesideTheWindowWithinTheScreen();
+    void theAnalysisPanelOpensOnTheScreenAndFollowsTheWindow();
 };
 
 using Side = PanelDock::Side;
@@ -49,6 +50,41 @@ void PanelDockTest::arrangesPanelsBesideTheWindowWithinTheScreen()
     QFETCH(std::vector<QPoint>, expected);
     const QRect screen(0, 0, 1600, 860);
     QCOMPARE(PanelDock::arrange(QRect(window, QSize(533, 443)), panels, screen), expected);
+}
+
+void PanelDockTest::theAnalysisPanelOpensOnTheScreenAndFollowsTheWindow()
+{
+    WindowFixture f;
+    const auto entry = [&](const char *name) { return f.window->findChild<QAction *>(QLatin1String(name)); };
+    const QRect screen = f.window->screen()->availableGeometry();
+    f.window->move(screen.right() + 1 - f.window->width(), screen.top() + 20);
+    entry("analysisEntry")->trigger();
+    auto *panel = f.window->findChild<QWidget *>(QStringLiteral("analysisPanel"));
+    QVERIFY(panel->isVisible());
+    const auto besideTheWindow = [&] {
+        const QRect window = f.window->frameGeometry();
+        const QRect placed = panel->frameGeometry();
+        return screen.contains(placed) && !placed.intersects(window) && placed.top() == window.top();
+    };
+    QVERIFY2(besideTheWindow(),
+             qPrintable(QStringLiteral("panel at %1,%2 %3x%4 screen %5x%6")
+                            .arg(panel->x())
+                            .arg(panel->y())
+                            .arg(panel->width())
+                            .arg(panel->height())
+                            .arg(screen.width())
+                            .arg(screen.height())));
+    // The window is moved as its drag moves it.
+    f.window->move(screen.left(), screen.top() + 40);
+    QVERIFY(besideTheWindow());
+    QCOMPARE(panel->frameGeometry().left(), f.window->frameGeometry().right() + 1 + PanelDock::Gap);
+    // Turned off and on again, it opens where it stood.
+    entry("analysisPanelEntry")->trigger();
+    QVERIFY(!panel->isVisible());
+    entry("analysisPanelEntry")->trigger();
+    QVERIFY(panel->isVisible());
+    QVERIFY(besideTheWindow());
+    entry("analysisEntry")->trigger();
 }
 
 // The window stands at the right edge of a screen as wide as a common laptop's.

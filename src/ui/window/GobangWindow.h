@@ -28,6 +28,7 @@ class FlatButton;
 class FlatTextBox;
 class GameReviewer;
 class OpeningPanel;
+class PanelDock;
 class MoveListMirror;
 class OptionBox;
 class OutsideEngine;
@@ -265,6 +266,7 @@ private:
     StyledMenu *m_openingRuleMenu = nullptr;
     QActionGroup *m_openingRules = nullptr;
     OpeningPanel *m_openingPanel = nullptr;
+    PanelDock *m_panelDock = nullptr;    // keeps the analysis and opening panels beside the window
     int m_openingPanelClosedInGame = -1; // the game number during whose opening the player closed the panel
     StyledMenu *m_engineMenu = nullptr;
     QActionGroup *m_engines = nullptr;

@@ -85,7 +85,6 @@ void GobangWindow::showAnalysisMode()
     const bool on = m_analysisEntry->isChecked();
     if (on && m_analysisPanelEntry->isChecked() && isVisible() && !m_analysisPanel->isVisible()) {
         m_analysisPanel->adjustSize();
-        m_analysisPanel->move(frameGeometry().topRight() + QPoint(8, 0));
         m_analysisPanel->show();
     }
     if (!on || !m_analysisPanelEntry->isChecked())
