@@ -4,6 +4,7 @@
 #include "core/Sides.h"
 #include "ui/analysis/GameReviewer.h"
 #include "ui/board/BoardImage.h"
+#include "ui/board/VariationMarks.h"
 #include "ui/engine/OutsideEngine.h"
 #include "ui/menu/StyledMenu.h"
 #include "ui/widgets/FlatTextBox.h"
@@ -35,6 +36,7 @@ constexpr ReviewTimeEntry ReviewTimeEntries[] = {
 
 // The marked lines of the move list are tinted like a marker pen.
 const QColor MarkedLineTint(255, 200, 120);
+const QColor VariationLineUnderline(0, 120, 70);
 
 // The number of the move that node plays on line, from 1; 0 when line does not pass through it.
 int moveNumberOnLine(const gobang::MoveTree &tree, const std::vector<gobang::MoveTree::NodeId> &line,
@@ -199,10 +201,20 @@ void GobangWindow::showReviewMarks()
         tint.format.setToolTip(reviewMarkLabel(marked.mark.kind));
         inList.append(tint);
     }
+    // The moves that have alternatives are underlined, as the board marks the alternatives.
+    for (const int number : VariationMarks::movesWithAlternatives(tree, shown)) {
+        QTextEdit::ExtraSelection underline;
+        underline.cursor = QTextCursor(m_moveList->document()->findBlockByNumber(number - 1));
+        underline.cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        underline.format.setUnderlineStyle(QTextCharFormat::DashUnderline);
+        underline.format.setUnderlineColor(VariationLineUnderline);
+        inList.append(underline);
+    }
     m_moveList->setExtraSelections(inList);
     const std::vector<AnalysisOverlay::Candidate> offers = openingOfferMarks();
     onBoard.insert(onBoard.end(), offers.begin(), offers.end());
-    if (m_board->canvas().setReviewMarks(onBoard) && !m_board->canvas().isBlank())
+    const bool variationsChanged = m_board->canvas().setVariationMarks(VariationMarks::continuations(tree, shown));
+    if ((m_board->canvas().setReviewMarks(onBoard) || variationsChanged) && !m_board->canvas().isBlank())
         m_board->canvasChanged();
     m_previousMarkEntry->setEnabled(anyOnLine);
     m_nextMarkEntry->setEnabled(anyOnLine);
