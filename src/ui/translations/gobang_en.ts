@@ -878,4 +878,15 @@
         <translation>Event: %1</translation>
     </message>
 </context>
+<context>
+    <name>ReviewProgressPanel</name>
+    <message>
+        <source>复盘</source>
+        <translation>Review</translation>
+    </message>
+    <message>
+        <source>正在复盘第 %1 个局面,共 %2 个</source>
+        <translation>Reviewing position %1 of %2</translation>
+    </message>
+</context>
 </TS>
