@@ -4,6 +4,7 @@
 #include "core/GameError.h"
 #include "game/Game.h"
 #include "ui/analysis/AnalysisPanel.h"
+#include "ui/analysis/ReviewProgressPanel.h"
 #include "ui/art/Artwork.h"
 #include "ui/engine/EnginePlayer.h"
 #include "ui/engine/OutsideEngine.h"
@@ -151,6 +152,7 @@ GobangWindow::GobangWindow(std::unique_ptr<DialogProvider> dialogs, QWidget *par
     createMenu();
     m_panelDock = new PanelDock(*this);
     m_panelDock->add(*m_analysisPanel, PanelDock::Side::Right);
+    m_panelDock->add(*m_reviewProgress, PanelDock::Side::Right);
     m_panelDock->add(*m_openingPanel, PanelDock::Side::Left);
 
     m_thinker = new ComputerThinker(this);

@@ -22,6 +22,7 @@ class BackgroundImage;
 class BoardImage;
 class ColorSwatch;
 class QLabel;
+class ReviewProgressPanel;
 class ComputerThinker;
 class DialogFolder;
 class FlatButton;
@@ -307,6 +308,7 @@ private:
     QAction *m_nextMarkEntry = nullptr;
     QAction *m_stopReviewEntry = nullptr;
     GameReviewer *m_reviewer = nullptr;
+    ReviewProgressPanel *m_reviewProgress = nullptr; // beside the window while a review runs
     int m_reviewId = 0;
     bool m_reviewing = false;
     std::vector<gobang::MoveTree::NodeId> m_reviewedLine;

@@ -3,6 +3,7 @@
 #include "game/Game.h"
 #include "core/Sides.h"
 #include "ui/analysis/GameReviewer.h"
+#include "ui/analysis/ReviewProgressPanel.h"
 #include "ui/board/BoardImage.h"
 #include "ui/board/VariationMarks.h"
 #include "ui/engine/OutsideEngine.h"
@@ -64,6 +65,7 @@ void GobangWindow::createReviewEntries()
     m_nextMarkEntry = addMenuEntry("nextMarkEntry", -1, QKeySequence(Qt::ALT | Qt::Key_PageDown), m_reviewMenu);
     m_stopReviewEntry = addMenuEntry("stopReviewEntry", -1, QKeySequence(), m_reviewMenu);
     m_reviewer = new GameReviewer(this);
+    m_reviewProgress = new ReviewProgressPanel(this);
 }
 
 void GobangWindow::setReviewTexts()
@@ -87,8 +89,10 @@ void GobangWindow::connectReviewEntries()
         showReviewMarks();
     });
     connect(m_reviewer, &GameReviewer::progressed, this, [this](int id, int done, int total) {
-        if (id == m_reviewId && m_reviewing)
-            setWindowTitle(tr("%1 - 复盘 %2/%3").arg(applicationTitle()).arg(done).arg(total));
+        if (id != m_reviewId || !m_reviewing)
+            return;
+        setWindowTitle(tr("%1 - 复盘 %2/%3").arg(applicationTitle()).arg(done).arg(total));
+        m_reviewProgress->showProgress(done, total);
     });
     connect(m_reviewer, &GameReviewer::finished, this,
             [this](int id, const std::vector<gobang::search::ReviewMark> &marks) {
@@ -120,8 +124,11 @@ void GobangWindow::startReview(int millisecondsPerMove)
     m_reviewing = true;
     m_reviewer->start(++m_reviewId, game, millisecondsPerMove,
                       m_outsideEngine ? m_outsideEngine->program() : QString());
-    setWindowTitle(
-        tr("%1 - 复盘 %2/%3").arg(applicationTitle()).arg(0).arg(gobang::search::reviewedPositionCount(game)));
+    const int total = gobang::search::reviewedPositionCount(game);
+    setWindowTitle(tr("%1 - 复盘 %2/%3").arg(applicationTitle()).arg(0).arg(total));
+    m_reviewProgress->showProgress(0, total);
+    if (isVisible())
+        m_reviewProgress->show();
     showReviewMarks();
 }
 
@@ -130,12 +137,14 @@ void GobangWindow::stopReview()
     m_reviewer->stop();
     m_reviewing = false;
     setWindowTitle(applicationTitle());
+    m_reviewProgress->hide();
 }
 
 void GobangWindow::finishReview(const std::vector<gobang::search::ReviewMark> &marks)
 {
     m_reviewing = false;
     setWindowTitle(applicationTitle());
+    m_reviewProgress->hide();
     if (m_game->gameNumber() != m_reviewedGame)
         return;
     const gobang::MoveTree &tree = m_game->moveTree();
