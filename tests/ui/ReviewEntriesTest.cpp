@@ -106,6 +106,15 @@ void ReviewEntriesTest::aReviewMarksTheWinBlackMissedAndStepsToIt()
     }
     QCOMPARE(f.game().lastMove(), gobang::Point::numbered(1, 1));
     QCOMPARE(f.game().moveCount(), 7);
+    // One move before it, the board marks where black wins instead: either end of the three.
+    QTest::keyClick(f.window->windowHandle(), Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(f.game().moveCount(), 6);
+    const auto before = f.control<BoardImage>("board")->canvas().reviewMarks();
+    QCOMPARE(before.size(), std::size_t{1});
+    QCOMPARE(before.front().label, QStringLiteral("应下"));
+    const gobang::Point better = before.front().point;
+    QVERIFY(better == gobang::Point::numbered(4, 5) || better == gobang::Point::numbered(8, 5));
+
     // A new game forgets the marks.
     QTest::mouseClick(f.control("startButton"), Qt::LeftButton);
     QVERIFY(f.control<BoardImage>("board")->canvas().reviewMarks().empty());

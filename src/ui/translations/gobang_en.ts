@@ -819,6 +819,10 @@
         <source>开局结束:%1执黑,%2执白</source>
         <translation>The opening is over. Black: %1; white: %2.</translation>
     </message>
+    <message>
+        <source>应下</source>
+        <translation>Better</translation>
+    </message>
 </context>
 <context>
     <name>OutsideEngine</name>

@@ -199,6 +199,9 @@ void GobangWindow::showReviewMarks()
     for (const MarkedMove &marked : m_reviewMarks) {
         const int depth = moveNumberOnLine(tree, line, marked.node);
         anyOnLine = anyOnLine || depth > 0;
+        // Before the marked move, the move the review found better is marked where it goes.
+        if (depth == tree.depth(shown) + 1 && marked.mark.better)
+            onBoard.push_back({*marked.mark.better, tr("应下")});
         // A mark on a move still to come shows once the board reaches it.
         if (depth == 0 || depth > tree.depth(shown))
             continue;
