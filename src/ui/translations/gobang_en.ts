@@ -823,6 +823,30 @@
         <source>应下</source>
         <translation>Better</translation>
     </message>
+    <message>
+        <source>不显示预期着法</source>
+        <translation>No expected play</translation>
+    </message>
+    <message>
+        <source>预期着法 1 手</source>
+        <translation>Expected play: 1 move</translation>
+    </message>
+    <message>
+        <source>预期着法 3 手</source>
+        <translation>Expected play: 3 moves</translation>
+    </message>
+    <message>
+        <source>预期着法 5 手</source>
+        <translation>Expected play: 5 moves</translation>
+    </message>
+    <message>
+        <source>预期着法全部显示</source>
+        <translation>Expected play: all moves</translation>
+    </message>
+    <message>
+        <source>预期着法</source>
+        <translation>Expected play</translation>
+    </message>
 </context>
 <context>
     <name>OutsideEngine</name>
