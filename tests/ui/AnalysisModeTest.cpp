@@ -23,6 +23,7 @@ private slots:
     void isOffUntilChosenAndTheChoiceIsKept();
     void showsTheBestMovesWithoutPlayingAndFollowsThePosition();
     void theExpectedPlayLooksApartFromTheNumberedStones();
+    void theExpectedPlayShowsAsManyMovesAsChosenAndTheChoiceIsKept();
     void stopsWhenSwitchedOff();
     void aProvedWinIsShownAsSuch();
     void forbiddenPointsSayWhyOnHoverAndToScreenReaders_data();
@@ -144,6 +145,29 @@ void AnalysisModeTest::theExpectedPlayLooksApartFromTheNumberedStones()
     };
     QVERIFY(edge(real).alpha() > 200 && edge(real).lightness() < 100);
     QVERIFY(edge(expected).alpha() < 100);
+}
+
+void AnalysisModeTest::theExpectedPlayShowsAsManyMovesAsChosenAndTheChoiceIsKept()
+{
+    {
+        TwoPeopleFixture f;
+        QVERIFY(f.entry("expectedPlayAll") != nullptr && f.entry("expectedPlayAll")->isChecked());
+        f.entry("analysisEntry")->trigger();
+        for (const QPoint stone : {QPoint(8, 8), {9, 9}, {9, 7}})
+            f.clickPoint(stone.x(), stone.y());
+        QTRY_VERIFY_WITH_TIMEOUT(f.overlay().expectedPlay.size() >= 3, 20000);
+        const std::vector<gobang::NumberedStone> all = f.overlay().expectedPlay;
+        f.entry("expectedPlayOne")->trigger();
+        QCOMPARE(f.overlay().expectedPlay, std::vector(all.begin(), all.begin() + 1));
+        QVERIFY(!f.overlay().candidates.empty());
+        f.entry("expectedPlayNone")->trigger();
+        QVERIFY(f.overlay().expectedPlay.empty());
+        QVERIFY(!f.overlay().candidates.empty());
+        f.entry("analysisEntry")->trigger();
+    }
+    GobangWindow next(std::make_unique<ScriptedDialogs>());
+    QVERIFY(next.findChild<QAction *>(QStringLiteral("expectedPlayNone"))->isChecked());
+    QVERIFY(!next.findChild<QAction *>(QStringLiteral("expectedPlayAll"))->isChecked());
 }
 
 void AnalysisModeTest::stopsWhenSwitchedOff()

@@ -292,6 +292,10 @@ private:
     ComputerThinker *m_thinker = nullptr;
     QAction *m_analysisEntry = nullptr;
     QAction *m_analysisPanelEntry = nullptr;
+    StyledMenu *m_expectedPlayMenu = nullptr;
+    QActionGroup *m_expectedPlayLengths = nullptr; // how many moves of the expected play the board shows
+    std::vector<gobang::search::AnalysisLine> m_shownAnalysisLines; // the lines the board shows
+    bool m_shownAnalysisScored = false;
     AnalysisThinker *m_analysisThinker = nullptr;
     AnalysisPanel *m_analysisPanel = nullptr;
     std::unique_ptr<OutsideEngine> m_analysisEngine;
