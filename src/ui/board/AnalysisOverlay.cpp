@@ -21,6 +21,15 @@ constexpr int LabelPixels = 8;
 
 } // namespace
 
+QFont overlayFont(int pixels, qreal scale)
+{
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(true);
+    font.setPixelSize(static_cast<int>(std::lround(pixels * scale)));
+    return font;
+}
+
 void paintAnalysisOverlay(QImage &image, const BoardGeometry &geometry, const AnalysisOverlay &overlay)
 {
     if (overlay.empty())
@@ -29,11 +38,8 @@ void paintAnalysisOverlay(QImage &image, const BoardGeometry &geometry, const An
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const qreal scale = geometry.scale();
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setBold(true);
+    QFont font = overlayFont(NumberPixels, scale);
     font.setItalic(true);
-    font.setPixelSize(static_cast<int>(std::lround(NumberPixels * scale)));
     p.setFont(font);
     const qreal inset = ExpectedStoneInset * scale;
     for (const gobang::NumberedStone &stone : overlay.expectedPlay) {
@@ -45,8 +51,7 @@ void paintAnalysisOverlay(QImage &image, const BoardGeometry &geometry, const An
         p.setPen(black ? ExpectedNumberOnBlack : ExpectedNumberOnWhite);
         p.drawText(disc, Qt::AlignCenter, QString::number(stone.number));
     }
-    font.setItalic(false);
-    font.setPixelSize(static_cast<int>(std::lround(LabelPixels * scale)));
+    font = overlayFont(LabelPixels, scale);
     p.setFont(font);
     const QFontMetricsF metrics(font);
     for (const AnalysisOverlay::Candidate &candidate : overlay.candidates) {

@@ -1,9 +1,8 @@
 #include "ui/board/VariationMarks.h"
 
-#include <QFont>
-#include <QPainter>
+#include "ui/board/AnalysisOverlay.h"
 
-#include <cmath>
+#include <QPainter>
 
 namespace {
 
@@ -48,11 +47,7 @@ void VariationMarks::paint(QImage &image, const BoardGeometry &geometry, const s
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const qreal scale = geometry.scale();
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setBold(true);
-    font.setPixelSize(static_cast<int>(std::lround(LetterPixels * scale)));
-    p.setFont(font);
+    p.setFont(overlayFont(LetterPixels, scale));
     for (const Mark &mark : marks) {
         const QRectF stone = QRectF(geometry.stone(mark.point)).adjusted(2 * scale, 2 * scale, -2 * scale, -2 * scale);
         p.setPen(QPen(MarkColour, 1.5 * scale, Qt::DashLine));
