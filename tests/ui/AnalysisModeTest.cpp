@@ -22,6 +22,8 @@ class AnalysisModeTest : public QObject {
 private slots:
     void isOffUntilChosenAndTheChoiceIsKept();
     void showsTheBestMovesWithoutPlayingAndFollowsThePosition();
+    void theExpectedPlayLooksApartFromTheNumberedStones();
+    void theExpectedPlayShowsAsManyMovesAsChosenAndTheChoiceIsKept();
     void stopsWhenSwitchedOff();
     void aProvedWinIsShownAsSuch();
     void forbiddenPointsSayWhyOnHoverAndToScreenReaders_data();
@@ -107,6 +109,65 @@ void AnalysisModeTest::showsTheBestMovesWithoutPlayingAndFollowsThePosition()
     QTRY_VERIFY_WITH_TIMEOUT(!f.overlay().candidates.empty(), 20000);
     QCOMPARE(f.overlay().expectedPlay[0].stone, gobang::Stone::Black);
     QCOMPARE(f.game().position().at(gobang::Point::numbered(9, 7)), gobang::Stone::Empty);
+}
+
+void AnalysisModeTest::theExpectedPlayLooksApartFromTheNumberedStones()
+{
+    // A real black stone numbered 1 and an expected black stone numbered 1, side by side.
+    const gobang::Point real = gobang::Point::numbered(5, 5);
+    const gobang::Point expected = gobang::Point::numbered(7, 5);
+    gobang::Position position(gobang::ClassicBoardSize);
+    position.set(real, gobang::Stone::Black);
+    BoardCanvas canvas;
+    canvas.drawBoard(QColor(0, 0, 0), QColor(128, 128, 128), position);
+    canvas.setMoveNumbers({{real, 1, gobang::Stone::Black}, {gobang::Point::numbered(9, 9), 2, gobang::Stone::White}});
+    AnalysisOverlay overlay;
+    overlay.expectedPlay = {{expected, 1, gobang::Stone::Black}};
+    canvas.setAnalysis(overlay);
+    const QImage image = canvas.render(1);
+    const auto bluePixels = [&](gobang::Point point) {
+        int count = 0;
+        const QRect stone = canvas.geometry().stone(point);
+        for (int x = stone.left(); x <= stone.right(); ++x)
+            for (int y = stone.top(); y <= stone.bottom(); ++y) {
+                const QColor colour = image.pixelColor(x, y);
+                count += colour.blue() > colour.red() + 60 && colour.alpha() > 200 ? 1 : 0;
+            }
+        return count;
+    };
+    // The expected play's number is blue, the real stone's is not.
+    QVERIFY(bluePixels(expected) > 5);
+    QCOMPARE(bluePixels(real), 0);
+    // The expected stone is smaller: the real one covers the middle of its edge, it does not.
+    const auto edge = [&](gobang::Point point) {
+        const QRect stone = canvas.geometry().stone(point);
+        return image.pixelColor(stone.left() + 1, stone.center().y() - 2); // beside the grid line
+    };
+    QVERIFY(edge(real).alpha() > 200 && edge(real).lightness() < 100);
+    QVERIFY(edge(expected).alpha() < 100);
+}
+
+void AnalysisModeTest::theExpectedPlayShowsAsManyMovesAsChosenAndTheChoiceIsKept()
+{
+    {
+        TwoPeopleFixture f;
+        QVERIFY(f.entry("expectedPlayAll") != nullptr && f.entry("expectedPlayAll")->isChecked());
+        f.entry("analysisEntry")->trigger();
+        for (const QPoint stone : {QPoint(8, 8), {9, 9}, {9, 7}})
+            f.clickPoint(stone.x(), stone.y());
+        QTRY_VERIFY_WITH_TIMEOUT(f.overlay().expectedPlay.size() >= 3, 20000);
+        const std::vector<gobang::NumberedStone> all = f.overlay().expectedPlay;
+        f.entry("expectedPlayOne")->trigger();
+        QCOMPARE(f.overlay().expectedPlay, std::vector(all.begin(), all.begin() + 1));
+        QVERIFY(!f.overlay().candidates.empty());
+        f.entry("expectedPlayNone")->trigger();
+        QVERIFY(f.overlay().expectedPlay.empty());
+        QVERIFY(!f.overlay().candidates.empty());
+        f.entry("analysisEntry")->trigger();
+    }
+    GobangWindow next(std::make_unique<ScriptedDialogs>());
+    QVERIFY(next.findChild<QAction *>(QStringLiteral("expectedPlayNone"))->isChecked());
+    QVERIFY(!next.findChild<QAction *>(QStringLiteral("expectedPlayAll"))->isChecked());
 }
 
 void AnalysisModeTest::stopsWhenSwitchedOff()

@@ -5,8 +5,11 @@
 #include "ui/engine/OutsideEngine.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -69,7 +72,17 @@ void ReviewEntriesTest::aReviewMarksTheWinBlackMissedAndStepsToIt()
     entry(f, "reviewHalfSecond")->trigger();
     QVERIFY(f.window->windowTitle().contains(QStringLiteral("复盘")));
     QVERIFY(entry(f, "stopReviewEntry")->isEnabled());
+    // The review shows how far it has come beside the window, with a bar.
+    auto *progress = f.window->findChild<QWidget *>(QStringLiteral("reviewProgressPanel"));
+    QVERIFY(progress != nullptr && progress->isVisible());
+    QCOMPARE(progress->findChild<QLabel *>(QStringLiteral("reviewProgressText"))->text(),
+             QStringLiteral("正在复盘第 1 个局面,共 9 个"));
+    auto *bar = progress->findChild<QProgressBar *>(QStringLiteral("reviewProgressBar"));
+    QCOMPARE(bar->maximum(), 9);
+    QTRY_VERIFY_WITH_TIMEOUT(bar->value() > 0 || !progress->isVisible(), 30000);
+    QVERIFY(f.window->screen()->availableGeometry().contains(progress->frameGeometry()));
     QTRY_COMPARE_WITH_TIMEOUT(f.dialogs->messages.size(), 1, 60000);
+    QVERIFY(!progress->isVisible());
 
     const QString summary = f.dialogs->messages.front().text;
     QVERIFY2(summary.contains(QStringLiteral("第 7 手 ●01-01:漏胜")), qPrintable(summary));
@@ -93,6 +106,14 @@ void ReviewEntriesTest::aReviewMarksTheWinBlackMissedAndStepsToIt()
     }
     QCOMPARE(f.game().lastMove(), gobang::Point::numbered(1, 1));
     QCOMPARE(f.game().moveCount(), 7);
+    // One move before it, the board marks where black wins instead: either end of the three.
+    QTest::keyClick(f.window->windowHandle(), Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(f.game().moveCount(), 6);
+    const auto before = f.control<BoardImage>("board")->canvas().reviewMarks();
+    QCOMPARE(before.size(), std::size_t{1});
+    QCOMPARE(before.front().label, QStringLiteral("应下"));
+    const gobang::Point better = before.front().point;
+    QVERIFY(better == gobang::Point::numbered(4, 5) || better == gobang::Point::numbered(8, 5));
 
     // A new game forgets the marks.
     QTest::mouseClick(f.control("startButton"), Qt::LeftButton);

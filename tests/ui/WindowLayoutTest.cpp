@@ -270,6 +270,7 @@ void WindowLayoutTest::theMenuListsItsEntriesInOrder_data()
         {"analysisSeparator", "", false, QKeySequence(), false, false},
         {"analysisEntry", "分析模式", false, QKeySequence(), true, false},
         {"analysisPanelEntry", "分析面板", false, QKeySequence(), true, true},
+        {"expectedPlayMenuEntry", "预期着法", false, QKeySequence(), false, false},
         {"reviewMenuEntry", "复盘", false, QKeySequence(), false, false},
         {"languageMenuEntry", "语言", false, QKeySequence(), false, false},
     };
@@ -292,7 +293,7 @@ void WindowLayoutTest::theMenuListsItsEntriesInOrder()
 
     WindowFixture f;
     const QList<QAction *> actions = f.window->menu()->actions();
-    QCOMPARE(actions.size(), 33);
+    QCOMPARE(actions.size(), 34);
     QAction *action = actions.at(position);
     QCOMPARE(action->objectName(), name);
     QCOMPARE(action->isSeparator(), caption.isEmpty());

@@ -7,14 +7,28 @@
 
 namespace {
 
-// The expected stones let the board show through; the labels sit on a dark band.
+// The expected stones are smaller than the real ones and let the board show through; their
+// numbers are blue and slanted, apart from the move numbers of the real stones. The labels sit
+// on a dark band.
 constexpr int ExpectedStoneAlpha = 120;
+constexpr qreal ExpectedStoneInset = 2.5;
+const QColor ExpectedNumberOnBlack(150, 200, 255);
+const QColor ExpectedNumberOnWhite(20, 80, 200);
 const QColor CandidateRing(30, 110, 230);
 const QColor LabelBand(20, 60, 140, 200);
 constexpr int NumberPixels = 10;
 constexpr int LabelPixels = 8;
 
 } // namespace
+
+QFont overlayFont(int pixels, qreal scale)
+{
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(true);
+    font.setPixelSize(static_cast<int>(std::lround(pixels * scale)));
+    return font;
+}
 
 void paintAnalysisOverlay(QImage &image, const BoardGeometry &geometry, const AnalysisOverlay &overlay)
 {
@@ -24,21 +38,20 @@ void paintAnalysisOverlay(QImage &image, const BoardGeometry &geometry, const An
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const qreal scale = geometry.scale();
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setBold(true);
-    font.setPixelSize(static_cast<int>(std::lround(NumberPixels * scale)));
+    QFont font = overlayFont(NumberPixels, scale);
+    font.setItalic(true);
     p.setFont(font);
+    const qreal inset = ExpectedStoneInset * scale;
     for (const gobang::NumberedStone &stone : overlay.expectedPlay) {
         const bool black = stone.stone == gobang::Stone::Black;
-        const QRectF disc = QRectF(geometry.stone(stone.point)).adjusted(0.5, 0.5, -0.5, -0.5);
+        const QRectF disc = QRectF(geometry.stone(stone.point)).adjusted(inset, inset, -inset, -inset);
         p.setPen(QPen(QColor(black ? 0 : 90, black ? 0 : 90, black ? 0 : 90, 200), scale));
         p.setBrush(black ? QColor(0, 0, 0, ExpectedStoneAlpha) : QColor(255, 255, 255, ExpectedStoneAlpha + 60));
         p.drawEllipse(disc);
-        p.setPen(black ? Qt::white : Qt::black);
+        p.setPen(black ? ExpectedNumberOnBlack : ExpectedNumberOnWhite);
         p.drawText(disc, Qt::AlignCenter, QString::number(stone.number));
     }
-    font.setPixelSize(static_cast<int>(std::lround(LabelPixels * scale)));
+    font = overlayFont(LabelPixels, scale);
     p.setFont(font);
     const QFontMetricsF metrics(font);
     for (const AnalysisOverlay::Candidate &candidate : overlay.candidates) {

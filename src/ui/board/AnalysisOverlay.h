@@ -3,6 +3,7 @@
 #include "core/PlayOrder.h"
 #include "ui/board/BoardGeometry.h"
 
+#include <QFont>
 #include <QImage>
 #include <QString>
 
@@ -23,6 +24,9 @@ struct AnalysisOverlay {
     bool empty() const { return expectedPlay.empty() && candidates.empty(); }
     bool operator==(const AnalysisOverlay &) const = default;
 };
+
+// The bold sans-serif face of the texts written over the board, pixels tall at scale.
+QFont overlayFont(int pixels, qreal scale);
 
 // Paints overlay onto the board image laid out by geometry, over the stones and the marks.
 void paintAnalysisOverlay(QImage &image, const BoardGeometry &geometry, const AnalysisOverlay &overlay);

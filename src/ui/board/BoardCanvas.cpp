@@ -199,6 +199,15 @@ bool BoardCanvas::setReviewMarks(const std::vector<AnalysisOverlay::Candidate> &
     return true;
 }
 
+bool BoardCanvas::setVariationMarks(const std::vector<VariationMarks::Mark> &marks)
+{
+    if (marks == m_variations)
+        return false;
+    m_variations = marks;
+    m_rendered = false;
+    return true;
+}
+
 bool BoardCanvas::setCursorMark(std::optional<gobang::Point> point)
 {
     if (point == m_cursor)
@@ -227,7 +236,8 @@ void BoardCanvas::drawStone(gobang::Point point, int index)
     m_images.push_back({point, index});
     // A stone image would hide the number, the cursor or the analysis drawn over it: all is
     // rendered anew.
-    if (!wasDrawn || !m_rendered || m_cursor || !m_numbers.empty() || !m_analysis.empty() || !m_reviewMarks.empty()) {
+    if (!wasDrawn || !m_rendered || m_cursor || !m_numbers.empty() || !m_analysis.empty() || !m_reviewMarks.empty()
+        || !m_variations.empty()) {
         m_rendered = false;
         return;
     }
@@ -286,6 +296,7 @@ void BoardCanvas::renderInto(QImage &image) const
     }
     paintFrame(image);
     paintMarks(image);
+    VariationMarks::paint(image, m_geometry, m_variations);
     paintAnalysisOverlay(image, m_geometry, m_reviewMarks);
     paintAnalysisOverlay(image, m_geometry, m_analysis);
     paintMoveNumbers(image);

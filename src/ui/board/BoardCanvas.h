@@ -4,6 +4,7 @@
 #include "core/Position.h"
 #include "ui/board/AnalysisOverlay.h"
 #include "ui/board/BoardGeometry.h"
+#include "ui/board/VariationMarks.h"
 
 #include <QColor>
 #include <QImage>
@@ -45,6 +46,10 @@ public:
     // True when they differ from the ones shown so far.
     bool setReviewMarks(const std::vector<AnalysisOverlay::Candidate> &marks);
     const std::vector<AnalysisOverlay::Candidate> &reviewMarks() const { return m_reviewMarks.candidates; }
+    // The other moves tried at the position shown, drawn under the analysis. True when they
+    // differ from the ones shown so far.
+    bool setVariationMarks(const std::vector<VariationMarks::Mark> &marks);
+    const std::vector<VariationMarks::Mark> &variationMarks() const { return m_variations; }
     // The keyboard's cursor point, framed; none hides it. True when it moved, appeared or went.
     bool setCursorMark(std::optional<gobang::Point> point);
     // Move numbers written on the stones, the highest one highlighted; an empty list writes
@@ -78,6 +83,7 @@ private:
     std::optional<gobang::Point> m_hint;
     AnalysisOverlay m_analysis;
     AnalysisOverlay m_reviewMarks; // its candidates only
+    std::vector<VariationMarks::Mark> m_variations;
     std::optional<gobang::Point> m_cursor;
     std::vector<gobang::NumberedStone> m_numbers;
 

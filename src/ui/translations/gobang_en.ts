@@ -819,6 +819,34 @@
         <source>开局结束:%1执黑,%2执白</source>
         <translation>The opening is over. Black: %1; white: %2.</translation>
     </message>
+    <message>
+        <source>应下</source>
+        <translation>Better</translation>
+    </message>
+    <message>
+        <source>不显示预期着法</source>
+        <translation>No expected play</translation>
+    </message>
+    <message>
+        <source>预期着法 1 手</source>
+        <translation>Expected play: 1 move</translation>
+    </message>
+    <message>
+        <source>预期着法 3 手</source>
+        <translation>Expected play: 3 moves</translation>
+    </message>
+    <message>
+        <source>预期着法 5 手</source>
+        <translation>Expected play: 5 moves</translation>
+    </message>
+    <message>
+        <source>预期着法全部显示</source>
+        <translation>Expected play: all moves</translation>
+    </message>
+    <message>
+        <source>预期着法</source>
+        <translation>Expected play</translation>
+    </message>
 </context>
 <context>
     <name>OutsideEngine</name>
@@ -876,6 +904,17 @@
     <message>
         <source>赛事: %1</source>
         <translation>Event: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewProgressPanel</name>
+    <message>
+        <source>复盘</source>
+        <translation>Review</translation>
+    </message>
+    <message>
+        <source>正在复盘第 %1 个局面,共 %2 个</source>
+        <translation>Reviewing position %1 of %2</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "core/GameError.h"
 #include "game/Game.h"
 #include "ui/analysis/AnalysisPanel.h"
+#include "ui/analysis/ReviewProgressPanel.h"
 #include "ui/art/Artwork.h"
 #include "ui/engine/EnginePlayer.h"
 #include "ui/engine/OutsideEngine.h"
@@ -18,9 +19,11 @@
 #include "ui/widgets/FlatTextBox.h"
 #include "ui/window/MoveListMirror.h"
 #include "ui/widgets/OptionBox.h"
+#include "ui/widgets/PanelDock.h"
 #include "ui/platform/QtDialogProvider.h"
 #include "ui/platform/SettingsFile.h"
 #include "ui/menu/StyledMenu.h"
+#include "ui/opening/OpeningPanel.h"
 #include "ui/window/ComputerThinker.h"
 #include "ui/window/DialogFolder.h"
 #include "ui/window/RecordInfoText.h"
@@ -147,6 +150,10 @@ GobangWindow::GobangWindow(std::unique_ptr<DialogProvider> dialogs, QWidget *par
     createControls();
     orderTabStops();
     createMenu();
+    m_panelDock = new PanelDock(*this);
+    m_panelDock->add(*m_analysisPanel, PanelDock::Side::Right);
+    m_panelDock->add(*m_reviewProgress, PanelDock::Side::Right);
+    m_panelDock->add(*m_openingPanel, PanelDock::Side::Left);
 
     m_thinker = new ComputerThinker(this);
     m_pictureDecoder = new PictureDecoder(this);

@@ -22,12 +22,14 @@ class BackgroundImage;
 class BoardImage;
 class ColorSwatch;
 class QLabel;
+class ReviewProgressPanel;
 class ComputerThinker;
 class DialogFolder;
 class FlatButton;
 class FlatTextBox;
 class GameReviewer;
 class OpeningPanel;
+class PanelDock;
 class MoveListMirror;
 class OptionBox;
 class OutsideEngine;
@@ -265,6 +267,7 @@ private:
     StyledMenu *m_openingRuleMenu = nullptr;
     QActionGroup *m_openingRules = nullptr;
     OpeningPanel *m_openingPanel = nullptr;
+    PanelDock *m_panelDock = nullptr;    // keeps the analysis and opening panels beside the window
     int m_openingPanelClosedInGame = -1; // the game number during whose opening the player closed the panel
     StyledMenu *m_engineMenu = nullptr;
     QActionGroup *m_engines = nullptr;
@@ -289,6 +292,10 @@ private:
     ComputerThinker *m_thinker = nullptr;
     QAction *m_analysisEntry = nullptr;
     QAction *m_analysisPanelEntry = nullptr;
+    StyledMenu *m_expectedPlayMenu = nullptr;
+    QActionGroup *m_expectedPlayLengths = nullptr; // how many moves of the expected play the board shows
+    std::vector<gobang::search::AnalysisLine> m_shownAnalysisLines; // the lines the board shows
+    bool m_shownAnalysisScored = false;
     AnalysisThinker *m_analysisThinker = nullptr;
     AnalysisPanel *m_analysisPanel = nullptr;
     std::unique_ptr<OutsideEngine> m_analysisEngine;
@@ -305,6 +312,7 @@ private:
     QAction *m_nextMarkEntry = nullptr;
     QAction *m_stopReviewEntry = nullptr;
     GameReviewer *m_reviewer = nullptr;
+    ReviewProgressPanel *m_reviewProgress = nullptr; // beside the window while a review runs
     int m_reviewId = 0;
     bool m_reviewing = false;
     std::vector<gobang::MoveTree::NodeId> m_reviewedLine;

@@ -5,13 +5,16 @@
 #include "game/Game.h"
 #include "rules/GameRules.h"
 #include "ui/analysis/AnalysisPanel.h"
+#include "ui/analysis/ExpectedPlayLength.h"
 #include "ui/analysis/AnalysisTexts.h"
 #include "ui/analysis/AnalysisThinker.h"
 #include "ui/board/BoardImage.h"
 #include "ui/engine/OutsideEngine.h"
+#include "ui/menu/StyledMenu.h"
 #include "ui/platform/SettingsFile.h"
 
 #include <QAction>
+#include <QActionGroup>
 
 // The analysis mode: while it is on, the position on the board is searched without end on a
 // thread of its own, or by the chosen outside engine, and searched anew whenever it changes. The
@@ -23,6 +26,7 @@ namespace {
 
 const QString AnalysisSetting = QStringLiteral("analysis/on");
 const QString AnalysisPanelSetting = QStringLiteral("analysis/panel");
+const QString ExpectedPlaySetting = QStringLiteral("analysis/expectedPlayMoves");
 // The time an outside engine is given to think about a position it analyses.
 constexpr int EngineAnalysisMilliseconds = 10000;
 
@@ -40,6 +44,9 @@ void GobangWindow::createAnalysisEntries()
     m_analysisPanelEntry = addMenuEntry("analysisPanelEntry", -1, QKeySequence());
     m_analysisEntry->setCheckable(true);
     m_analysisPanelEntry->setCheckable(true);
+    m_expectedPlayMenu = addSubmenu("expectedPlayMenu", m_expectedPlayLengths);
+    for (const ExpectedPlayLength::Choice &choice : ExpectedPlayLength::choices())
+        addChoice(m_expectedPlayMenu, m_expectedPlayLengths, QLatin1String(choice.name), choice.moves);
     m_analysisThinker = new AnalysisThinker(this);
     m_analysisPanel = new AnalysisPanel(this, [this](gobang::Point point) { return m_board->coordinateText(point); });
 }
@@ -48,12 +55,18 @@ void GobangWindow::setAnalysisTexts()
 {
     m_analysisEntry->setText(tr("分析模式"));
     m_analysisPanelEntry->setText(tr("分析面板"));
+    m_expectedPlayMenu->setTitle(tr("预期着法"));
+    for (const ExpectedPlayLength::Choice &choice : ExpectedPlayLength::choices())
+        m_expectedPlayMenu->findChild<QAction *>(QLatin1String(choice.name))->setText(tr(choice.caption));
 }
 
 void GobangWindow::applySavedAnalysis()
 {
     m_analysisPanelEntry->setChecked(m_settings->flag(AnalysisPanelSetting, true));
     m_analysisEntry->setChecked(m_settings->flag(AnalysisSetting, false));
+    const int expectedMoves = ExpectedPlayLength::fromSetting(m_settings->value(ExpectedPlaySetting));
+    for (QAction *action : m_expectedPlayLengths->actions())
+        action->setChecked(action->data().toInt() == expectedMoves);
     showAnalysisMode();
 }
 
@@ -66,6 +79,10 @@ void GobangWindow::connectAnalysisEntries()
     connect(m_analysisPanelEntry, &QAction::triggered, this, [this](bool on) {
         m_settings->setValue(AnalysisPanelSetting, on);
         showAnalysisMode();
+    });
+    connect(m_expectedPlayLengths, &QActionGroup::triggered, this, [this](QAction *action) {
+        m_settings->setValue(ExpectedPlaySetting, action->data().toInt());
+        showAnalysisOverlay(m_shownAnalysisLines, m_shownAnalysisScored);
     });
     connect(m_analysisPanel, &AnalysisPanel::closedByPlayer, this, [this] {
         m_analysisPanelEntry->setChecked(false);
@@ -85,7 +102,6 @@ void GobangWindow::showAnalysisMode()
     const bool on = m_analysisEntry->isChecked();
     if (on && m_analysisPanelEntry->isChecked() && isVisible() && !m_analysisPanel->isVisible()) {
         m_analysisPanel->adjustSize();
-        m_analysisPanel->move(frameGeometry().topRight() + QPoint(8, 0));
         m_analysisPanel->show();
     }
     if (!on || !m_analysisPanelEntry->isChecked())
@@ -175,6 +191,8 @@ std::unique_ptr<OutsideEngine> GobangWindow::makeAnalysisEngine(const QString &p
 
 void GobangWindow::showAnalysisOverlay(const std::vector<gobang::search::AnalysisLine> &lines, bool scored)
 {
+    m_shownAnalysisLines = lines;
+    m_shownAnalysisScored = scored;
     AnalysisOverlay overlay;
     if (!lines.empty()) {
         const int mover = m_game->sideToMove();
@@ -184,6 +202,9 @@ void GobangWindow::showAnalysisOverlay(const std::vector<gobang::search::Analysi
                 {point, number + 1, gobang::stoneOfSide(number % 2 == 0 ? mover : 1 - mover)});
             ++number;
         }
+        const QAction *length = m_expectedPlayLengths->checkedAction();
+        overlay.expectedPlay = ExpectedPlayLength::shown(std::move(overlay.expectedPlay),
+                                                         length ? length->data().toInt() : ExpectedPlayLength::All);
         for (const gobang::search::AnalysisLine &line : lines)
             if (scored)
                 overlay.candidates.push_back({line.moves.front(), AnalysisTexts::boardLabel(line)});

@@ -24,8 +24,6 @@ using gobang::opening::Seat;
 using gobang::opening::StepKind;
 
 const QString OpeningRuleSetting = QStringLiteral("play/openingRule");
-// Pixels between the window and the panel.
-constexpr int PanelGap = 8;
 
 struct OpeningRuleEntry {
     OpeningRule rule;
@@ -233,15 +231,7 @@ void GobangWindow::showOpening()
 
 void GobangWindow::showOpeningPanel()
 {
-    // Left of the window where the screen has room, else right of it, below the analysis panel.
     m_openingPanel->adjustSize();
-    const int width = m_openingPanel->frameGeometry().width();
-    QPoint place = frameGeometry().topLeft() - QPoint(width + PanelGap, 0);
-    if (place.x() < screen()->availableGeometry().left()) {
-        const int below = m_analysisPanel->isVisible() ? m_analysisPanel->frameGeometry().height() + PanelGap : 0;
-        place = frameGeometry().topRight() + QPoint(PanelGap, below);
-    }
-    m_openingPanel->move(place);
     m_openingPanel->show();
 }
 

@@ -3,7 +3,9 @@
 #include "game/Game.h"
 #include "core/Sides.h"
 #include "ui/analysis/GameReviewer.h"
+#include "ui/analysis/ReviewProgressPanel.h"
 #include "ui/board/BoardImage.h"
+#include "ui/board/VariationMarks.h"
 #include "ui/engine/OutsideEngine.h"
 #include "ui/menu/StyledMenu.h"
 #include "ui/widgets/FlatTextBox.h"
@@ -35,6 +37,7 @@ constexpr ReviewTimeEntry ReviewTimeEntries[] = {
 
 // The marked lines of the move list are tinted like a marker pen.
 const QColor MarkedLineTint(255, 200, 120);
+const QColor VariationLineUnderline(0, 120, 70);
 
 // The number of the move that node plays on line, from 1; 0 when line does not pass through it.
 int moveNumberOnLine(const gobang::MoveTree &tree, const std::vector<gobang::MoveTree::NodeId> &line,
@@ -62,6 +65,7 @@ void GobangWindow::createReviewEntries()
     m_nextMarkEntry = addMenuEntry("nextMarkEntry", -1, QKeySequence(Qt::ALT | Qt::Key_PageDown), m_reviewMenu);
     m_stopReviewEntry = addMenuEntry("stopReviewEntry", -1, QKeySequence(), m_reviewMenu);
     m_reviewer = new GameReviewer(this);
+    m_reviewProgress = new ReviewProgressPanel(this);
 }
 
 void GobangWindow::setReviewTexts()
@@ -85,8 +89,10 @@ void GobangWindow::connectReviewEntries()
         showReviewMarks();
     });
     connect(m_reviewer, &GameReviewer::progressed, this, [this](int id, int done, int total) {
-        if (id == m_reviewId && m_reviewing)
-            setWindowTitle(tr("%1 - 复盘 %2/%3").arg(applicationTitle()).arg(done).arg(total));
+        if (id != m_reviewId || !m_reviewing)
+            return;
+        setWindowTitle(tr("%1 - 复盘 %2/%3").arg(applicationTitle()).arg(done).arg(total));
+        m_reviewProgress->showProgress(done, total);
     });
     connect(m_reviewer, &GameReviewer::finished, this,
             [this](int id, const std::vector<gobang::search::ReviewMark> &marks) {
@@ -118,8 +124,11 @@ void GobangWindow::startReview(int millisecondsPerMove)
     m_reviewing = true;
     m_reviewer->start(++m_reviewId, game, millisecondsPerMove,
                       m_outsideEngine ? m_outsideEngine->program() : QString());
-    setWindowTitle(
-        tr("%1 - 复盘 %2/%3").arg(applicationTitle()).arg(0).arg(gobang::search::reviewedPositionCount(game)));
+    const int total = gobang::search::reviewedPositionCount(game);
+    setWindowTitle(tr("%1 - 复盘 %2/%3").arg(applicationTitle()).arg(0).arg(total));
+    m_reviewProgress->showProgress(0, total);
+    if (isVisible())
+        m_reviewProgress->show();
     showReviewMarks();
 }
 
@@ -128,12 +137,14 @@ void GobangWindow::stopReview()
     m_reviewer->stop();
     m_reviewing = false;
     setWindowTitle(applicationTitle());
+    m_reviewProgress->hide();
 }
 
 void GobangWindow::finishReview(const std::vector<gobang::search::ReviewMark> &marks)
 {
     m_reviewing = false;
     setWindowTitle(applicationTitle());
+    m_reviewProgress->hide();
     if (m_game->gameNumber() != m_reviewedGame)
         return;
     const gobang::MoveTree &tree = m_game->moveTree();
@@ -188,6 +199,9 @@ void GobangWindow::showReviewMarks()
     for (const MarkedMove &marked : m_reviewMarks) {
         const int depth = moveNumberOnLine(tree, line, marked.node);
         anyOnLine = anyOnLine || depth > 0;
+        // Before the marked move, the move the review found better is marked where it goes.
+        if (depth == tree.depth(shown) + 1 && marked.mark.better)
+            onBoard.push_back({*marked.mark.better, tr("应下")});
         // A mark on a move still to come shows once the board reaches it.
         if (depth == 0 || depth > tree.depth(shown))
             continue;
@@ -199,10 +213,20 @@ void GobangWindow::showReviewMarks()
         tint.format.setToolTip(reviewMarkLabel(marked.mark.kind));
         inList.append(tint);
     }
+    // The moves that have alternatives are underlined, as the board marks the alternatives.
+    for (const int number : VariationMarks::movesWithAlternatives(tree, shown)) {
+        QTextEdit::ExtraSelection underline;
+        underline.cursor = QTextCursor(m_moveList->document()->findBlockByNumber(number - 1));
+        underline.cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        underline.format.setUnderlineStyle(QTextCharFormat::DashUnderline);
+        underline.format.setUnderlineColor(VariationLineUnderline);
+        inList.append(underline);
+    }
     m_moveList->setExtraSelections(inList);
     const std::vector<AnalysisOverlay::Candidate> offers = openingOfferMarks();
     onBoard.insert(onBoard.end(), offers.begin(), offers.end());
-    if (m_board->canvas().setReviewMarks(onBoard) && !m_board->canvas().isBlank())
+    const bool variationsChanged = m_board->canvas().setVariationMarks(VariationMarks::continuations(tree, shown));
+    if ((m_board->canvas().setReviewMarks(onBoard) || variationsChanged) && !m_board->canvas().isBlank())
         m_board->canvasChanged();
     m_previousMarkEntry->setEnabled(anyOnLine);
     m_nextMarkEntry->setEnabled(anyOnLine);
