@@ -819,6 +819,10 @@
         <source>开局结束:%1执黑,%2执白</source>
         <translation>The opening is over. Black: %1; white: %2.</translation>
     </message>
+    <message>
+        <source>改用内置引擎吗?</source>
+        <translation>Use the built-in engine instead?</translation>
+    </message>
 </context>
 <context>
     <name>OutsideEngine</name>
