@@ -104,8 +104,7 @@ void Game::pressPoint(Point point, MouseButton button)
     // has not played. A player that thinks is asked for its move as soon as the turn is the
     // computer's: that turn still waiting means it gave up, failing, and the press asks it again
     // instead of playing a stone of the computer's colour for the person.
-    if (computerToMove()
-        && !m_players.playerFor(ThinkingPurpose::Move, m_level, m_sideToMove == personSide()).answersAtOnce()) {
+    if (computerTurnWaitsForAThinker()) {
         computerMove();
         return;
     }
@@ -481,6 +480,16 @@ void Game::startNewGame()
 void Game::toggleVersusComputer()
 {
     m_options.versusComputer = !m_options.versusComputer;
+    // The classic rule leaves the turn it is handed for a press to play; a player that thinks is
+    // asked as soon as the turn is the computer's, here as after a move.
+    if (computerTurnWaitsForAThinker())
+        playComputerTurnIfDue();
+}
+
+bool Game::computerTurnWaitsForAThinker() const
+{
+    return computerToMove()
+        && !m_players.playerFor(ThinkingPurpose::Move, m_level, m_sideToMove == personSide()).answersAtOnce();
 }
 
 void Game::toggleComputerFirst()

@@ -315,6 +315,8 @@ private:
     {
         return m_options.versusComputer && m_sideToMove == computerSide() && openingUnderWay() == nullptr;
     }
+    // The turn is the computer's, with a player seated that thinks (not one that answers at once).
+    bool computerTurnWaitsForAThinker() const;
     // After a choice that may hand the turn to the computer: plays it when a game under way,
     // with its board open and no replay running, waits for the computer.
     void playComputerTurnIfDue();

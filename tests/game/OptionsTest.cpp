@@ -77,6 +77,26 @@ TEST_F(OptionsTest, SwitchingTheComputerOnWhileWhiteIsToMovePlaysNothing)
     EXPECT_EQ(game.moveCount(), 2);
 }
 
+TEST_F(OptionsTest, SwitchingTheComputerOnAtItsTurnAsksAPlayerThatThinks)
+{
+    game.setLevel(search::Level::Hard);
+    game.toggleVersusComputer();
+    start();
+    press(8, 8);
+    EXPECT_TRUE(frontend.thinkingRequests.empty());
+    game.toggleVersusComputer();
+    ASSERT_EQ(frontend.thinkingRequests.size(), 1u);
+    EXPECT_EQ(frontend.thinkingRequests[0].side, 1);
+    EXPECT_TRUE(game.thinking());
+    game.thinkingDone(frontend.thinkingRequests[0].id, Point::numbered(9, 9));
+    EXPECT_EQ(lastLine(), gbk("○09-09"));
+
+    // Off and on again at the person's turn asks nothing.
+    game.toggleVersusComputer();
+    game.toggleVersusComputer();
+    EXPECT_EQ(frontend.thinkingRequests.size(), 1u);
+}
+
 TEST_F(OptionsTest, AutoPlayOnAnEmptyGamePlaysTheOpeningAndItsAnswer)
 {
     start();

@@ -279,11 +279,17 @@ void OutsideEngineTest::theWindowPlaysTheChosenEnginesMovesAndSaysWhyOneFails()
     QVERIFY(outside->text().contains(QStringLiteral("Fake engine")));
     QVERIFY(f.dialogs->messages.isEmpty());
 
-    // An engine that stops leaves the game as it was and says why.
+    // An engine that stops leaves the game as it was, says why and offers the built-in player;
+    // the box's default keeps the engine.
     f.window->useOutsideEngine(engine(QStringLiteral("stopping"), QStringLiteral("exit 3")));
     f.clickPoint(9, 9);
     QTRY_COMPARE_WITH_TIMEOUT(f.dialogs->messages.size(), 1, 5000);
-    QVERIFY2(f.dialogs->messages[0].text.contains(QStringLiteral("意外退出")), qPrintable(f.dialogs->messages[0].text));
+    const MessageBoxRequest offer = f.dialogs->messages[0];
+    QVERIFY2(offer.text.contains(QStringLiteral("意外退出.\n")), qPrintable(offer.text));
+    QVERIFY2(offer.text.endsWith(QStringLiteral("改用内置引擎吗?")), qPrintable(offer.text));
+    QCOMPARE(offer.buttons, gobang::MessageButtons::YesNo);
+    QCOMPARE(offer.defaultAnswer, gobang::MessageAnswer::No);
+    QVERIFY(outside->isChecked());
     QCOMPARE(f.game().moveCount(), 3);
     QVERIFY(!f.game().thinking());
     QCOMPARE(f.stoneAt(9, 9), gobang::Stone::Black);
@@ -295,12 +301,15 @@ void OutsideEngineTest::theWindowPlaysTheChosenEnginesMovesAndSaysWhyOneFails()
     QCOMPARE(f.stoneAt(10, 10), gobang::Stone::Empty);
     QCOMPARE(f.game().moveCount(), 3);
 
-    // Back to the built-in player, which takes the turn at once at the classic level.
-    builtIn->trigger();
-    QVERIFY(builtIn->isChecked());
+    // Yes to the offer: back to the built-in player, which takes the turn at once at the
+    // classic level.
+    f.dialogs->answers = {gobang::MessageAnswer::Yes};
+    f.clickPoint(10, 10);
+    QTRY_VERIFY_WITH_TIMEOUT(builtIn->isChecked(), 5000);
     QCOMPARE(f.game().moveCount(), 4);
     QCOMPARE(f.stoneAt(10, 10), gobang::Stone::Empty);
-    QVERIFY(f.dialogs->messages.size() == 2);
+    QCOMPARE(f.dialogs->messages.size(), 3);
+    QVERIFY(!outside->text().contains(QStringLiteral("Fake engine")));
 }
 
 void OutsideEngineTest::twoEnginesPlayEachOtherInAutoPlay()
@@ -311,7 +320,9 @@ void OutsideEngineTest::twoEnginesPlayEachOtherInAutoPlay()
     f.window->useOutsideEngine(engine(QStringLiteral("first"), walk.arg(0)));
     QAction *otherSide = f.window->findChild<QAction *>(QStringLiteral("otherSideEngine"));
     QVERIFY(otherSide->isEnabled());
-    f.dialogs->chosenFiles.push_back(engine(QStringLiteral("second"), walk.arg(2)));
+    const QString second = engine(QStringLiteral("second"), walk.arg(2), QStringLiteral("echo OK"), true,
+                                  QStringLiteral("END*) echo END >>\"$0.log\"; exit 0 ;;"));
+    f.dialogs->chosenFiles.push_back(second);
     otherSide->trigger();
     QVERIFY(otherSide->isChecked());
 
@@ -340,6 +351,18 @@ void OutsideEngineTest::twoEnginesPlayEachOtherInAutoPlay()
     QCOMPARE(onRow1 + onRow3, f.game().moveCount() - 1);
     QVERIFY(onRow1 >= 2 && onRow3 >= 2);
     QVERIFY(f.dialogs->messages.isEmpty());
+
+    // Once the last move asked for is in, both engines wait, idle. The built-in engine then plays
+    // both sides again: the other side's engine is unticked and ended.
+    QTRY_VERIFY_WITH_TIMEOUT(!f.game().thinking(), 5000);
+    f.window->findChild<QAction *>(QStringLiteral("builtInEngine"))->trigger();
+    QVERIFY(!otherSide->isChecked());
+    QVERIFY(!otherSide->isEnabled());
+    QVERIFY(!otherSide->text().contains(QStringLiteral("Fake engine")));
+    QFile ended(second + QStringLiteral(".log"));
+    QTRY_VERIFY_WITH_TIMEOUT(ended.exists(), 5000);
+    QVERIFY(ended.open(QIODevice::ReadOnly));
+    QCOMPARE(ended.readAll(), QByteArray("END\n"));
 }
 
 namespace {

@@ -847,6 +847,10 @@
         <source>预期着法</source>
         <translation>Expected play</translation>
     </message>
+    <message>
+        <source>改用内置引擎吗?</source>
+        <translation>Use the built-in engine instead?</translation>
+    </message>
 </context>
 <context>
     <name>OutsideEngine</name>

@@ -154,6 +154,10 @@ private:
     void connectEngineEntries();
     void showEngineChoice();
     void chooseOutsideEngine();
+    // The built-in player from now on, kept as the player's choice.
+    void chooseBuiltInEngine();
+    // After an engine failed the game: says why and asks whether the built-in player takes over.
+    void offerBuiltInEngine(const QString &reason);
     // The engine program the player picks in a file dialog; none when cancelled.
     std::optional<QString> askForEngine();
     // An engine whose answers and failures go to the game.

@@ -1,17 +1,18 @@
 #include "ui/window/GobangWindow.h"
 
-#include "core/GameError.h"
 #include "game/Game.h"
 #include "ui/engine/EnginePlayer.h"
 #include "ui/engine/OutsideEngine.h"
 #include "ui/menu/StyledMenu.h"
 #include "ui/platform/DialogProvider.h"
+#include "ui/platform/ErrorText.h"
 #include "ui/platform/SettingsFile.h"
 #include "ui/window/WindowFrontend.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QFileInfo>
+#include <QTimer>
 
 // Who answers the computer's moves: the built-in player at the chosen level, or a Gomocup
 // engine the player picked, kept with the other choices; and in auto-play, a second engine for
@@ -52,8 +53,9 @@ void GobangWindow::applySavedEngine()
     const QString program = m_settings->value(EngineSetting).toString();
     if (!program.isEmpty())
         useOutsideEngine(program);
+    // The other side's engine plays beside a chosen one only.
     const QString otherSide = m_settings->value(OtherSideEngineSetting).toString();
-    if (!otherSide.isEmpty())
+    if (m_outsideEngine && !otherSide.isEmpty())
         useOtherSideEngine(otherSide);
 }
 
@@ -61,8 +63,7 @@ void GobangWindow::connectEngineEntries()
 {
     connect(m_engines, &QActionGroup::triggered, this, [this](QAction *action) {
         if (action->data().toInt() == BuiltInEngine) {
-            m_settings->setValue(EngineSetting, QString());
-            useBuiltInEngine();
+            chooseBuiltInEngine();
         } else {
             chooseOutsideEngine();
         }
@@ -108,16 +109,37 @@ void GobangWindow::chooseOutsideEngine()
     }
 }
 
+void GobangWindow::chooseBuiltInEngine()
+{
+    m_settings->setValue(EngineSetting, QString());
+    m_settings->setValue(OtherSideEngineSetting, QString());
+    useBuiltInEngine();
+}
+
+void GobangWindow::offerBuiltInEngine(const QString &reason)
+{
+    const MessageBoxRequest request{withFinalPeriod(reason) + QLatin1Char('\n') + tr("改用内置引擎吗?"),
+                                    applicationTitle(),
+                                    gobang::MessageButtons::YesNo,
+                                    gobang::MessageIcon::Question,
+                                    gobang::MessageAnswer::No,
+                                    QRect()};
+    if (m_dialogs->message(this, request) != gobang::MessageAnswer::Yes)
+        return;
+    // The engine that failed is still in its signal: it ends once that is over.
+    QTimer::singleShot(0, this, [this] { guarded([this] { chooseBuiltInEngine(); }); });
+}
+
 std::unique_ptr<OutsideEngine> GobangWindow::makeEngine(const QString &program)
 {
     auto engine = std::make_unique<OutsideEngine>(program);
     connect(engine.get(), &OutsideEngine::found, this,
             [this](int id, std::optional<gobang::Point> point) { guarded([&] { m_game->thinkingDone(id, point); }); });
     connect(engine.get(), &OutsideEngine::failed, this, [this](int id, const QString &reason) {
-        guarded([&] {
-            if (m_game->thinkingFailed(id))
-                throw gobang::GameError(reason.toStdString());
-        });
+        bool failedTheGame = false;
+        guarded([&] { failedTheGame = m_game->thinkingFailed(id); });
+        if (failedTheGame)
+            offerBuiltInEngine(reason);
     });
     return engine;
 }
@@ -145,7 +167,10 @@ void GobangWindow::useOtherSideEngine(const QString &program)
 
 void GobangWindow::useBuiltInEngine()
 {
-    m_game->seatOutsideEngines(nullptr, m_otherSidePlayer.get());
+    // The other side's engine plays beside a chosen one only, so it ends with it.
+    m_game->seatOutsideEngines(nullptr, nullptr);
+    m_otherSidePlayer.reset();
+    m_otherSideEngine.reset();
     m_enginePlayer.reset();
     m_outsideEngine.reset();
     showEngineChoice();
